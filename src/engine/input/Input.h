@@ -1,0 +1,68 @@
+#pragma once
+// What the player does this frame: touches in pixels with their phases, the accelerometer,
+// controller axes and buttons, and a few keys. A source fills it once per frame.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/math/Mathf.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position{0, 0}; // pixels, origin bottom-left
+    Vector2 deltaPosition{0, 0};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { Escape, Space, Left, Right, Up, Down, F11, F12, Return, Count };
+
+struct InputState {
+    static constexpr int kMaxTouches = 10;
+    std::array<Touch, kMaxTouches> touches{};
+    int touchCount = 0;
+    Vector3 acceleration{0, -0.7f, -0.7f};
+    float horizontal = 0; // controller or keyboard, -1..1
+    float vertical = 0;
+    bool fire = false;
+    std::array<bool, static_cast<int>(Key::Count)> keys{};
+    std::array<bool, static_cast<int>(Key::Count)> keysDown{};
+    std::vector<std::string> joystickNames;
+    bool quitRequested = false;
+};
+
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    // Fills `state` for this frame; the previous frame's state is passed in.
+    virtual void Poll(InputState& state) = 0;
+};
+
+class Input {
+public:
+    static const InputState& State() { return state; }
+    static InputState& MutableState() { return state; }
+    static int touchCount() { return state.touchCount; }
+    static const Touch& GetTouch(int index) { return state.touches[static_cast<size_t>(index)]; }
+    static Vector3 acceleration() { return state.acceleration; }
+    // "Horizontal" and "Vertical" axes, "Fire1" button; unknown names read as 0 / false.
+    static float GetAxis(const std::string& name);
+    static bool GetButton(const std::string& name);
+    static bool GetKey(Key key) { return state.keys[static_cast<size_t>(key)]; }
+    static bool GetKeyDown(Key key) { return state.keysDown[static_cast<size_t>(key)]; }
+    static const std::vector<std::string>& GetJoystickNames() { return state.joystickNames; }
+
+    static void SetSource(InputSource* source) { activeSource = source; }
+    static InputSource* Source() { return activeSource; }
+    static void Poll();
+    static void Reset();
+
+private:
+    static InputState state;
+    static InputSource* activeSource;
+};
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// What the game asks of the device: screen metrics, sleep time-out, reachability, opening an
+// address, background and foreground events, quitting, and the target frame rate.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrier, ReachableViaLocalArea };
+
+class Application {
+public:
+    static constexpr int kNeverSleep = -1;
+
+    static int screenWidth;
+    static int screenHeight;
+    static float screenDpi;
+    static int sleepTimeout;   // seconds, or kNeverSleep
+    static int targetFrameRate; // -1 is the platform default
+    static NetworkReachability reachability;
+    static bool headless;
+
+    static void OpenURL(const std::string& address);
+    static const std::vector<std::string>& OpenedURLs() { return openedUrls; }
+    static void Quit();
+    static bool QuitRequested() { return quitRequested; }
+    static void ClearQuit() { quitRequested = false; }
+
+    // The app shell calls these; the game subscribes to hear about them.
+    static std::vector<std::function<void(bool paused)>> pauseListeners;
+    static std::vector<std::function<void()>> quitListeners;
+    static void NotifyPause(bool paused);
+    static void NotifyQuit();
+
+    static std::string userDataFolder;
+    static void Reset();
+
+private:
+    static std::vector<std::string> openedUrls;
+    static bool quitRequested;
+};
+
+} // namespace engine

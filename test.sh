@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test. --sanitize builds with ASan and UBSan.
+set -e
+cd "$(dirname "$0")"
+source tools/deps.sh
+hedgehop_install_deps
+
+dir=build type=Release extra=()
+if [ "${1:-}" = "--sanitize" ]; then
+    dir=build-sanitize type=RelWithDebInfo extra=(-DHEDGEHOP_SANITIZE=ON -DHEDGEHOP_BENCH=OFF)
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+hedgehop_build "$dir" "$type" "${extra[@]}"
+
+export SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2
+cd "$dir"
+ctest --output-on-failure -j"$(nproc)" --timeout 900
