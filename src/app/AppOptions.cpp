@@ -1,0 +1,82 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace app {
+
+namespace {
+template <typename T> bool ParseNumber(const char* text, T& out) {
+    const char* end = text + std::strlen(text);
+    auto [ptr, ec] = std::from_chars(text, end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const char* text, int& w, int& h) {
+    const char* x = std::strchr(text, 'x');
+    if (!x) return false;
+    std::string ws(text, x);
+    if (!ParseNumber(ws.c_str(), w) || !ParseNumber(x + 1, h)) return false;
+    return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+} // namespace
+
+const char* UsageText() {
+    return "Usage: hedgehop [flags]\n"
+           "  --headless            run with no window, GL or audio; print a JSON summary at the end\n"
+           "  --frames N            run N frames, then stop (headless default 3600)\n"
+           "  --seed S              seed of the random generator (default 1)\n"
+           "  --bot                 play as a sensible player would, from the terms to game over\n"
+           "  --profile DIR         keep the profile in DIR instead of the user's data folder\n"
+           "  --screenshot FILE     render in a window and write a PNG of the last frame\n"
+           "  --size WxH            window size (default 1280x720)\n"
+           "  --record-audio FILE   write what the mixer plays into a WAV file\n"
+           "  --difficulty D        start runs at difficulty D (0 easy .. 3 nightmare)\n"
+           "  --scene NAME          open NAME first instead of the logo scene\n"
+           "  --help                show this text\n";
+}
+
+ParseResult ParseOptions(int argc, char** argv, AppOptions& out) {
+    auto fail = [](std::string message) { return ParseResult{false, std::move(message)}; };
+    for (int i = 1; i < argc; ++i) {
+        std::string flag = argv[i];
+        auto value = [&](const char*& v) {
+            if (i + 1 >= argc) return false;
+            v = argv[++i];
+            return true;
+        };
+        const char* v = nullptr;
+        if (flag == "--headless") out.headless = true;
+        else if (flag == "--bot") out.bot = true;
+        else if (flag == "--help" || flag == "-h") out.help = true;
+        else if (flag == "--frames") {
+            if (!value(v) || !ParseNumber(v, out.frames) || out.frames < 0)
+                return fail("--frames needs a whole number of frames, 0 or more");
+        } else if (flag == "--seed") {
+            if (!value(v) || !ParseNumber(v, out.seed)) return fail("--seed needs a whole number, 0 or more");
+        } else if (flag == "--profile") {
+            if (!value(v) || !*v) return fail("--profile needs a folder");
+            out.profileDir = v;
+        } else if (flag == "--screenshot") {
+            if (!value(v) || !*v) return fail("--screenshot needs a file name");
+            out.screenshotPath = v;
+        } else if (flag == "--size") {
+            if (!value(v) || !ParseSize(v, out.width, out.height))
+                return fail("--size needs WIDTHxHEIGHT, each between 64 and 8192, such as 1280x720");
+        } else if (flag == "--record-audio") {
+            if (!value(v) || !*v) return fail("--record-audio needs a file name");
+            out.recordAudioPath = v;
+        } else if (flag == "--difficulty") {
+            if (!value(v) || !ParseNumber(v, out.difficulty) || out.difficulty < 0 || out.difficulty > 3)
+                return fail("--difficulty needs 0, 1, 2 or 3");
+        } else if (flag == "--scene") {
+            if (!value(v) || !*v) return fail("--scene needs a scene name");
+            out.startScene = v;
+        } else {
+            return fail("unknown flag \"" + flag + "\"; --help lists the flags");
+        }
+    }
+    return {};
+}
+
+} // namespace app
