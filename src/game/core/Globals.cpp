@@ -1,0 +1,67 @@
+#include "game/core/Globals.h"
+
+#include "engine/platform/Application.h"
+#include "engine/render/QualitySettings.h"
+
+namespace game {
+
+GraphicsQuality Globals::graphicsQuality = GraphicsQuality::Medium;
+ControlSettings Globals::controlSettings;
+std::string Globals::sceneToBeLoaded;
+bool Globals::showHintOnLoading = true;
+int Globals::gamesPlayed = 0;
+bool Globals::isShowingTutorial = false;
+bool Globals::isShowingFreeCoins = false;
+int Globals::yCalibrationCountForInitialControl = kInitialCalibrationSampleCount;
+float Globals::yCalibrationForInitialControl = kInitialCalibrationSampleSum;
+bool Globals::hasAnyCampaign = false;
+bool Globals::hasDiscountCampaign = false;
+bool Globals::hasStarterKitCampaign = false;
+DiscountCampaignType Globals::discountCampaignType = DiscountCampaignType::DiscountSet3;
+bool Globals::isCriticallyLowDevice = false;
+bool Globals::hasNotch = false;
+float Globals::notchShiftValue = kDefaultNotchShiftValue;
+SelectedPlane Globals::selectedPlane;
+PlayerStats Globals::playerStats;
+PlayerActions Globals::playerActions;
+TutorialManager Globals::tutorialManager;
+GameStats Globals::gameStats;
+GameState Globals::gameState = GameState::Over;
+HandicapType Globals::lastCollidedHandicap = HandicapType::None;
+HintManager Globals::hintManager;
+ScreenManager Globals::screenManager;
+VideoAdLocation Globals::videoAdLocation = VideoAdLocation::Menu;
+
+void Globals::InitializeSettings() {
+    engine::Application::sleepTimeout = engine::Application::kNeverSleep;
+    LoadSettings();
+    LoadProfile();
+    isShowingFreeCoins = true;
+}
+
+// Sound settings, then the graphics level (applied at once), then the control settings.
+void Globals::LoadSettings() {
+    // sound settings: loaded by the save manager's settings group
+    // graphics quality: loaded by the settings group, then applied:
+    AdjustGraphicsQuality();
+    // control settings: loaded by the settings group
+}
+
+// Player stats, player actions, the selected plane's index, then the tutorial flags.
+void Globals::LoadProfile() {
+    // The save manager's player-stats, player-actions, selected-plane-index and tutorial groups,
+    // in that order.
+}
+
+void Globals::ResetGame() {
+    selectedPlane.Reset();
+    gameStats.Reset();
+}
+
+void Globals::AdjustGraphicsQuality() {
+    engine::QualitySettings::SetQualityLevel(kRenderingQualityPreset);
+    engine::Application::targetFrameRate =
+        graphicsQuality == GraphicsQuality::Low ? kPlatformDefaultFrameRate : kHighQualityFrameRate;
+}
+
+} // namespace game

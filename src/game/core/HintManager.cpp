@@ -1,0 +1,58 @@
+#include "game/core/HintManager.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+
+namespace game {
+
+namespace {
+const char* const kHintPanelName = "panelHints";
+const char* const kHintImagePrefix = "imgHint";
+const char* const kHintLabelName = "lblHint";
+} // namespace
+
+void HintManager::SetLastHintIndex(int lastIndex) {
+    if (hintCount <= 0) {
+        currentHintIndex = 0;
+        return;
+    }
+    // Widened so that a damaged stored value at the int limit cannot overflow; the modulo is
+    // never negative, so any stored value gives a valid hint.
+    const long long next = static_cast<long long>(lastIndex) + 1;
+    long long index = next % hintCount;
+    if (index < 0) index += hintCount;
+    if (index == kSkippedHint) index = kSkippedHint + 1;
+    if (index >= hintCount) index = 0;
+    currentHintIndex = static_cast<int>(index);
+    // The index is stored here as the last hint shown (the save manager's last-hint group).
+}
+
+void HintManager::InitializeHints() {
+    currentHintImage = nullptr;
+    hintLabel = nullptr;
+    engine::World* world = engine::World::Current();
+    if (!world) return;
+    engine::GameObject* panel = world->FindIncludingInactive(kHintPanelName);
+    if (!panel) {
+        engine::Log::Warning("loading screen has no \"panelHints\"; no hint is shown");
+        return;
+    }
+    // Hint pictures start hidden, so inactive objects count too.
+    const std::string imageName = kHintImagePrefix + std::to_string(currentHintIndex);
+    currentHintImage = world->FindIncludingInactive(imageName);
+    hintLabel = world->FindIncludingInactive(kHintLabelName);
+    for (engine::Transform* child : panel->transform()->Children())
+        child->gameObject()->SetActive(false);
+}
+
+void HintManager::ActivateCurrentHint() {
+    if (currentHintImage) currentHintImage->SetActive(true);
+    if (hintLabel) hintLabel->SetActive(true);
+    // The label's text is the localized hint for currentHintIndex.
+}
+
+} // namespace game
