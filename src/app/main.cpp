@@ -1,12 +1,40 @@
 // Command line, window or headless, main loop.
 #include <cstdio>
 
-#include "engine/scene/World.h"
+#include "app/AppOptions.h"
+#include "app/GameSession.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+int RunHeadless(const app::AppOptions& options) {
+    app::GameSession session(options);
+    if (!session.Start()) return 1;
+    long frames = options.frames >= 0 ? options.frames : app::kDefaultHeadlessFrames;
+    for (long i = 0; i < frames; ++i) session.Frame(app::kHeadlessFrameTime);
+    std::printf("%s\n", session.SummaryJson().c_str());
+    return 0;
+}
+
+int RunWindowed(const app::AppOptions& options) {
+    (void)options;
+    std::fprintf(stderr, "hedgehop: no window can be opened here; run with --headless\n");
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    engine::World world;
-    std::printf("{}\n");
-    return 0;
+    app::AppOptions options;
+    app::ParseResult parsed = app::ParseOptions(argc, argv, options);
+    if (!parsed.ok) {
+        std::fprintf(stderr, "hedgehop: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(app::UsageText(), stdout);
+        return 0;
+    }
+    if (options.headless) engine::Log::SetQuiet(true);
+    return options.headless ? RunHeadless(options) : RunWindowed(options);
 }

@@ -1,0 +1,142 @@
+#include "app/GameSession.h"
+
+#include <SDL.h>
+#include <cstring>
+
+#include <nlohmann/json.hpp>
+
+#include "content/ContentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/time/Time.h"
+#include "game/core/Globals.h"
+
+namespace app {
+
+namespace {
+struct Fnv {
+    uint64_t h = 1469598103934665603ULL;
+    void Bytes(const void* p, size_t n) {
+        auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ULL;
+    }
+    template <typename T> void Add(const T& v) { Bytes(&v, sizeof v); }
+    void Add(const std::string& s) { Bytes(s.data(), s.size()); }
+};
+} // namespace
+
+GameSession::GameSession(const AppOptions& opts) : options(opts) {}
+
+GameSession::~GameSession() {
+    engine::Input::SetSource(nullptr);
+    engine::PreferenceStore::Close();
+}
+
+std::string GameSession::ProfileFolder(const AppOptions& options) {
+    if (!options.profileDir.empty()) return options.profileDir;
+    char* pref = SDL_GetPrefPath("Hedgehop", "Hedgehop");
+    if (!pref) return "";
+    std::string folder = pref;
+    SDL_free(pref);
+    if (!folder.empty() && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+bool GameSession::Start() {
+    engine::Time::Reset();
+    engine::Random::InitState(options.seed);
+    engine::Application::headless = options.headless;
+    engine::Application::userDataFolder = ProfileFolder(options);
+    engine::PreferenceStore::Open(engine::Application::userDataFolder);
+    content::RegisterAll(world);
+    if (options.difficulty >= 0) game::Globals::gameStats.selectedDifficulty = options.difficulty;
+    if (options.bot) {
+        bot = std::make_unique<BotDriver>(world);
+        bot->SetPilot(content::CreateBotPilot(world));
+        engine::Input::SetSource(bot.get());
+    }
+    if (!world.HasScene(options.startScene)) {
+        engine::Log::Error("no scene named \"" + options.startScene + "\"");
+        return false;
+    }
+    world.LoadSceneNow(options.startScene);
+    TrackScene();
+    return true;
+}
+
+void GameSession::Frame(float deltaTime) {
+    engine::Input::Poll();
+    world.Step(deltaTime);
+    ++frames;
+    TrackScene();
+    if (firstMenuFrameMs < 0 && world.ActiveSceneName() == "menuScene")
+        firstMenuFrameMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - createdAt).count();
+}
+
+void GameSession::TrackScene() {
+    const std::string& scene = world.ActiveSceneName();
+    if (sceneHistory.empty() || sceneHistory.back() != scene || world.SceneLoadCount() > static_cast<int>(sceneHistory.size())) {
+        sceneHistory.push_back(scene);
+        if (scene == "gameScene") ++runsStarted;
+    }
+}
+
+uint64_t GameSession::Hash() const {
+    Fnv f;
+    f.Add(frames);
+    f.Add(engine::Random::State());
+    f.Add(engine::Time::time());
+    const auto& stats = game::Globals::gameStats;
+    f.Add(stats.score);
+    f.Add(stats.flyDistance);
+    f.Add(stats.elapsedTime);
+    f.Add(stats.pickedCoin);
+    f.Add(stats.pickedGem);
+    f.Add(stats.pickedFuel);
+    f.Add(game::Globals::selectedPlane.currentFuel);
+    f.Add(game::Globals::selectedPlane.currentHealth);
+    f.Add(static_cast<int>(game::Globals::gameState));
+    f.Add(world.ActiveSceneName());
+    for (const auto& o : world.Objects()) {
+        if (!o->activeInHierarchy()) continue;
+        f.Add(o->name);
+        engine::Vector3 p = o->transform()->localPosition();
+        f.Add(p);
+    }
+    return f.h;
+}
+
+std::string GameSession::SummaryJson() const {
+    const auto& stats = game::Globals::gameStats;
+    const auto& plane = game::Globals::selectedPlane;
+    static const char* kStates[] = {"Playing", "Paused", "Countdown", "Over"};
+    int state = static_cast<int>(game::Globals::gameState);
+    char hash[20];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Hash()));
+    nlohmann::ordered_json j;
+    j["frames"] = frames;
+    j["gameTime"] = engine::Time::time();
+    j["scene"] = world.ActiveSceneName();
+    j["gameState"] = state >= 0 && state < 4 ? kStates[state] : "Unknown";
+    j["score"] = stats.score;
+    j["distance"] = stats.flyDistance;
+    j["coins"] = stats.pickedCoin;
+    j["gems"] = stats.pickedGem;
+    j["fuel"] = stats.pickedFuel;
+    j["alive"] = plane.isAlive;
+    j["difficulty"] = stats.selectedDifficulty;
+    j["runs"] = runsStarted;
+    j["restarts"] = bot ? bot->Restarts() : 0;
+    j["homeVisits"] = bot ? bot->HomeVisits() : 0;
+    j["scenes"] = sceneHistory;
+    j["seed"] = options.seed;
+    j["firstMenuFrameMs"] = firstMenuFrameMs;
+    j["hash"] = hash;
+    return j.dump();
+}
+
+} // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+// One process's game: the world with every scene and template registered, the profile opened,
+// the random generator seeded, and the frame loop's simulation half. Windowed and headless runs
+// share it; only presentation differs.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/BotDriver.h"
+#include "engine/scene/World.h"
+
+namespace app {
+
+class GameSession {
+public:
+    explicit GameSession(const AppOptions& options);
+    ~GameSession();
+    // Opens the profile and the first scene. False when the first scene does not exist.
+    bool Start();
+    void Frame(float deltaTime);
+    engine::World& World() { return world; }
+    long Frames() const { return frames; }
+    const std::vector<std::string>& SceneHistory() const { return sceneHistory; }
+    // A digest of the simulation state: equal for equal seeds, inputs and steps.
+    uint64_t Hash() const;
+    std::string SummaryJson() const;
+
+private:
+    void TrackScene();
+    static std::string ProfileFolder(const AppOptions& options);
+
+    AppOptions options;
+    engine::World world;
+    std::unique_ptr<BotDriver> bot;
+    std::vector<std::string> sceneHistory;
+    long frames = 0;
+    int runsStarted = 0;
+    std::chrono::steady_clock::time_point createdAt = std::chrono::steady_clock::now();
+    double firstMenuFrameMs = -1; // wall time from the session's creation to the first menu frame
+};
+
+} // namespace app

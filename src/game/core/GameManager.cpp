@@ -1,0 +1,115 @@
+#include "game/core/GameManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "game/core/Globals.h"
+#include "game/core/Utility.h"
+#include "game/hud/InGameMenuManager.h"
+
+namespace game {
+
+void GameManager::Awake() {
+    engine::World* world = gameObject()->world();
+    std::string templateName = "Airplane" + std::to_string(Globals::selectedPlane.index);
+    plane = world->Instantiate(templateName, engine::Vector3(0, kPlaneStartHeight, 0), engine::Quat::Identity());
+    if (!plane && templateName != "Airplane0") {
+        engine::Log::Warning("plane template " + templateName + " is missing; flying Airplane0 instead");
+        plane = world->Instantiate("Airplane0", engine::Vector3(0, kPlaneStartHeight, 0), engine::Quat::Identity());
+    }
+    if (plane && Globals::graphicsQuality == GraphicsQuality::Low) {
+        for (const char* trail : {"Trail1", "Trail2"})
+            if (engine::Transform* t = plane->transform()->Find(trail)) t->gameObject()->SetActive(false);
+        if (engine::Camera* camera = engine::Camera::main())
+            camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    }
+    Globals::ResetGame();
+    Utility::ResumeGame();
+    Globals::gameState = GameState::Playing;
+    Globals::lastCollidedHandicap = HandicapType::None;
+    engine::Application::sleepTimeout = engine::Application::kNeverSleep;
+    Globals::gamesPlayed += 1;
+    Globals::playerActions.gamesPlayedAfterLastAd += 1;
+}
+
+void GameManager::Start() {
+    StartCoroutine(PopupAdCacher(), "PopupAdCacher");
+}
+
+engine::Routine GameManager::PopupAdCacher() {
+    co_await engine::WaitForSeconds{kAdCacheDelay};
+    // Interstitials are cached by the ad wrapper when the device and the purchases allow it.
+}
+
+float GameManager::PlaneSpeed() const { return static_cast<float>(Globals::selectedPlane.initialSpeed); }
+
+void GameManager::Update() {
+    GameStats& stats = Globals::gameStats;
+    stats.elapsedTime += engine::Time::deltaTime();
+    stats.difficulty = Utility::GetStartDifficultyByDifficulty() +
+                       static_cast<int>(std::trunc(stats.elapsedTime / kDifficultyStepSeconds));
+    if (Globals::selectedPlane.isAlive && Globals::gameState == GameState::Playing) UpdateScore();
+    if (!Globals::selectedPlane.isAlive) HandleDeath();
+    oldIsAlive = Globals::selectedPlane.isAlive;
+}
+
+void GameManager::UpdateScore() {
+    GameStats& stats = Globals::gameStats;
+    float multiplier = static_cast<float>(Globals::playerStats.scoreMultiplier);
+    if (stats.startedWithScoreBooster) multiplier += kScoreBoosterBonus;
+    float coeff = Utility::GetScoreCoeffByDifficulty() * multiplier;
+    float flightCoeff = coeff;
+    if (Globals::selectedPlane.shieldMode == ShieldMode::DoubleScore) flightCoeff = coeff * 2.0f;
+    else if (Globals::selectedPlane.shieldMode == ShieldMode::HalfScore) flightCoeff = coeff * 0.5f;
+    additionalScore += engine::Time::deltaTime() * flightCoeff * (PlaneSpeed() / kSpeedScoreDivisor);
+    stats.score = additionalScore + coeff * (kGemScore * static_cast<float>(stats.pickedGem) +
+                                             static_cast<float>(stats.pickedCoin) +
+                                             kBossScore * static_cast<float>(stats.killedBossCount));
+}
+
+void GameManager::PlayExplosion(const char* /*which*/) { ++explosions; }
+
+void GameManager::HandleDeath() {
+    bool reduced = Globals::graphicsQuality == GraphicsQuality::Low;
+    if (oldIsAlive) {
+        ++deaths;
+        if (Globals::selectedPlane.currentFuel > kEmptyTankFuel) {
+            PlayExplosion("explosionBiggest");
+            if (!reduced) {
+                PlayExplosion("ExplodeLeft");
+                PlayExplosion("ExplodeRight");
+                PlayExplosion("explosionBig1");
+                PlayExplosion("burningFire");
+            }
+        }
+        HandleDeathMissions();
+        oldIsAlive = false;
+        Globals::gameState = GameState::Over;
+        if (auto* menu = GetComponent<InGameMenuManager>()) menu->OnGameOver();
+    }
+    float dt = engine::Time::deltaTime();
+    explosionBig1Timer += dt;
+    explosionBig2Timer += dt;
+    explosionBiggestTimer += dt;
+    if (explosionBig1Timer >= kBig1Delay) {
+        if (!reduced) PlayExplosion("explosionBig1");
+        explosionBig1Timer = kBig1Rearm;
+    }
+    if (explosionBig2Timer >= kBig2Delay) {
+        if (!reduced) PlayExplosion("explosionBig2");
+        explosionBig2Timer = kBig2Rearm;
+    }
+    if (explosionBiggestTimer >= kBiggestDelay) {
+        explosionBiggestTimer = kBiggestRearm;
+        PlayExplosion("explosionBiggest");
+    }
+}
+
+void GameManager::HandleDeathMissions() {}
+
+} // namespace game

@@ -1,0 +1,48 @@
+#include "game/core/MainManager.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "game/core/Globals.h"
+#include "game/core/Utility.h"
+
+namespace game {
+
+bool MainManager::isJoystickConnected = false;
+
+void MainManager::Awake() {
+    gameObject()->world()->DontDestroyOnLoad(gameObject());
+    Globals::InitializeSettings();
+    Globals::hintManager.InitializeHints();
+    if (Globals::showHintOnLoading) Globals::hintManager.ActivateCurrentHint();
+}
+
+void MainManager::Start() {
+    // Handicaps first, then items: the order every reset keeps as well.
+    for (const auto& c : gameObject()->Components())
+        if (auto* pool = dynamic_cast<IPoolManager*>(c.get())) poolManagerList.push_back(pool);
+    for (IPoolManager* pool : poolManagerList) pool->InitializePool();
+    // Controllers may come and go at any time; without this the controller paths never wake.
+    StartCoroutine(CheckForControllers(), "CheckForControllers");
+}
+
+void MainManager::FixedUpdate() {
+    if (initialized) return;
+    initialized = true;
+    Utility::LoadScene("menuScene", true);
+}
+
+void MainManager::ResetPools() {
+    ++resetCount;
+    for (IPoolManager* pool : poolManagerList) pool->ResetPool();
+}
+
+engine::Routine MainManager::CheckForControllers() {
+    for (;;) {
+        bool any = !engine::Input::GetJoystickNames().empty();
+        if (isJoystickConnected && !any) isJoystickConnected = false;
+        else if (!isJoystickConnected && any) isJoystickConnected = true;
+        co_await engine::WaitForSecondsRealtime{kControllerCheckInterval};
+    }
+}
+
+} // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// Lives on "Main Manager" for the whole process: loads settings and profile, owns the pools and
+// catalogues, and sends the game on to the menu on its first physics step.
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/core/IPoolManager.h"
+
+namespace game {
+
+class MainManager : public engine::Component {
+public:
+    static constexpr float kControllerCheckInterval = 1.0f;
+    static bool isJoystickConnected;
+
+    std::vector<IPoolManager*> poolManagerList;
+    bool initialized = false;
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void ResetPools();
+    engine::Routine CheckForControllers();
+    int ResetCount() const { return resetCount; }
+
+private:
+    int resetCount = 0;
+};
+
+} // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+// The menu scene's start screen: the title and a Play button that starts a run.
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class MenuStartScreen : public engine::Component {
+public:
+    void OnPlayClicked();
+};
+
+} // namespace game

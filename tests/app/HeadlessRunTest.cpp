@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+struct GameRun {
+    int status = -1;
+    std::string out;
+};
+
+GameRun RunGame(const std::string& args) {
+    GameRun r;
+    std::string cmd = std::string(HEDGEHOP_GAME_EXE) + " " + args + " 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+    int status = pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string FreshProfile(const std::string& name) {
+    auto dir = std::filesystem::path(HEDGEHOP_BINARY_DIR) / "test-profiles" / name;
+    std::filesystem::remove_all(dir);
+    return dir.string();
+}
+
+nlohmann::json Summary(const GameRun& r) { return nlohmann::json::parse(r.out, nullptr, false); }
+} // namespace
+
+TEST(HeadlessRun, BotGoesThroughEveryScene) {
+    GameRun r = RunGame("--headless --bot --frames 4000 --seed 3 --profile " + FreshProfile("flow"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    nlohmann::json j = Summary(r);
+    ASSERT_FALSE(j.is_discarded()) << r.out;
+    for (const char* key : {"frames", "gameTime", "scene", "gameState", "score", "distance", "coins", "alive", "hash"})
+        EXPECT_TRUE(j.contains(key)) << key;
+    std::vector<std::string> scenes = j["scenes"];
+    std::vector<std::string> start(scenes.begin(), scenes.begin() + std::min<size_t>(scenes.size(), 7));
+    EXPECT_EQ(start, (std::vector<std::string>{"logoScene", "loadingScene", "mainScene", "loadingScene", "menuScene",
+                                               "loadingScene", "gameScene"}));
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "mainScene"), 1);
+}
+
+TEST(HeadlessRun, SameSeedSameHashOtherSeedOther) {
+    std::string a = Summary(RunGame("--headless --bot --frames 2500 --seed 11 --profile " + FreshProfile("d1")))["hash"];
+    std::string b = Summary(RunGame("--headless --bot --frames 2500 --seed 11 --profile " + FreshProfile("d2")))["hash"];
+    std::string c = Summary(RunGame("--headless --bot --frames 2500 --seed 12 --profile " + FreshProfile("d3")))["hash"];
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
+TEST(HeadlessRun, BadFlagsExitWithStatusTwo) {
+    EXPECT_EQ(RunGame("--headless --frames nope").status, 2);
+    EXPECT_EQ(RunGame("--no-such-flag").status, 2);
+    GameRun help = RunGame("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+}
