@@ -1,9 +1,19 @@
 #include "game/menu/MenuStartScreen.h"
 
+#include "engine/scene/World.h"
+#include "game/core/AirplaneManager.h"
+#include "game/core/Globals.h"
 #include "game/core/Utility.h"
 
 namespace game {
 
-void MenuStartScreen::OnPlayClicked() { Utility::StartGame(); }
+void MenuStartScreen::OnPlayClicked() {
+    // The chosen plane's values go into the run's record, as the garage's play button does.
+    if (engine::GameObject* main = gameObject()->world()->Find("Main Manager"))
+        if (auto* planes = main->GetComponent<AirplaneManager>())
+            if (AirplanePrefs* prefs = planes->GetPrefs(Globals::selectedPlane.index))
+                Globals::selectedPlane.SetFromAirplanePrefs(*prefs);
+    Utility::StartGame();
+}
 
 } // namespace game
