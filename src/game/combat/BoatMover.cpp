@@ -1,0 +1,64 @@
+#include "game/combat/BoatMover.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+
+namespace game {
+
+void BoatMover::Awake() {
+    boatTrans = transform();
+    if (boatWakeTemplate.empty() || boatWake) return;
+    // Made once, when the pooled boat is created.
+    engine::Transform* point = boatTrans->Find("WakePoint");
+    boatWake = gameObject()->world()->Instantiate(boatWakeTemplate, engine::Vector3(0), engine::Quat::Identity(),
+                                                   point ? point : boatTrans);
+    if (boatWake) {
+        boatWake->transform()->SetLocalPosition(engine::Vector3(0));
+        boatWake->SetActive(false);
+    }
+}
+
+float BoatMover::BoatSpeed(float planeSpeed, float distance) {
+    return std::max(kMinimumSpeed, (2.0f * planeSpeed + kSpeedBase) / 3.0f - distance);
+}
+
+void BoatMover::Initialize() {
+    initialized = true;
+    if (boatWake) boatWake->SetActive(true);
+    engine::Vector3 look = plane.LookDirection();
+    look.y = 0;
+    if (engine::Vec::SqrMagnitude(look) > 0) boatTrans->SetRotation(engine::Quat::LookRotation(look));
+}
+
+void BoatMover::Update() {
+    if (!plane.IsPlaneAvailable(*gameObject()->world())) return;
+    if (!initialized) Initialize();
+    float dt = engine::Time::deltaTime();
+    plane.Track(dt);
+    float s = plane.Speed();
+    engine::Vector3 planePos = plane.Position(), look = plane.LookDirection();
+    engine::Vector3 boatPos = boatTrans->position();
+    engine::Vector3 target{planePos.x + look.x * s * kTargetLeadTime, boatPos.y, planePos.z + look.z * s * kTargetLeadTime};
+    float speed = BoatSpeed(s, engine::Vec::Distance(boatPos, planePos));
+    engine::Vector3 step = engine::Vec::Normalized(target - boatPos) * speed * dt;
+    step.y = 0;
+    boatPos += step;
+    boatTrans->SetPosition(boatPos);
+    // Kept level: a yacht turns toward the point but does not pitch up at the plane above it.
+    engine::Vector3 lookAt = planePos + look * s * kLookLeadTime;
+    lookAt.y = boatPos.y;
+    boatTrans->LookAt(lookAt);
+    float sqr = engine::Vec::SqrMagnitude(boatPos - planePos);
+    lastBoatCoeff = std::min(1.0f, std::max(0.0f, 1.0f - sqr / kAudioRangeSquared)); // the boat loop, once hooked
+}
+
+void BoatMover::OnDisable() {
+    initialized = false;
+    if (boatWake) boatWake->SetActive(false);
+    plane.Forget();
+}
+
+} // namespace game

@@ -1,0 +1,66 @@
+#include "game/combat/ColliderHandler.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/combat/CombatTally.h"
+#include "game/combat/HandicapHandler.h"
+#include "game/core/Globals.h"
+#include "game/core/ObjectProperties.h"
+#include "game/core/Utility.h"
+
+namespace game {
+
+namespace {
+
+// The damage values sit on the handicap's root; a collider may be on one of its parts.
+ObjectProperties* FindProperties(engine::GameObject* other) {
+    for (engine::Transform* t = other->transform(); t; t = t->parent())
+        if (auto* p = t->gameObject()->GetComponent<ObjectProperties>()) return p;
+    return nullptr;
+}
+
+} // namespace
+
+void ColliderHandler::Start() {
+    if (engine::GameObject* landscape = gameObject()->world()->Find("Landscape Manager"))
+        handicapHandler = landscape->GetComponent<HandicapHandler>();
+}
+
+void ColliderHandler::StopPlane() {}
+
+void ColliderHandler::ShakeAndSound() {}
+
+void ColliderHandler::Explode(bool) {}
+
+void ColliderHandler::OnTriggerEnter(engine::GameObject* other) {
+    SelectedPlane& plane = Globals::selectedPlane;
+    if (!plane.isAlive) {
+        StopPlane(); // the wreck stops at its first contact
+        return;
+    }
+    if (plane.shieldMode == ShieldMode::AutoPilot || Globals::gameStats.isNewlyReseted) return;
+    if (other->CompareTag("TerrainCollider")) {
+        plane.isAlive = false;
+        StopPlane();
+        Globals::lastCollidedHandicap = HandicapType::Terrain;
+        return;
+    }
+    ShakeAndSound();
+    ObjectProperties* props = FindProperties(other);
+    if (!props) {
+        engine::Log::Warning("Obj Properties null");
+        return;
+    }
+    Globals::lastCollidedHandicap = props->handicapType;
+    if (props->handicapType == HandicapType::Rock && plane.shieldMode == ShieldMode::Invulnerable)
+        Globals::gameStats.rocksHitWhileInvulnerable += 1;
+    CombatTally::handicapsHit += 1;
+    if (handicapHandler) handicapHandler->MarkHit(props->gameObject());
+    float damage = props->damageOnCollision * Utility::GetDamageCoeffByDifficulty();
+    Explode(lastDamageSide);
+    plane.Hit(lastDamageSide ? DamageSide::Right : DamageSide::Left, damage);
+    lastDamageSide = !lastDamageSide;
+}
+
+} // namespace game

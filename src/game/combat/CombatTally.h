@@ -1,0 +1,27 @@
+#pragma once
+// Process-wide counts of what the combat code placed, what the plane picked up, hit and dodged,
+// for the run summary of headless runs and for tests. Never persisted.
+#include <cstdint>
+
+#include "game/combat/HandicapType.h"
+
+namespace game {
+
+struct CombatTally {
+    static int64_t handicapsPlaced;
+    static int64_t handicapsHit;    // contacts with anything that carries damage
+    static int64_t handicapsDodged; // placed handicaps taken back untouched
+    static int64_t coinsCollected;
+    static int64_t gemsCollected;
+    static int64_t fuelCollected;
+    static int64_t powerItemsCollected;
+    static int64_t shellsFired;
+    static int64_t missilesLaunched;
+
+    static void Reset();
+    static const char* HandicapName(HandicapType type);
+    // How the current run's plane died: "alive", "fuel" or the kind of thing it hit.
+    static const char* DeathCause();
+};
+
+} // namespace game

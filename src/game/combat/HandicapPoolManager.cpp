@@ -1,0 +1,111 @@
+#include "game/combat/HandicapPoolManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/combat/PoolParking.h"
+#include "game/combat/TurretLauncher.h"
+
+namespace game {
+
+void HandicapPoolManager::Fill(std::vector<engine::GameObject*>& pool, const std::string& templatePath, int count) {
+    if (templatePath.empty()) return;
+    engine::World* world = gameObject()->world();
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* copy = PoolParking::CreateParked(*world, templatePath);
+        if (!copy) return; // reported once; the pool goes without this kind
+        pool.push_back(copy);
+    }
+}
+
+void HandicapPoolManager::InitializePool() {
+    if (initialized) {
+        engine::Log::Warning("handicap pool asked to initialise twice; keeping the pool it has");
+        return;
+    }
+    initialized = true;
+    engine::World* world = gameObject()->world();
+    for (const ObjectCountPair& pair : handicapTemplates)
+        for (int i = 0; i < pair.ObjectCount; ++i) {
+            engine::GameObject* copy = PoolParking::CreateParked(*world, pair.ObjectTemplate);
+            if (!copy) break;
+            handicaps[copy->tag].push_back(copy);
+        }
+    for (auto& [tag, list] : handicaps) ShuffleList(list);
+    Fill(turretAmmoPool, turretAmmoTemplate, kTurretAmmoCount);
+    turretAmmoOwners.assign(turretAmmoPool.size(), nullptr);
+    Fill(missileAmmoPool, missileAmmoTemplate, kMissileAmmoCount);
+    for (const std::string& t : bossTemplates) Fill(bossPool, t, 1);
+    Fill(planeAmmoPool, planeAmmoTemplate, kPlaneAmmoCount);
+    turretAmmoPoolIndex = missileAmmoPoolIndex = bossPoolIndex = planeAmmoPoolIndex = 0;
+}
+
+void HandicapPoolManager::ResetPool() {
+    // Units first: a turret parks the shells it flies as it is deactivated.
+    for (auto& [tag, list] : handicaps)
+        for (engine::GameObject* o : list) PoolParking::Park(o);
+    for (engine::GameObject* o : turretAmmoPool) PoolParking::Park(o);
+    std::fill(turretAmmoOwners.begin(), turretAmmoOwners.end(), nullptr);
+    for (engine::GameObject* o : missileAmmoPool) PoolParking::Park(o);
+    for (engine::GameObject* o : bossPool) PoolParking::Park(o);
+    for (engine::GameObject* o : planeAmmoPool) PoolParking::Park(o);
+    turretAmmoPoolIndex = missileAmmoPoolIndex = bossPoolIndex = planeAmmoPoolIndex = 0;
+}
+
+std::vector<engine::GameObject*>* HandicapPoolManager::GetHandicapList(const std::string& handicapType) {
+    auto it = handicaps.find(handicapType);
+    return it == handicaps.end() ? nullptr : &it->second;
+}
+
+void HandicapPoolManager::ShuffleList(std::vector<engine::GameObject*>& list) {
+    for (int i = static_cast<int>(list.size()) - 1; i >= 1; --i) {
+        int j = engine::Random::Range(0, i); // i itself is never drawn
+        std::swap(list[i], list[j]);
+    }
+}
+
+int HandicapPoolManager::IndexOfShell(const engine::GameObject* shell) const {
+    auto it = std::find(turretAmmoPool.begin(), turretAmmoPool.end(), shell);
+    return it == turretAmmoPool.end() ? -1 : static_cast<int>(it - turretAmmoPool.begin());
+}
+
+engine::GameObject* HandicapPoolManager::TakeTurretAmmo(TurretLauncher* taker) {
+    if (turretAmmoPool.empty()) return nullptr;
+    int index = turretAmmoPoolIndex;
+    engine::GameObject* shell = PoolParking::RingTake(turretAmmoPool, turretAmmoPoolIndex);
+    TurretLauncher* previous = turretAmmoOwners[index];
+    if (previous) previous->DropShell(shell);
+    turretAmmoOwners[index] = taker;
+    return shell;
+}
+
+void HandicapPoolManager::ReleaseTurretAmmo(engine::GameObject* shell, TurretLauncher* owner) {
+    int index = IndexOfShell(shell);
+    if (index >= 0 && turretAmmoOwners[index] == owner) turretAmmoOwners[index] = nullptr;
+}
+
+TurretLauncher* HandicapPoolManager::TurretAmmoOwner(const engine::GameObject* shell) const {
+    int index = IndexOfShell(shell);
+    return index >= 0 ? turretAmmoOwners[index] : nullptr;
+}
+
+engine::GameObject* HandicapPoolManager::TakeMissileAmmo() {
+    return PoolParking::RingTake(missileAmmoPool, missileAmmoPoolIndex);
+}
+
+engine::GameObject* HandicapPoolManager::TakeBoss() { return PoolParking::RingTake(bossPool, bossPoolIndex); }
+
+engine::GameObject* HandicapPoolManager::TakePlaneAmmo() {
+    return PoolParking::RingTake(planeAmmoPool, planeAmmoPoolIndex);
+}
+
+void HandicapPoolManager::AllObjects(std::vector<engine::GameObject*>& out) const {
+    for (const auto& [tag, list] : handicaps) out.insert(out.end(), list.begin(), list.end());
+    for (const auto* pool : {&turretAmmoPool, &missileAmmoPool, &bossPool, &planeAmmoPool})
+        out.insert(out.end(), pool->begin(), pool->end());
+}
+
+} // namespace game

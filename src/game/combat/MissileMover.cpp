@@ -1,0 +1,55 @@
+#include "game/combat/MissileMover.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "game/combat/PoolParking.h"
+#include "game/core/Globals.h"
+
+namespace game {
+
+void MissileMover::Awake() {
+    missileTrans = transform();
+    if (engine::Transform* s = missileTrans->Find("Smoke2")) smoke = s->gameObject();
+}
+
+void MissileMover::Initialize() {
+    initialized = true;
+    if (smoke) smoke->SetActive(true);
+    audioPlayed = false;
+    isDestroyed = false;
+    elapsedTime = 0;
+}
+
+void MissileMover::Update() {
+    if (!plane.IsPlaneAvailable(*gameObject()->world())) return;
+    if (!initialized) Initialize();
+    if (isDestroyed) return;
+    float dt = engine::Time::deltaTime();
+    plane.Track(dt);
+    engine::Vector3 target = plane.Position();
+    engine::Vector3 position = missileTrans->position();
+    // Pure pursuit: the motion always points at the plane, the nose turns after it.
+    position += engine::Vec::Normalized(target - position) * speed * dt;
+    missileTrans->SetPosition(position);
+    if (engine::Vec::SqrMagnitude(target - position) > kFacingSqrDistance)
+        missileTrans->SetLocalRotation(engine::Quat::Slerp(
+            missileTrans->localRotation(), engine::Quat::LookRotation(target - position), dt * kTurnRate));
+    if (hasSound && !audioPlayed && plane.Speed() > 0 &&
+        engine::Vec::Distance(target, position) / plane.Speed() < kSoundLeadTime) {
+        audioPlayed = true; // missile sound, once the audio manager is hooked
+    }
+    elapsedTime += dt;
+    if (elapsedTime > destroyTime || !Globals::selectedPlane.isAlive) {
+        isDestroyed = true;
+        PoolParking::Park(gameObject());
+    }
+}
+
+void MissileMover::OnDisable() {
+    initialized = false;
+    if (smoke) smoke->SetActive(false); // stops and clears the trail
+    plane.Forget();
+}
+
+} // namespace game
