@@ -1,0 +1,52 @@
+#pragma once
+// The game window: SDL2 with an OpenGL ES 3.0 context, resizable and high-DPI aware, with
+// fullscreen toggling. Works on desktop GL drivers, Mesa's llvmpipe under Xvfb and SDL's
+// offscreen driver with no X server at all.
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "Hedgehop";
+    int width = 1280;  // in window coordinates; the drawable may be larger on high-DPI screens
+    int height = 720;
+    bool fullscreen = false;
+    bool resizable = true;
+    bool vsync = true;
+    bool hidden = false; // for tests and screenshots
+};
+
+class SdlWindow {
+public:
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Opens the window and its GL context; on failure returns false and Error() says why.
+    bool Open(const WindowOptions& options);
+    void Close();
+    bool IsOpen() const { return window != nullptr; }
+    const std::string& Error() const { return error; }
+
+    void ToggleFullscreen();
+    bool IsFullscreen() const { return fullscreen; }
+    // Size of the drawable in pixels; also written to Application::screenWidth/Height.
+    void RefreshSize();
+    int DrawableWidth() const { return drawableWidth; }
+    int DrawableHeight() const { return drawableHeight; }
+    void Swap();
+    SDL_Window* Handle() const { return window; }
+
+private:
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    std::string error;
+    bool fullscreen = false;
+    bool ownsVideo = false;
+    int drawableWidth = 0, drawableHeight = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// The windowed main loop, so the app only fills in options and calls Run: it opens the window,
+// pumps SDL events into Input, steps the world, renders, swaps, and writes screenshots (after a
+// given number of frames, and on F12 into the user's data folder). F11 and Alt+Enter toggle
+// fullscreen.
+#include <functional>
+#include <string>
+
+#include "engine/platform/SdlWindow.h"
+
+namespace engine {
+
+class World;
+class InputSource;
+
+struct RunnerOptions {
+    WindowOptions window;
+    long frames = -1;              // stop after this many frames; -1 runs until quit
+    std::string screenshotPath;    // written after the last frame when `frames` is set, else on quit
+    float fixedFrameTime = 0;      // > 0: every frame advances this much (repeatable screenshots)
+    InputSource* input = nullptr;  // null: keyboard, mouse, touch and controllers through SDL
+    // Called every frame after input is polled and before the world steps.
+    std::function<void(World&, long frame)> beforeStep;
+};
+
+class WindowedRunner {
+public:
+    static constexpr int kNoDisplayStatus = 3;
+    static constexpr int kScreenshotFailedStatus = 4;
+
+    // Runs until quit or the frame count; returns the process exit status: 0, or
+    // kNoDisplayStatus with a message pointing to --headless when no window can be opened.
+    static int Run(World& world, const RunnerOptions& options);
+    // Writes the current frame of the active renderer as a PNG; false with a log line on failure.
+    static bool SaveScreenshot(const std::string& path);
+    // A fresh "hedgehop-YYYYMMDD-HHMMSS.png" style path in the user's data folder.
+    static std::string NextScreenshotPath();
+};
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/ui/Sprite.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+Color Mul(const Color& c, const Color& tint, float alpha) {
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha};
+}
+} // namespace
+
+void Sprite::Draw(UIDrawList& list) const {
+    const UIRect& r = ScreenRect();
+    float alphaNow = EffectiveAlpha();
+    Color tint = EffectiveTint();
+    float scale = EffectiveScale();
+    UIShape s;
+    s.rect = r;
+    s.cornerRadius = shape == SpriteShape::Rect ? 0 : shape == SpriteShape::RoundedRect ? cornerRadius * scale : 1e6f;
+    s.ring = shape == SpriteShape::Ring;
+    s.ringThickness = ringThickness * scale;
+    s.fillAmount = std::clamp(fillAmount, 0.0f, 1.0f);
+    s.fillMethod = fillMethod;
+    s.softness = softness * scale;
+    if (shadow && !s.ring) {
+        UIShape sh = s;
+        float blur = 10 * scale;
+        sh.rect = {r.x, r.y - 5 * scale, r.width, r.height};
+        sh.color = sh.bottomColor = Color(0.05f, 0.04f, 0.08f, 0.32f * color.a * tint.a * alphaNow);
+        sh.softness = blur;
+        list.AddShape(sh);
+    }
+    float bw = borderWidth * scale;
+    if (bw > 0) {
+        UIShape border = s;
+        border.color = border.bottomColor = Mul(borderColor, tint, alphaNow);
+        list.AddShape(border);
+        s.rect = {r.x + bw, r.y + bw, r.width - 2 * bw, r.height - 2 * bw};
+        s.cornerRadius = std::max(0.0f, s.cornerRadius - bw);
+        s.ringThickness = std::max(0.0f, s.ringThickness - 2 * bw);
+    }
+    s.color = Mul(color, tint, alphaNow);
+    s.bottomColor = Mul(gradient ? bottomColor : color, tint, alphaNow);
+    list.AddShape(s);
+}
+
+} // namespace engine

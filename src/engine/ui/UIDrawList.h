@@ -1,0 +1,50 @@
+#pragma once
+// The UI as quads, in draw order: shapes are signed-distance rectangles, rounded rectangles,
+// circles and rings evaluated in the shader; text is quads into the glyph atlas. Built on the
+// CPU with no GL, so the renderer only uploads it and issues one draw.
+#include <vector>
+
+#include "engine/math/Mathf.h"
+#include "engine/ui/UIRect.h"
+
+namespace engine {
+
+enum class UIShapeMode { Glyph = 0, RoundedRect = 1, Ring = 2 };
+enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2, HorizontalFromRight = 3 };
+
+struct UIVertex {
+    Vector2 position; // UI units
+    Vector2 local;    // glyphs: atlas coordinates; shapes: offset from the shape's centre, UI units
+    Color color;
+    Vector4 shape;    // mode, half width, half height, corner radius
+    Vector4 extra;    // glyphs: edge threshold; shapes: ring thickness, fill amount, fill method, softness
+};
+
+struct UIShape {
+    UIRect rect;
+    Color color{1, 1, 1, 1};
+    Color bottomColor{1, 1, 1, 1}; // vertical gradient; equal to color for none
+    float cornerRadius = 0;        // clamped to half the short side (that makes a circle or pill)
+    bool ring = false;
+    float ringThickness = 4;
+    float fillAmount = 1;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float softness = 0;            // extra blur of the edge in UI units (soft shadows)
+};
+
+class UIDrawList {
+public:
+    void Clear() { vertices.clear(); }
+    int QuadCount() const { return static_cast<int>(vertices.size() / 4); }
+    const std::vector<UIVertex>& Vertices() const { return vertices; }
+
+    void AddShape(const UIShape& shape);
+    // One glyph quad: rect in UI units, atlas coordinates, and the distance threshold (lower
+    // values thicken, for outlines and bold).
+    void AddGlyph(const UIRect& rect, float u0, float v0, float u1, float v1, const Color& color, float threshold);
+
+private:
+    std::vector<UIVertex> vertices;
+};
+
+} // namespace engine
