@@ -33,6 +33,10 @@ const char* UsageText() {
            "  --record-audio FILE   write what the mixer plays into a WAV file\n"
            "  --difficulty D        start runs at difficulty D (0 easy .. 3 nightmare)\n"
            "  --scene NAME          open NAME first instead of the logo scene\n"
+           "  --record-input FILE   write every frame's input into FILE\n"
+           "  --replay-input FILE   play the input recorded in FILE instead of the player; with the same\n"
+           "                        --seed, --difficulty and frame count it repeats the run exactly\n"
+           "                        (headless, it runs as many frames as were recorded)\n"
            "  --help                show this text\n";
 }
 
@@ -72,10 +76,18 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& out) {
         } else if (flag == "--scene") {
             if (!value(v) || !*v) return fail("--scene needs a scene name");
             out.startScene = v;
+        } else if (flag == "--record-input") {
+            if (!value(v) || !*v) return fail("--record-input needs a file name");
+            out.recordInputPath = v;
+        } else if (flag == "--replay-input") {
+            if (!value(v) || !*v) return fail("--replay-input needs a file name");
+            out.replayInputPath = v;
         } else {
             return fail("unknown flag \"" + flag + "\"; --help lists the flags");
         }
     }
+    if (out.bot && !out.replayInputPath.empty())
+        return fail("--replay-input and --bot both drive the player; choose one");
     return {};
 }
 

@@ -18,6 +18,8 @@ struct AppOptions {
     std::string recordAudioPath;
     int difficulty = -1; // -1: as chosen in the profile
     std::string startScene = "logoScene";
+    std::string recordInputPath;
+    std::string replayInputPath;
     bool help = false;
 };
 

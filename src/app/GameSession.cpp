@@ -58,6 +58,7 @@ bool GameSession::Start() {
         bot->SetPilot(content::CreateBotPilot(world));
         engine::Input::SetSource(bot.get());
     }
+    if (!SetUpInputFiles()) return false;
     if (!world.HasScene(options.startScene)) {
         engine::Log::Error("no scene named \"" + options.startScene + "\"");
         return false;
@@ -65,6 +66,27 @@ bool GameSession::Start() {
     world.LoadSceneNow(options.startScene);
     TrackScene();
     return true;
+}
+
+// A replay takes the player's place; a recorder wraps whichever source then drives the player.
+bool GameSession::SetUpInputFiles() {
+    if (!options.replayInputPath.empty()) {
+        replay = std::make_unique<engine::InputReplaySource>();
+        if (!replay->Load(options.replayInputPath)) return false;
+        engine::Input::SetSource(replay.get());
+    }
+    if (!options.recordInputPath.empty()) {
+        recorder = std::make_unique<engine::InputRecorder>(engine::Input::Source());
+        if (!recorder->Open(options.recordInputPath)) return false;
+        engine::Input::SetSource(recorder.get());
+    }
+    return true;
+}
+
+long GameSession::HeadlessFrameCount() const {
+    if (options.frames >= 0) return options.frames;
+    if (replay) return replay->FrameCount();
+    return kDefaultHeadlessFrames;
 }
 
 void GameSession::Frame(float deltaTime) {

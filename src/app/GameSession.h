@@ -10,6 +10,8 @@
 
 #include "app/AppOptions.h"
 #include "app/BotDriver.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputReplaySource.h"
 #include "engine/scene/World.h"
 
 namespace app {
@@ -23,6 +25,8 @@ public:
     void Frame(float deltaTime);
     engine::World& World() { return world; }
     long Frames() const { return frames; }
+    // Frames a headless run plays: --frames, else the length of a replayed recording, else a default.
+    long HeadlessFrameCount() const;
     const std::vector<std::string>& SceneHistory() const { return sceneHistory; }
     // A digest of the simulation state: equal for equal seeds, inputs and steps.
     uint64_t Hash() const;
@@ -30,11 +34,14 @@ public:
 
 private:
     void TrackScene();
+    bool SetUpInputFiles();
     static std::string ProfileFolder(const AppOptions& options);
 
     AppOptions options;
     engine::World world;
     std::unique_ptr<BotDriver> bot;
+    std::unique_ptr<engine::InputReplaySource> replay;
+    std::unique_ptr<engine::InputRecorder> recorder;
     std::vector<std::string> sceneHistory;
     long frames = 0;
     int runsStarted = 0;

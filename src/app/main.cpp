@@ -10,7 +10,7 @@ namespace {
 int RunHeadless(const app::AppOptions& options) {
     app::GameSession session(options);
     if (!session.Start()) return 1;
-    long frames = options.frames >= 0 ? options.frames : app::kDefaultHeadlessFrames;
+    long frames = session.HeadlessFrameCount();
     for (long i = 0; i < frames; ++i) session.Frame(app::kHeadlessFrameTime);
     std::printf("%s\n", session.SummaryJson().c_str());
     return 0;

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+struct GameRun {
+    int status = -1;
+    nlohmann::json summary;
+};
+
+GameRun Game(const std::string& args) {
+    GameRun r;
+    std::string cmd = std::string(HEDGEHOP_GAME_EXE) + " " + args + " 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::string out;
+    std::array<char, 4096> buf{};
+    while (fgets(buf.data(), buf.size(), p))
+        out += buf.data();
+    int status = pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.summary = nlohmann::json::parse(out, nullptr, false);
+    return r;
+}
+
+std::string Fresh(const std::string& name) {
+    auto path = std::filesystem::path(HEDGEHOP_BINARY_DIR) / "test-replay" / name;
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path.parent_path());
+    return path.string();
+}
+} // namespace
+
+// The bot's flight, recorded, played back with no bot: the same run, hash for hash, at the
+// easiest and the hardest difficulty.
+TEST(InputReplay, ReplayedBotFlightMatchesHashForHash) {
+    std::string rec = Fresh("flight.rec");
+    for (int difficulty : {0, 3}) {
+        SCOPED_TRACE(difficulty);
+        std::string common =
+            " --headless --scene gameScene --seed 21 --difficulty " + std::to_string(difficulty);
+        GameRun recorded = Game(common + " --bot --frames 1500 --record-input " + rec + " --profile " +
+                                Fresh("rec-profile"));
+        GameRun replayed = Game(common + " --replay-input " + rec + " --profile " + Fresh("replay-profile"));
+        ASSERT_EQ(recorded.status, 0);
+        ASSERT_EQ(replayed.status, 0);
+        ASSERT_FALSE(recorded.summary.is_discarded());
+        EXPECT_EQ(replayed.summary["frames"], 1500);
+        EXPECT_EQ(replayed.summary["hash"], recorded.summary["hash"]);
+        GameRun other =
+            Game(common + " --replay-input " + rec + " --seed 22 --profile " + Fresh("other-profile"));
+        EXPECT_NE(other.summary["hash"], recorded.summary["hash"]);
+    }
+}
+
+TEST(InputReplay, MissingOrForeignRecordingIsRefused) {
+    EXPECT_EQ(Game("--headless --replay-input " + Fresh("none.rec")).status, 1);
+    std::string foreign = Fresh("foreign.rec");
+    std::FILE* f = std::fopen(foreign.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a recording at all", f);
+    std::fclose(f);
+    EXPECT_EQ(Game("--headless --replay-input " + foreign).status, 1);
+}
