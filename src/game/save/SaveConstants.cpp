@@ -1,0 +1,112 @@
+#include "game/save/SaveConstants.h"
+
+namespace game {
+
+const std::array<SaveKey, SaveConstants::kKeyCount>& SaveConstants::Table() {
+    static constexpr std::array<SaveKey, kKeyCount> table{{
+        {"activeMission1Index", activeMission1Index, SaveValueKind::Int, false},
+        {"activeMission2Index", activeMission2Index, SaveValueKind::Int, false},
+        {"activeMission3Index", activeMission3Index, SaveValueKind::Int, false},
+        {"activeMission1CurrentCount", activeMission1CurrentCount, SaveValueKind::Int, false},
+        {"activeMission2CurrentCount", activeMission2CurrentCount, SaveValueKind::Int, false},
+        {"activeMission3CurrentCount", activeMission3CurrentCount, SaveValueKind::Int, false},
+        {"activeMission1IsCompleted", activeMission1IsCompleted, SaveValueKind::Bool, false},
+        {"activeMission2IsCompleted", activeMission2IsCompleted, SaveValueKind::Bool, false},
+        {"activeMission3IsCompleted", activeMission3IsCompleted, SaveValueKind::Bool, false},
+        {"daily_currentDay", daily_currentDay, SaveValueKind::Int, false},
+        {"daily_isActive", daily_isActive, SaveValueKind::Bool, false},
+        {"daily_timeForNextMission", daily_timeForNextMission, SaveValueKind::DateTime, false},
+        {"musicMute", musicMute, SaveValueKind::Bool, false},
+        {"sfxMute", sfxMute, SaveValueKind::Bool, false},
+        {"musicVolume", musicVolume, SaveValueKind::Float, false},
+        {"sfxVolume", sfxVolume, SaveValueKind::Float, false},
+        {"graphics", graphics, SaveValueKind::Int, false},
+        {"language", language, SaveValueKind::Text, false},
+        {"horizontalControl", horizontalControl, SaveValueKind::Int, false},
+        {"verticalControl", verticalControl, SaveValueKind::Int, false},
+        {"verticalInvert", verticalInvert, SaveValueKind::Bool, false},
+        {"joystickLocation", joystickLocation, SaveValueKind::Int, false},
+        {"calibrationOffsetX", calibrationOffsetX, SaveValueKind::Float, false},
+        {"calibrationOffsetY", calibrationOffsetY, SaveValueKind::Float, false},
+        {"sensitivity", sensitivity, SaveValueKind::Float, false},
+        {"scoreMultiplier", scoreMultiplier, SaveValueKind::Int, false},
+        {"totalCoins", totalCoins, SaveValueKind::Int, false},
+        {"totalGems", totalGems, SaveValueKind::Int, false},
+        {"experience", experience, SaveValueKind::Int, false},
+        {"level", level, SaveValueKind::Int, false},
+        {"rank", rank, SaveValueKind::Int, false},
+        {"localMaxScore", localMaxScore, SaveValueKind::Int, false},
+        {"lifetimeCoins", lifetimeCoins, SaveValueKind::Int, false},
+        {"lifetimeGems", lifetimeGems, SaveValueKind::Int, false},
+        {"lifetimeKilledBossCount", lifetimeKilledBossCount, SaveValueKind::Int, false},
+        {"lifetimePlayCount", lifetimePlayCount, SaveValueKind::Int, false},
+        {"lifetimePlayTime", lifetimePlayTime, SaveValueKind::Int, false},
+        {"lifetimeResurrected", lifetimeResurrected, SaveValueKind::Int, false},
+        {"hasPermanentDoubleCoin", hasPermanentDoubleCoin, SaveValueKind::Bool, false},
+        {"hasPermanentRemoveAds", hasPermanentRemoveAds, SaveValueKind::Bool, false},
+        {"saveMeUpgradeCount", saveMeUpgradeCount, SaveValueKind::Int, false},
+        {"cheaperRepairUpgradeCount", cheaperRepairUpgradeCount, SaveValueKind::Int, false},
+        {"gemFinderUpgradeCount", gemFinderUpgradeCount, SaveValueKind::Int, false},
+        {"fuelUpgradeCount", fuelUpgradeCount, SaveValueKind::Int, false},
+        {"powerUpInvulnerableUpgradeCount", powerUpInvulnerableUpgradeCount, SaveValueKind::Int, false},
+        {"powerUpAutoPilotUpgradeCount", powerUpAutoPilotUpgradeCount, SaveValueKind::Int, false},
+        {"powerUpMagnetUpgradeCount", powerUpMagnetUpgradeCount, SaveValueKind::Int, false},
+        {"powerUpDoubleScoreUpgradeCount", powerUpDoubleScoreUpgradeCount, SaveValueKind::Int, false},
+        {"powerDownHalfScoreUpgradeCount", powerDownHalfScoreUpgradeCount, SaveValueKind::Int, false},
+        {"powerDownDrunkUpgradeCount", powerDownDrunkUpgradeCount, SaveValueKind::Int, false},
+        {"powerDownSkullUpgradeCount", powerDownSkullUpgradeCount, SaveValueKind::Int, false},
+        {"powerDownRepelUpgradeCount", powerDownRepelUpgradeCount, SaveValueKind::Int, false},
+        {"lastSelectedPlaneIndex", lastSelectedPlaneIndex, SaveValueKind::Int, false},
+        {"planeIsLocked", planeIsLocked, SaveValueKind::Bool, true},
+        {"planeStartHitPoint", planeStartHitPoint, SaveValueKind::Int, true},
+        {"planeStartArmor", planeStartArmor, SaveValueKind::Int, true},
+        {"planeCurrentArmor", planeCurrentArmor, SaveValueKind::Int, true},
+        {"planeStartFuel", planeStartFuel, SaveValueKind::Int, true},
+        {"planeStartManeuver", planeStartManeuver, SaveValueKind::Int, true},
+        {"planeStartDamage", planeStartDamage, SaveValueKind::Int, true},
+        {"lastHintIndex", lastHintIndex, SaveValueKind::Int, false},
+        {"everShownInitialControls", everShownInitialControls, SaveValueKind::Bool, false},
+        {"everConnectedToFacebook", everConnectedToFacebook, SaveValueKind::Bool, false},
+        {"facebookPopupDontShowClicked", facebookPopupDontShowClicked, SaveValueKind::Bool, false},
+        {"lastPlayCountWhenFacebookPopup", lastPlayCountWhenFacebookPopup, SaveValueKind::Int, false},
+        {"everLikedFacebook", everLikedFacebook, SaveValueKind::Bool, false},
+        {"everFollowedTwitter", everFollowedTwitter, SaveValueKind::Bool, false},
+        {"everShownGooglePlayPopup", everShownGooglePlayPopup, SaveValueKind::Bool, false},
+        {"everRatedUs", everRatedUs, SaveValueKind::Bool, false},
+        {"rateUsPopupDontShowClicked", rateUsPopupDontShowClicked, SaveValueKind::Bool, false},
+        {"lastPlayCountWhenRateUsPopup", lastPlayCountWhenRateUsPopup, SaveValueKind::Int, false},
+        {"tryToConnectGPGSAtStart", tryToConnectGPGSAtStart, SaveValueKind::Bool, false},
+        {"lifetimeWatchedVideoCount", lifetimeWatchedVideoCount, SaveValueKind::Int, false},
+        {"isDailyVideoAwardActive", isDailyVideoAwardActive, SaveValueKind::Bool, false},
+        {"timeForNextDailyVideoAward", timeForNextDailyVideoAward, SaveValueKind::DateTime, false},
+        {"gamesPlayedAfterLastAd", gamesPlayedAfterLastAd, SaveValueKind::Int, false},
+        {"lastPlayCountWhenMoreAppsClicked", lastPlayCountWhenMoreAppsClicked, SaveValueKind::Int, false},
+        {"shownPutFingerTutorial", shownPutFingerTutorial, SaveValueKind::Bool, false},
+        {"shownMoveHorizontalTutorial", shownMoveHorizontalTutorial, SaveValueKind::Bool, false},
+        {"shownMoveVerticalTutorial", shownMoveVerticalTutorial, SaveValueKind::Bool, false},
+        {"shownTurnLeftTutorial", shownTurnLeftTutorial, SaveValueKind::Bool, false},
+        {"shownTurnRightTutorial", shownTurnRightTutorial, SaveValueKind::Bool, false},
+        {"shownLowFuelTutorial", shownLowFuelTutorial, SaveValueKind::Bool, false},
+        {"shownFuelAheadTutorial", shownFuelAheadTutorial, SaveValueKind::Bool, false},
+        {"shownLowHitPointTutorial", shownLowHitPointTutorial, SaveValueKind::Bool, false},
+        {"shownLowArmorTutorial", shownLowArmorTutorial, SaveValueKind::Bool, false},
+        {"shownBossTutorial", shownBossTutorial, SaveValueKind::Bool, false},
+        {"shownBossTutorial2", shownBossTutorial2, SaveValueKind::Bool, false},
+        {"shownPowerUpTutorial", shownPowerUpTutorial, SaveValueKind::Bool, false},
+        {"shownPowerDownTutorial", shownPowerDownTutorial, SaveValueKind::Bool, false},
+        {"hasAgreedTerms", hasAgreedTerms, SaveValueKind::Bool, false},
+    }};
+    return table;
+}
+
+std::string SaveConstants::PlaneKey(std::string_view keyName, int planeIndex) {
+    return std::string(keyName) + std::to_string(planeIndex);
+}
+
+const SaveKey* SaveConstants::FindField(std::string_view field) {
+    for (const SaveKey& key : Table())
+        if (key.field == field) return &key;
+    return nullptr;
+}
+
+} // namespace game
