@@ -1,0 +1,48 @@
+#pragma once
+// A small sequencer for the music loops: drums, bass, pad, arpeggio and lead on their own buses,
+// placed by beat. Every note's tail wraps round the loop and the lead's echo runs round it too,
+// so the tracks loop without a seam.
+#include "content/audio/SoundBuffer.h"
+
+namespace content {
+
+struct MelodyNote {
+    int bar;
+    float beat;
+    float length; // beats
+    int midi;
+};
+
+class MusicTrack {
+public:
+    static constexpr int kBeatsPerBar = 4;
+    static float LengthSeconds(int bars, float bpm) { return bars * kBeatsPerBar * 60.0f / bpm; }
+
+    MusicTrack(SoundBuffer& out, float bpm);
+
+    void Kick(float beat, float velocity);
+    void Snare(float beat, float velocity);
+    void Clap(float beat, float velocity);
+    void Hat(float beat, float velocity, bool open = false);
+    void Tom(float beat, int midi, float velocity);
+    void Bass(float beat, float length, int midi, float velocity);
+    void Pad(float beat, float length, const int* notes, int count, float velocity);
+    void Pluck(float beat, float length, int midi, float velocity);
+    void Lead(float beat, float length, int midi, float velocity);
+    void Melody(const MelodyNote* notes, int count, float velocity);
+
+    // Mixes the buses into the output buffer; the echo delay is in beats.
+    void Mix(float echoBeats, float echoFeedback);
+
+    float BarBeat(int bar, float beat) const { return static_cast<float>(bar * kBeatsPerBar) + beat; }
+
+private:
+    int SampleOf(float beat) const;
+    float Seconds(float beats) const { return beats * 60.0f / bpm; }
+
+    SoundBuffer& out;
+    float bpm;
+    SoundBuffer drums, bass, pad, pluck, lead;
+};
+
+} // namespace content
