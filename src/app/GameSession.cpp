@@ -13,6 +13,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/time/Time.h"
 #include "game/core/Globals.h"
+#include "game/localization/LanguageHelper.h"
 
 namespace app {
 
@@ -51,6 +52,7 @@ bool GameSession::Start() {
     engine::Application::headless = options.headless;
     engine::Application::userDataFolder = ProfileFolder(options);
     engine::PreferenceStore::Open(engine::Application::userDataFolder);
+    game::LanguageHelper::LoadTables();
     content::RegisterAll(world);
     if (options.difficulty >= 0) game::Globals::gameStats.selectedDifficulty = options.difficulty;
     if (options.bot) {

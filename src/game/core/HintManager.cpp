@@ -6,6 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Label.h"
+#include "game/localization/LanguageHelper.h"
 
 namespace game {
 
@@ -51,8 +53,10 @@ void HintManager::InitializeHints() {
 
 void HintManager::ActivateCurrentHint() {
     if (currentHintImage) currentHintImage->SetActive(true);
-    if (hintLabel) hintLabel->SetActive(true);
-    // The label's text is the localized hint for currentHintIndex.
+    if (!hintLabel) return;
+    hintLabel->SetActive(true);
+    if (auto* label = hintLabel->GetComponent<engine::Label>())
+        label->text = LanguageHelper::GetHintText(currentHintIndex);
 }
 
 } // namespace game

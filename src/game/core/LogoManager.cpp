@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Sprite.h"
 #include "game/core/Globals.h"
 
 namespace game {
@@ -30,6 +31,9 @@ void LogoManager::Start() {
 
 void LogoManager::FadeUpdate(float val) {
     logoAlpha = std::fabs(std::cos(val * engine::Mathf::Deg2Rad));
+    // The drawn logo keeps its own colours; its alpha fades it with everything on it.
+    if (imgZemvar)
+        if (auto* sprite = imgZemvar->GetComponent<engine::Sprite>()) sprite->alpha = logoAlpha;
 }
 
 void LogoManager::FadeComplete() {

@@ -2,10 +2,30 @@
 
 #include <cmath>
 
+#include "engine/scene/World.h"
+#include "engine/ui/Label.h"
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
+#include "game/localization/LanguageHelper.h"
 
 namespace game {
+
+namespace {
+engine::Label* FindLabel(engine::World& world, const char* name) {
+    engine::GameObject* o = world.FindIncludingInactive(name);
+    return o ? o->GetComponent<engine::Label>() : nullptr;
+}
+} // namespace
+
+void InGameMenuManager::Awake() {
+    engine::World& world = *gameObject()->world();
+    panelPopupMenuObj = world.FindIncludingInactive("panelPopupMenu");
+    lblPopupMenuScoreValue = FindLabel(world, "lblPopupMenuScoreValue");
+    lblPopupMenuDistanceValue = FindLabel(world, "lblPopupMenuDistanceValue");
+    lblPopupMenuCoinsValue = FindLabel(world, "lblPopupMenuCoinsValue");
+    lblPopupMenuHighScore = world.FindIncludingInactive("lblPopupMenuHighScore");
+    if (panelPopupMenuObj) panelPopupMenuObj->SetActive(false);
+}
 
 void InGameMenuManager::OnGameOver() {
     isGameOverShown = true;
@@ -13,7 +33,19 @@ void InGameMenuManager::OnGameOver() {
     stats.lifetimePlayCount += 1;
     stats.lifetimePlayTime += static_cast<int>(Globals::gameStats.elapsedTime);
     int score = static_cast<int>(Globals::gameStats.score);
-    if (score > stats.localMaxScore) stats.localMaxScore = score;
+    bool newBest = score > stats.localMaxScore;
+    if (newBest) stats.localMaxScore = score;
+    ShowFigures(newBest);
+}
+
+void InGameMenuManager::ShowFigures(bool newBest) {
+    const GameStats& run = Globals::gameStats;
+    if (lblPopupMenuScoreValue)
+        lblPopupMenuScoreValue->text = LanguageHelper::FormatNumber(static_cast<long long>(run.score));
+    if (lblPopupMenuDistanceValue) lblPopupMenuDistanceValue->text = LanguageHelper::GetDistanceText(run.flyDistance);
+    if (lblPopupMenuCoinsValue) lblPopupMenuCoinsValue->text = LanguageHelper::FormatNumber(run.pickedCoin);
+    if (lblPopupMenuHighScore) lblPopupMenuHighScore->SetActive(newBest);
+    if (panelPopupMenuObj) panelPopupMenuObj->SetActive(true);
 }
 
 void InGameMenuManager::OnPopupMenuRestartClicked() { Utility::LoadScene("gameScene", false); }

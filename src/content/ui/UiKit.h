@@ -1,0 +1,34 @@
+#pragma once
+// Small builders for the screens' widgets, so every screen shares one look.
+#include <string>
+
+#include "engine/math/Mathf.h"
+#include "engine/ui/UIWidget.h"
+
+namespace engine {
+class World;
+class GameObject;
+class Label;
+class Sprite;
+class Button;
+class Panel;
+} // namespace engine
+
+namespace content::UiKit {
+
+// A full-screen panel: the root of a screen or a modal layer.
+engine::Panel* Screen(engine::World& world, const std::string& name, engine::Transform* parent = nullptr);
+// A vertical gradient that fills its parent.
+engine::Sprite* Backdrop(engine::World& world, engine::Transform* parent, engine::Color top, engine::Color bottom);
+// A rounded card with a soft shadow.
+engine::Sprite* Card(engine::World& world, const std::string& name, engine::Transform* parent, float width,
+                     float height);
+engine::Label* Text(engine::World& world, const std::string& name, engine::Transform* parent,
+                    const std::string& text, float fontSize, engine::Color color);
+// A rounded button with a label child "<name>Label".
+engine::Button* PushButton(engine::World& world, const std::string& name, engine::Transform* parent,
+                           const std::string& text, float width, float height, engine::Color color);
+// The game's emblem: a sun disc with a plane glyph and the title below.
+engine::Sprite* Emblem(engine::World& world, const std::string& name, engine::Transform* parent, float size);
+
+} // namespace content::UiKit
