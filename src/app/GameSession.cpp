@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/ContentRegistry.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -33,6 +34,8 @@ GameSession::GameSession(const AppOptions& opts) : options(opts) {}
 
 GameSession::~GameSession() {
     engine::Input::SetSource(nullptr);
+    engine::Audio::StopRecording();
+    engine::Audio::Shutdown();
     engine::PreferenceStore::Close();
 }
 
@@ -52,6 +55,7 @@ bool GameSession::Start() {
     engine::Application::headless = options.headless;
     engine::Application::userDataFolder = ProfileFolder(options);
     engine::PreferenceStore::Open(engine::Application::userDataFolder);
+    if (!options.recordAudioPath.empty() && !engine::Audio::StartRecording(options.recordAudioPath)) return false;
     game::LanguageHelper::LoadTables();
     content::RegisterAll(world);
     if (options.difficulty >= 0) game::Globals::gameStats.selectedDifficulty = options.difficulty;
@@ -94,6 +98,7 @@ long GameSession::HeadlessFrameCount() const {
 void GameSession::Frame(float deltaTime) {
     engine::Input::Poll();
     world.Step(deltaTime);
+    engine::Audio::Tick(); // keeps a recording in step with the clock through silent stretches
     ++frames;
     TrackScene();
     if (firstMenuFrameMs < 0 && world.ActiveSceneName() == "menuScene")

@@ -20,7 +20,8 @@ class GameSession {
 public:
     explicit GameSession(const AppOptions& options);
     ~GameSession();
-    // Opens the profile and the first scene. False when the first scene does not exist.
+    // Opens the profile and the first scene. False when the first scene does not exist or the
+    // audio recording cannot be written.
     bool Start();
     void Frame(float deltaTime);
     engine::World& World() { return world; }
