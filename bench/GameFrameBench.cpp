@@ -1,56 +1,143 @@
-// Cost of one simulated game-scene frame with the bot flying, and heap allocations per frame
-// in steady play.
+// Cost of one simulated game-scene frame with the bot flying, and heap allocations per frame in
+// steady play with the call sites that still allocate. Both run well past start-up: through the
+// menu into a run, past its first seconds, then over minutes of play with deaths and restarts;
+// only frames of a run in progress count (a scene load is start-up, not play).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchTable.h"
+#include "ChildProcess.h"
 #include "app/GameSession.h"
-#include "engine/core/Log.h"
+#include "game/core/Globals.h"
 
 namespace {
 
-constexpr long kWarmupFrames = 1500; // through the menu into a run, past its first pieces
 constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr long kSettleFrames = 120;      // after a run's scene loads, before its frames count
+constexpr long kMaxWarmupFrames = 20000; // the bot reaches a run long before this
+constexpr long kMeasuredFrames = 7200;   // two minutes of play
+constexpr size_t kSitesListed = 12;
 
-app::AppOptions BenchOptions(const char* profile) {
-    app::AppOptions o;
-    o.headless = true;
-    o.bot = true;
-    o.seed = 5;
-    o.profileDir = (std::filesystem::path(HEDGEHOP_BINARY_DIR) / "bench-profiles" / profile).string();
-    std::filesystem::remove_all(o.profileDir);
-    return o;
+// Drives a bot session and tells which frames are steady play.
+class SteadyRun {
+  public:
+    explicit SteadyRun(int difficulty, const char* profile) : session(Options(difficulty, profile)) {
+        started = session.Start();
+    }
+    bool Started() const { return started; }
+
+    // Plays until a run has settled; false if the bot never got there.
+    bool WarmUp() {
+        for (long i = 0; i < kMaxWarmupFrames; ++i) {
+            if (Steady()) return true;
+            Step();
+        }
+        return false;
+    }
+    void Step() {
+        int loads = session.World().SceneLoadCount();
+        session.Frame(kFrameTime);
+        if (session.World().SceneLoadCount() != loads)
+            framesSinceLoad = 0;
+        else
+            ++framesSinceLoad;
+    }
+    bool Steady() {
+        return framesSinceLoad >= kSettleFrames && session.World().ActiveSceneName() == "gameScene" &&
+               session.World().PendingSceneName().empty() &&
+               game::Globals::gameState == game::GameState::Playing;
+    }
+    app::GameSession& Session() { return session; }
+
+  private:
+    static app::AppOptions Options(int difficulty, const char* profile) {
+        app::AppOptions o;
+        o.headless = true;
+        o.bot = true;
+        o.seed = 5;
+        o.difficulty = difficulty;
+        o.profileDir = bench::FreshProfile(profile);
+        return o;
+    }
+
+    app::GameSession session;
+    bool started = false;
+    long framesSinceLoad = 0;
+};
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    size_t k = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(k), v.end());
+    return v[k];
 }
 
 void BM_GameSceneFrame(benchmark::State& state) {
-    engine::Log::SetQuiet(true);
-    app::GameSession session(BenchOptions("frame"));
-    session.Start();
-    for (long i = 0; i < kWarmupFrames; ++i) session.Frame(kFrameTime);
-    for (auto _ : state) session.Frame(kFrameTime);
-    state.counters["objects"] = session.World().ObjectCount();
+    SteadyRun run(static_cast<int>(state.range(0)), "frame");
+    if (!run.Started() || !run.WarmUp()) {
+        state.SkipWithError("the bot never reached a run");
+        return;
+    }
+    std::vector<double> steadyMs;
+    steadyMs.reserve(kMeasuredFrames);
+    for (auto _ : state) {
+        double totalMs = 0;
+        for (long i = 0; i < kMeasuredFrames; ++i) {
+            bool steady = run.Steady();
+            auto t0 = std::chrono::steady_clock::now();
+            run.Step();
+            double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            totalMs += ms;
+            if (steady && run.Steady()) steadyMs.push_back(ms);
+        }
+        state.SetIterationTime(totalMs / 1000.0);
+    }
+    double sum = 0;
+    for (double ms : steadyMs)
+        sum += ms;
+    state.counters["meanMs"] = steadyMs.empty() ? 0 : sum / static_cast<double>(steadyMs.size());
+    state.counters["p99Ms"] = Percentile(steadyMs, 0.99);
+    state.counters["maxMs"] = steadyMs.empty() ? 0 : *std::max_element(steadyMs.begin(), steadyMs.end());
+    state.counters["steadyFrames"] = static_cast<double>(steadyMs.size());
+    state.counters["objects"] = run.Session().World().ObjectCount();
 }
-BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_GameSceneFrame)->Arg(0)->Arg(3)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_AllocationsPerFrame(benchmark::State& state) {
-    engine::Log::SetQuiet(true);
-    app::GameSession session(BenchOptions("alloc"));
-    session.Start();
-    for (long i = 0; i < kWarmupFrames; ++i) session.Frame(kFrameTime);
-    long frames = 0;
-    bench::AllocationCounter::count = 0;
-    bench::AllocationCounter::enabled = true;
-    for (auto _ : state) {
-        session.Frame(kFrameTime);
-        ++frames;
+    SteadyRun run(static_cast<int>(state.range(0)), "alloc");
+    if (!run.Started() || !run.WarmUp()) {
+        state.SkipWithError("the bot never reached a run");
+        return;
     }
-    bench::AllocationCounter::enabled = false;
+    bench::AllocationCounter::Reset();
+    long steadyFrames = 0, steadyAllocations = 0;
+    for (auto _ : state) {
+        for (long i = 0; i < kMeasuredFrames; ++i) {
+            // Sites are recorded only for frames that start steady; a frame that ends in a scene
+            // switch is left out of the count.
+            bool steady = run.Steady();
+            bench::AllocationCounter::Begin(steady);
+            run.Step();
+            long n = bench::AllocationCounter::End();
+            if (steady && run.Steady()) {
+                ++steadyFrames;
+                steadyAllocations += n;
+                bench::AllocationCounter::Keep();
+            }
+        }
+    }
     state.counters["allocsPerFrame"] =
-        static_cast<double>(bench::AllocationCounter::count.load()) / static_cast<double>(frames ? frames : 1);
+        steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0;
+    state.counters["steadyFrames"] = static_cast<double>(steadyFrames);
+    std::string label = "difficulty " + std::to_string(state.range(0));
+    for (const bench::AllocationSite& site : bench::AllocationCounter::Sites(kSitesListed))
+        bench::Findings::AddAllocationSite(label, site.count, steadyFrames, site.where);
 }
-BENCHMARK(BM_AllocationsPerFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_AllocationsPerFrame)->Arg(0)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

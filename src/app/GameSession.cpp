@@ -19,6 +19,14 @@
 namespace app {
 
 namespace {
+// Taken while the program initialises, before main: the nearest this code gets to the moment the
+// player launched it (loading the executable and its libraries comes before).
+const std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
+
+double MsSinceProcessStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
+}
+
 struct Fnv {
     uint64_t h = 1469598103934665603ULL;
     void Bytes(const void* p, size_t n) {
@@ -101,9 +109,12 @@ void GameSession::Frame(float deltaTime) {
     engine::Audio::Tick(); // keeps a recording in step with the clock through silent stretches
     ++frames;
     TrackScene();
-    if (firstMenuFrameMs < 0 && world.ActiveSceneName() == "menuScene")
-        firstMenuFrameMs =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - createdAt).count();
+    TrackStartup();
+}
+
+void GameSession::TrackStartup() {
+    if (firstFrameMs < 0) firstFrameMs = MsSinceProcessStart();
+    if (firstMenuFrameMs < 0 && world.ActiveSceneName() == "menuScene") firstMenuFrameMs = MsSinceProcessStart();
 }
 
 void GameSession::TrackScene() {
@@ -163,6 +174,7 @@ std::string GameSession::SummaryJson() const {
     j["homeVisits"] = bot ? bot->HomeVisits() : 0;
     j["scenes"] = sceneHistory;
     j["seed"] = options.seed;
+    j["firstFrameMs"] = firstFrameMs;
     j["firstMenuFrameMs"] = firstMenuFrameMs;
     j["hash"] = hash;
     return j.dump();

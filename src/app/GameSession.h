@@ -35,6 +35,7 @@ public:
 
 private:
     void TrackScene();
+    void TrackStartup();
     bool SetUpInputFiles();
     static std::string ProfileFolder(const AppOptions& options);
 
@@ -46,8 +47,8 @@ private:
     std::vector<std::string> sceneHistory;
     long frames = 0;
     int runsStarted = 0;
-    std::chrono::steady_clock::time_point createdAt = std::chrono::steady_clock::now();
-    double firstMenuFrameMs = -1; // wall time from the session's creation to the first menu frame
+    double firstFrameMs = -1;     // wall time from the process's start to the end of the first frame
+    double firstMenuFrameMs = -1; // the same to the end of the first menu frame
 };
 
 } // namespace app

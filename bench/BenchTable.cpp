@@ -1,0 +1,211 @@
+#include "BenchTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <thread>
+
+namespace bench {
+
+std::vector<std::string> Findings::sites;
+std::vector<std::string> Findings::notes;
+
+void Findings::AddAllocationSite(const std::string& run, long count, long frames, const std::string& where) {
+    char head[96];
+    std::snprintf(head, sizeof head, "%s: %ld in %ld frames: ", run.c_str(), count, frames);
+    sites.push_back(head + where);
+}
+
+void Findings::AddNote(const std::string& note) {
+    notes.push_back(note);
+}
+
+namespace {
+
+enum class Want { Below, AtMost, AtLeast, Info };
+
+// A figure of the table: which run and counter it reads (none: real time per iteration in ms),
+// how it is shown and what it should be.
+struct Row {
+    const char* run;
+    const char* counter;
+    const char* label;
+    const char* unit;
+    int decimals;
+    Want want;
+    double goal;
+    const char* goalText;
+};
+
+// clang-format off
+const Row kRows[] = {
+    {"BM_GameSceneFrame/0", "meanMs", "Simulated game-scene frame, bot flying, easy: mean", "ms", 4, Want::Below, 0.2, "< 0.2 ms"},
+    {"BM_GameSceneFrame/0", "p99Ms", "  same, 99th percentile", "ms", 4, Want::Info, 0, ""},
+    {"BM_GameSceneFrame/3", "meanMs", "Simulated game-scene frame, bot flying, nightmare: mean", "ms", 4, Want::Below, 0.2, "< 0.2 ms"},
+    {"BM_GameSceneFrame/3", "p99Ms", "  same, 99th percentile", "ms", 4, Want::Info, 0, ""},
+    {"BM_AllocationsPerFrame/0", "allocsPerFrame", "Heap allocations per frame, steady play, easy", "", 2, Want::AtMost, 0, "0"},
+    {"BM_AllocationsPerFrame/3", "allocsPerFrame", "Heap allocations per frame, steady play, nightmare", "", 2, Want::AtMost, 0, "0"},
+    {"BM_StartupHeadless", "firstMenuMs", "Process start to first menu frame, headless", "ms", 1, Want::Below, 1000, "< 1 s"},
+    {"BM_StartupWindowed", "firstFrameMs", "Process start to first frame on screen, window", "ms", 1, Want::Below, 1000, "< 1 s"},
+    {"BM_StartupWindowed", "firstMenuMs", "Process start to first menu frame, window", "ms", 1, Want::Below, 1000, "< 1 s"},
+    {"BM_RenderMenu", "fps", "Menu at 1280x720, llvmpipe: frames per second", "fps", 1, Want::AtLeast, 60, ">= 60 fps"},
+    {"BM_RenderMenu", "drawCalls", "  same, draw calls per frame", "", 0, Want::Below, 200, "< 200"},
+    {"BM_RenderMenu", "triangles", "  same, triangles per frame", "", 0, Want::Info, 0, ""},
+    {"BM_RenderGame", "fps", "Busy game scene at 1280x720, llvmpipe: frames per second", "fps", 1, Want::AtLeast, 60, ">= 60 fps"},
+    {"BM_RenderGame", "drawCalls", "  same, draw calls per frame", "", 0, Want::Below, 200, "< 200"},
+    {"BM_RenderGame", "triangles", "  same, triangles per frame", "", 0, Want::Info, 0, ""},
+    {"BM_PeakResidentMemory", "peakMB", "Peak resident memory, 10-minute bot run", "MB", 1, Want::Below, 150, "< 150 MB"},
+};
+// clang-format on
+
+bool Matches(const std::string& name, const char* prefix) {
+    std::string p = prefix;
+    return name == p || name.rfind(p + "/", 0) == 0;
+}
+
+std::string Number(double v, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+
+bool Met(Want want, double value, double goal) {
+    switch (want) {
+    case Want::Below:
+        return value < goal;
+    case Want::AtMost:
+        return value <= goal;
+    case Want::AtLeast:
+        return value >= goal;
+    case Want::Info:
+        return true;
+    }
+    return true;
+}
+
+double RealMs(const benchmark::BenchmarkReporter::Run& run) {
+    return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1000.0;
+}
+
+std::string CpuModel() {
+    std::ifstream in("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("model name", 0) == 0) return line.substr(line.find(':') + 2);
+    return "unknown processor";
+}
+
+std::string Today() {
+    std::time_t now = std::time(nullptr);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
+    return buf;
+}
+
+struct Line {
+    std::string label, figure, goal, met;
+};
+
+std::string Table(const std::vector<Line>& lines) {
+    Line head{"Measure", "Figure", "Goal", "Met"};
+    size_t w[4] = {head.label.size(), head.figure.size(), head.goal.size(), head.met.size()};
+    for (const Line& l : lines) {
+        w[0] = std::max(w[0], l.label.size());
+        w[1] = std::max(w[1], l.figure.size());
+        w[2] = std::max(w[2], l.goal.size());
+        w[3] = std::max(w[3], l.met.size());
+    }
+    auto cell = [](std::string& out, const std::string& s, size_t width) {
+        out += ' ';
+        out += s;
+        out.append(width - s.size(), ' ');
+        out += " |";
+    };
+    auto row = [&](std::string& out, const Line& l) {
+        out += '|';
+        cell(out, l.label, w[0]);
+        cell(out, l.figure, w[1]);
+        cell(out, l.goal, w[2]);
+        cell(out, l.met, w[3]);
+        out += '\n';
+    };
+    std::string out;
+    row(out, head);
+    out += '|';
+    for (size_t width : w) {
+        out.append(width + 2, '-');
+        out += '|';
+    }
+    out += '\n';
+    for (const Line& l : lines)
+        row(out, l);
+    return out;
+}
+
+} // namespace
+
+void BenchTable::ReportRuns(const std::vector<Run>& reports) {
+    ConsoleReporter::ReportRuns(reports);
+    for (const Run& r : reports)
+        if (r.run_type == Run::RT_Iteration) runs.push_back(r);
+}
+
+const BenchTable::Run* BenchTable::Find(const std::string& name) const {
+    for (const Run& r : runs)
+        if (Matches(r.benchmark_name(), name.c_str())) return &r;
+    return nullptr;
+}
+
+std::string BenchTable::Markdown(const std::string& commit) const {
+    std::vector<Line> lines;
+    for (const Row& row : kRows) {
+        Line line{row.label, "not measured", row.goalText, "-"};
+        if (const Run* run = Find(row.run)) {
+            auto counter = run->counters.find(row.counter ? row.counter : "");
+            if (run->error_occurred) {
+                line.figure = "failed: " + run->error_message;
+            } else if (!row.counter || counter != run->counters.end()) {
+                double value = row.counter ? counter->second.value : RealMs(*run);
+                line.figure = Number(value, row.decimals) + (*row.unit ? std::string(" ") + row.unit : "");
+                if (row.want != Want::Info) line.met = Met(row.want, value, row.goal) ? "yes" : "NO";
+            }
+        }
+        lines.push_back(line);
+    }
+    // Benchmarks the table has no row for still show: their time and counters.
+    for (const Run& run : runs) {
+        bool known = false;
+        for (const Row& row : kRows)
+            known |= Matches(run.benchmark_name(), row.run);
+        if (known) continue;
+        Line line{run.benchmark_name(),
+                  run.error_occurred ? "failed: " + run.error_message : Number(RealMs(run), 3) + " ms", "",
+                  "-"};
+        for (const auto& [name, counter] : run.counters)
+            line.figure += ", " + name + " " + Number(counter.value, 2);
+        lines.push_back(line);
+    }
+
+    const char* lpThreads = std::getenv("LP_NUM_THREADS");
+    std::string out = "Measured " + Today() + " on " + std::to_string(std::thread::hardware_concurrency()) +
+                      " cores (" + CpuModel() + "), Release build" +
+                      (commit.empty() ? "" : ", commit " + commit) +
+                      "; llvmpipe with LP_NUM_THREADS=" + (lpThreads ? lpThreads : "unset") + ".\n\n";
+    out += Table(lines);
+    if (!Findings::AllocationSites().empty()) {
+        out += "\nCall sites that allocate in steady play (innermost game frame first):\n\n";
+        for (const std::string& s : Findings::AllocationSites())
+            out += "- " + s + "\n";
+    }
+    if (!Findings::Notes().empty()) {
+        out += "\nNotes:\n\n";
+        for (const std::string& s : Findings::Notes())
+            out += "- " + s + "\n";
+    }
+    return out;
+}
+
+} // namespace bench
