@@ -45,6 +45,12 @@ constexpr const char* kHintKeys[LanguageHelper::kHintCount] = {
     "Hint7", "Hint8", "Hint9", "Hint10", "Hint11", "Hint12", "Hint13",
 };
 
+constexpr const char* kPlaneNameKeys[LanguageHelper::kPlaneCount] = {
+    "PlaneName0", "PlaneName1", "PlaneName2",  "PlaneName3",  "PlaneName4",
+    "PlaneName5", "PlaneName6", "PlaneName7",  "PlaneName8",  "PlaneName9",
+    "PlaneName10", "PlaneName11", "PlaneName12", "PlaneName13", "PlaneName14",
+};
+
 // A mission whose target is 1 may carry a singular text under "<key>_One".
 constexpr std::string_view kSingularSuffix = "_One";
 
@@ -197,6 +203,10 @@ std::string LanguageHelper::GetStoreSellGemsMessageText(long long needed, long l
 }
 
 std::string LanguageHelper::GetSaveMeLeftValueText(int leftVal) { return FilledPlain("SaveMeLeftValue", leftVal); }
+
+const std::string& LanguageHelper::GetPlaneNameText(int planeIndex) {
+    return Text(kPlaneNameKeys[std::clamp(planeIndex, 0, kPlaneCount - 1)]);
+}
 
 std::string LanguageHelper::GetDifficultyUnlockText(int rank) {
     return FillPlaceholders(Text("DifficultyUnlockAt"), {GetRankText(rank)});

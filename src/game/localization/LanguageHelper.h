@@ -16,6 +16,7 @@ public:
     static constexpr const char* kTurkish = "Turkish";
     static constexpr int kMaxRank = 20;
     static constexpr int kHintCount = 14;
+    static constexpr int kPlaneCount = 15;
 
     // --- Tables and language ---------------------------------------------------------------
     // Loads "English.json" and "Turkish.json" from `folder` (the bundled "lang" folder when
@@ -65,6 +66,8 @@ public:
     static std::string GetStoreSellCoinsMessageText(long long needed, long long buyValue, std::string_view buyPrice);
     static std::string GetStoreSellGemsMessageText(long long needed, long long buyValue, std::string_view buyPrice);
     static std::string GetSaveMeLeftValueText(int leftVal);
+    // The garage name of a plane, by plane index (0 to 14) in the current language.
+    static const std::string& GetPlaneNameText(int planeIndex);
     // The badge of a locked difficulty: the rank that unlocks it.
     static std::string GetDifficultyUnlockText(int rank);
 

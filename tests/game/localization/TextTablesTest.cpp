@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/PlaneCatalogue.h"
 #include "game/localization/LanguageHelper.h"
 
 namespace fs = std::filesystem;
@@ -129,5 +130,14 @@ TEST_F(Tables, TurkishIsWrittenWithItsOwnLetters) {
     for (const auto& [key, text] : turkish) all += text;
     for (const char* letter : {"ı", "İ", "ş", "Ş", "ğ", "ç", "Ç", "ö", "ü", "Ü"}) {
         EXPECT_NE(all.find(letter), std::string::npos) << letter;
+    }
+}
+
+TEST_F(Tables, PlaneNamesMatchTheCatalogue) {
+    ASSERT_EQ(content::kPlaneCatalogueSize, game::LanguageHelper::kPlaneCount);
+    for (int i = 0; i < content::kPlaneCatalogueSize; ++i) {
+        const std::string key = "PlaneName" + std::to_string(i);
+        EXPECT_EQ(english[key], content::PlaneCatalogue()[static_cast<size_t>(i)].name) << key;
+        EXPECT_EQ(turkish[key], content::PlaneCatalogue()[static_cast<size_t>(i)].nameTr) << key;
     }
 }
