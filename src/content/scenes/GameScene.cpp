@@ -1,4 +1,5 @@
 #include "content/scenes/Scenes.h"
+#include "content/ui/MessageBoxLayout.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiKit.h"
 #include "engine/render/Light.h"
@@ -10,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/hud/InGameMenuManager.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/menu/MessageBoxManager.h"
 
 namespace content {
 
@@ -76,6 +78,9 @@ void BuildGameScene(engine::World& world) {
     auto* menu = manager->AddComponent<game::InGameMenuManager>();
     BuildGameOverPopup(world, menu);
     manager->AddComponent<game::GameManager>();
+    // Tutorials and purchase results; a box on screen holds the run paused.
+    BuildMessageBoxLayout(world);
+    manager->AddComponent<game::MessageBoxManager>()->pausesGame = true;
 }
 
 } // namespace content

@@ -1,4 +1,5 @@
 #include "content/scenes/Scenes.h"
+#include "content/ui/MessageBoxLayout.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiKit.h"
 #include "engine/scene/World.h"
@@ -9,6 +10,7 @@
 #include "game/core/Globals.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MenuStartScreen.h"
+#include "game/menu/MessageBoxManager.h"
 
 namespace content {
 
@@ -72,6 +74,8 @@ void BuildMenuScene(engine::World& world) {
                                              340, 110, Palette::Accent);
     play->SetPosition({0, -190});
     play->onClick = [screen] { screen->OnPlayClicked(); };
+    BuildMessageBoxLayout(world);
+    screen->gameObject()->AddComponent<game::MessageBoxManager>();
 }
 
 } // namespace content

@@ -54,7 +54,13 @@ constexpr const char* kPlaneNameKeys[LanguageHelper::kPlaneCount] = {
 // A mission whose target is 1 may carry a singular text under "<key>_One".
 constexpr std::string_view kSingularSuffix = "_One";
 
-const std::string& Text(std::string_view key) { return Localization::Get(key); }
+bool tablesRequested = false;
+
+const std::string& Text(std::string_view key) {
+    // The first text asked for loads the bundled tables, whoever asks first.
+    if (!tablesRequested) LanguageHelper::LoadTables();
+    return Localization::Get(key);
+}
 
 std::string Filled(std::string_view key, long long value) {
     return LanguageHelper::FillPlaceholders(Text(key), {LanguageHelper::FormatNumber(value)});
@@ -71,6 +77,7 @@ std::string FilledPlain(std::string_view key, long long value) {
 std::string LanguageHelper::DefaultFolder() { return std::string(HEDGEHOP_ASSET_DIR) + "/lang"; }
 
 bool LanguageHelper::LoadTables(const std::string& folder) {
+    tablesRequested = true;
     const std::string dir = folder.empty() ? DefaultFolder() : folder;
     bool english = Localization::LoadFile(kEnglish, dir + "/English.json");
     bool turkish = Localization::LoadFile(kTurkish, dir + "/Turkish.json");
