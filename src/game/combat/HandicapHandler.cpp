@@ -7,6 +7,7 @@
 #include "game/combat/PoolParking.h"
 #include "game/core/Globals.h"
 #include "game/core/ObjectProperties.h"
+#include "game/world/LandscapeManager.h"
 
 namespace game {
 
@@ -23,7 +24,8 @@ void HandicapHandler::FindReferences() {
 void HandicapHandler::Start() { FindReferences(); }
 
 void HandicapHandler::PutHandicaps() {
-    // Filled in once the landscape lands: it hands over its newest piece.
+    if (!landscapeManager) landscapeManager = GetComponent<LandscapeManager>();
+    if (landscapeManager) PutHandicapsOn(landscapeManager->lastTerrain);
 }
 
 void HandicapHandler::ClearHandicaps() {

@@ -12,6 +12,7 @@
 #include "game/combat/ItemPoolManager.h"
 #include "game/combat/PoolParking.h"
 #include "game/core/Globals.h"
+#include "game/world/LandscapeManager.h"
 
 namespace game {
 
@@ -135,7 +136,10 @@ void ItemHandler::ClearSlot(std::vector<PlacedItem>& slot) {
 }
 
 void ItemHandler::PutItems() {
-    // Filled in once the landscape lands: it hands over its newest piece.
+    if (!landscapeManager) landscapeManager = GetComponent<LandscapeManager>();
+    if (landscapeManager)
+        PutItemsOn(landscapeManager->lastTerrain, landscapeManager->lastTerrainEnterDirection,
+                   landscapeManager->lastTerrainRightDirection);
 }
 
 void ItemHandler::PutItemsOn(engine::GameObject* piece, const engine::Vector3& enterDirection,
