@@ -1,10 +1,10 @@
 #include "app/BotDriver.h"
 
 #include "engine/scene/World.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/Globals.h"
 #include "game/core/LogoManager.h"
 #include "game/hud/InGameMenuManager.h"
-#include "game/menu/MenuStartScreen.h"
 
 namespace app {
 
@@ -17,6 +17,24 @@ void BotDriver::Poll(engine::InputState& state) {
         state.fire = false;
         state.touchCount = 0;
     }
+    ApplyTap(state);
+}
+
+bool BotDriver::Tap(const char* objectName) {
+    if (tapFrame >= 0 || !engine::UISystem::ScreenPointOf(world, objectName, tapPoint)) return false;
+    tapFrame = 0;
+    return true;
+}
+
+void BotDriver::ApplyTap(engine::InputState& state) {
+    if (tapFrame < 0) return;
+    engine::Touch& t = state.touches[0];
+    t.fingerId = kFingerId;
+    t.position = tapPoint;
+    t.deltaPosition = {0, 0};
+    t.phase = tapFrame == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Ended;
+    state.touchCount = 1;
+    tapFrame = tapFrame == 0 ? 1 : -1;
 }
 
 void BotDriver::Navigate() {
@@ -25,26 +43,29 @@ void BotDriver::Navigate() {
         lastScene = scene;
         framesInScene = 0;
         gameOverFrames = 0;
+        if (choice == Choice::Restart) ++restarts;
+        if (choice == Choice::Home) ++homes;
+        choice = Choice::None;
     }
     ++framesInScene;
-    if (framesInScene < kReactionFrames || !world.PendingSceneName().empty()) return;
+    if (framesInScene < kReactionFrames || !world.PendingSceneName().empty() || tapFrame >= 0) return;
     if (scene == "logoScene") {
         if (engine::GameObject* o = world.Find("Logo Manager"))
-            if (auto* logo = o->GetComponent<game::LogoManager>(); logo && logo->panelTerms &&
-                                                                   logo->panelTerms->activeSelf())
-                logo->OnStartButtonClicked();
-    } else if (scene == "menuScene" && framesInScene == kReactionFrames * 2) {
-        if (auto* menu = world.FindObjectOfType<game::MenuStartScreen>()) menu->OnPlayClicked();
+            if (auto* logo = o->GetComponent<game::LogoManager>();
+                logo && logo->panelTerms && logo->panelTerms->activeSelf())
+                Tap("btnTermsStart");
+    } else if (scene == "menuScene") {
+        // Buttons answer once the menu's entry animation is over; a tap too early is tried again.
+        if (framesInScene >= kReactionFrames * 2 && framesInScene % kReactionFrames == 0) Tap("btnPlay");
     } else if (scene == "gameScene" && game::Globals::gameState == game::GameState::Over) {
         auto* menu = world.FindObjectOfType<game::InGameMenuManager>();
         if (!menu || !menu->isGameOverShown || ++gameOverFrames < kGameOverWaitFrames) return;
+        gameOverFrames = 0;
         // Alternate: a restart, then a trip home, so one run covers both ways out.
         if (restarts <= homes) {
-            ++restarts;
-            menu->OnPopupMenuRestartClicked();
+            if (Tap("btnPopupMenuRestart")) choice = Choice::Restart;
         } else {
-            ++homes;
-            menu->OnPopupMenuHomeClicked();
+            if (Tap("btnPopupMenuHome")) choice = Choice::Home;
         }
     }
 }

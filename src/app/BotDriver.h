@@ -1,7 +1,9 @@
 #pragma once
 // Plays as a sensible player would: agrees to the terms, presses Play, lets the pilot fly, and at
 // game over restarts once, then goes home and plays again. Moves only through what a player could
-// press: the same button handlers the screens use.
+// do: it taps the screens' buttons with a finger, so a recording of its input replays the run.
+#include <string>
+
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -11,9 +13,10 @@ class World;
 namespace app {
 
 class BotDriver : public engine::InputSource {
-public:
+  public:
     static constexpr int kReactionFrames = 30;
     static constexpr int kGameOverWaitFrames = 90;
+    static constexpr int kFingerId = 7;
 
     explicit BotDriver(engine::World& world) : world(world) {}
     void SetPilot(engine::InputSource* p) { pilot = p; }
@@ -21,8 +24,14 @@ public:
     int Restarts() const { return restarts; }
     int HomeVisits() const { return homes; }
 
-private:
+  private:
+    enum class Choice { None, Restart, Home };
+
     void Navigate();
+    // Puts a finger on the named button this frame and lifts it the next; false when the button
+    // is not on screen.
+    bool Tap(const char* objectName);
+    void ApplyTap(engine::InputState& state);
 
     engine::World& world;
     engine::InputSource* pilot = nullptr;
@@ -31,6 +40,9 @@ private:
     int gameOverFrames = 0;
     int restarts = 0;
     int homes = 0;
+    Choice choice = Choice::None; // counted once the scene it asked for begins
+    int tapFrame = -1;            // 0: finger down, 1: finger up, -1: no tap
+    engine::Vector2 tapPoint{0, 0};
 };
 
 } // namespace app

@@ -58,6 +58,19 @@ TEST(InputReplay, ReplayedBotFlightMatchesHashForHash) {
     }
 }
 
+// From the first launch: the terms, the menu and into a run, all through recorded taps.
+TEST(InputReplay, ReplayedBotLaunchMatchesHashForHash) {
+    std::string rec = Fresh("launch.rec");
+    std::string common = " --headless --seed 5 --frames 3000";
+    GameRun recorded = Game(common + " --bot --record-input " + rec + " --profile " + Fresh("launch-rec"));
+    GameRun replayed = Game(common + " --replay-input " + rec + " --profile " + Fresh("launch-replay"));
+    ASSERT_FALSE(recorded.summary.is_discarded());
+    ASSERT_FALSE(replayed.summary.is_discarded());
+    EXPECT_EQ(recorded.summary["scenes"].back(), "gameScene");
+    EXPECT_EQ(replayed.summary["scenes"], recorded.summary["scenes"]);
+    EXPECT_EQ(replayed.summary["hash"], recorded.summary["hash"]);
+}
+
 TEST(InputReplay, MissingOrForeignRecordingIsRefused) {
     EXPECT_EQ(Game("--headless --replay-input " + Fresh("none.rec")).status, 1);
     std::string foreign = Fresh("foreign.rec");
