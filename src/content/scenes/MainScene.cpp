@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/PlaneCatalogue.h"
+#include "content/audio/AudioManagerBuilder.h"
 #include "content/scenes/Scenes.h"
 #include "engine/scene/World.h"
 #include "game/core/AirplaneManager.h"
@@ -29,6 +30,7 @@ void BuildMainScene(engine::World& world) {
     engine::GameObject* main = world.CreateObject("Main Manager");
     main->AddComponent<game::MainManager>();
     AddPlaneCatalogue(world, main);
+    BuildAudioManager(world); // survives with the main manager
 }
 
 } // namespace content

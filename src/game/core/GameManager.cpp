@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioManager.h"
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
 #include "game/hud/InGameMenuManager.h"
@@ -28,6 +29,7 @@ void GameManager::Awake() {
         if (engine::Camera* camera = engine::Camera::main())
             camera->clearFlags = engine::CameraClearFlags::SolidColor;
     }
+    audioManager = AudioManager::Find();
     Globals::ResetGame();
     Utility::ResumeGame();
     Globals::gameState = GameState::Playing;
@@ -86,6 +88,10 @@ void GameManager::HandleDeath() {
                 PlayExplosion("explosionBig1");
                 PlayExplosion("burningFire");
             }
+            if (audioManager) {
+                audioManager->ExplosionPlay();
+                audioManager->ExplosionBigPlay();
+            }
         }
         HandleDeathMissions();
         oldIsAlive = false;
@@ -107,6 +113,7 @@ void GameManager::HandleDeath() {
     if (explosionBiggestTimer >= kBiggestDelay) {
         explosionBiggestTimer = kBiggestRearm;
         PlayExplosion("explosionBiggest");
+        if (audioManager) audioManager->ExplosionBigPlay();
     }
 }
 

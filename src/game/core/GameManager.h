@@ -9,6 +9,7 @@ class PlaneMover;
 class MissionManager;
 class LandscapeManager;
 class InGameMenuManager;
+class AudioManager;
 
 class GameManager : public engine::Component {
 public:
@@ -33,6 +34,7 @@ public:
     MissionManager* missionManager = nullptr;
     LandscapeManager* landscapeManager = nullptr;
     PlaneMover* planeMover = nullptr;
+    AudioManager* audioManager = nullptr;
 
     void Awake() override;
     void Start() override;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
+#include "game/audio/AudioManager.h"
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
 #include "game/localization/LanguageHelper.h"
@@ -29,6 +30,10 @@ void InGameMenuManager::Awake() {
 
 void InGameMenuManager::OnGameOver() {
     isGameOverShown = true;
+    if (AudioManager* audio = AudioManager::Find()) {
+        audio->InGameMusicStop();
+        audio->AirplaneStop();
+    }
     PlayerStats& stats = Globals::playerStats;
     stats.lifetimePlayCount += 1;
     stats.lifetimePlayTime += static_cast<int>(Globals::gameStats.elapsedTime);

@@ -1,11 +1,19 @@
 #include "game/menu/MenuStartScreen.h"
 
 #include "engine/scene/World.h"
+#include "game/audio/AudioManager.h"
 #include "game/core/AirplaneManager.h"
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
 
 namespace game {
+
+void MenuStartScreen::Start() {
+    if (AudioManager* audio = AudioManager::Find()) {
+        audio->InGameMusicStop();
+        audio->MenuMusicPlay();
+    }
+}
 
 void MenuStartScreen::OnPlayClicked() {
     // The chosen plane's values go into the run's record, as the garage's play button does.

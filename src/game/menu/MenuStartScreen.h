@@ -6,6 +6,7 @@ namespace game {
 
 class MenuStartScreen : public engine::Component {
 public:
+    void Start() override;
     void OnPlayClicked();
 };
 
