@@ -18,6 +18,28 @@ int64_t Clock::NowLocalSeconds() {
 
 LocalDateTime Clock::Now() { return FromSeconds(NowLocalSeconds()); }
 
+int64_t Clock::LocalToUtc(int64_t localSeconds) {
+    LocalDateTime t = FromSeconds(localSeconds);
+    std::tm local{};
+    local.tm_year = t.year - 1900;
+    local.tm_mon = t.month - 1;
+    local.tm_mday = t.day;
+    local.tm_hour = t.hour;
+    local.tm_min = t.minute;
+    local.tm_sec = t.second;
+    local.tm_isdst = -1; // the zone's own rule for that date
+    return static_cast<int64_t>(std::mktime(&local));
+}
+
+int64_t Clock::UtcToLocal(int64_t utcSeconds) {
+    std::time_t utc = static_cast<std::time_t>(utcSeconds);
+    std::tm local{};
+    if (!localtime_r(&utc, &local)) return utcSeconds;
+    LocalDateTime t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                    local.tm_hour,        local.tm_min,     local.tm_sec, local.tm_wday};
+    return ToSeconds(t);
+}
+
 // Civil-date conversions after Howard Hinnant's algorithms.
 int64_t Clock::ToSeconds(const LocalDateTime& t) {
     int64_t y = t.year - (t.month <= 2 ? 1 : 0);

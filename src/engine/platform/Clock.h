@@ -18,6 +18,10 @@ public:
     static LocalDateTime Now();
     static LocalDateTime FromSeconds(int64_t localSeconds);
     static int64_t ToSeconds(const LocalDateTime& t);
+    // Local wall seconds (as above) to true seconds since the epoch in UTC and back, through the
+    // device's time zone, so a stored instant survives a change of zone.
+    static int64_t LocalToUtc(int64_t localSeconds);
+    static int64_t UtcToLocal(int64_t utcSeconds);
     static void Inject(std::function<int64_t()> source) { injected = std::move(source); }
     static void ClearInjection() { injected = nullptr; }
 

@@ -1,0 +1,7 @@
+#include "game/audio/AudioSettings.h"
+
+namespace game {
+
+AudioSettings AudioSettings::live;
+
+} // namespace game
