@@ -4,13 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/save/SaveManager.h"
 
 namespace game {
 
 void AirplaneManager::Start() {
     BuildCatalogue();
-    // The stored per-plane values are loaded here, after the list is built (the plane-stats
-    // load group of the save manager).
+    SaveManager::LoadPlaneStats(*this);
 }
 
 void AirplaneManager::BuildCatalogue() {

@@ -12,6 +12,7 @@
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
 #include "game/hud/InGameMenuManager.h"
+#include "game/save/SaveManager.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ void GameManager::Awake() {
     engine::Application::sleepTimeout = engine::Application::kNeverSleep;
     Globals::gamesPlayed += 1;
     Globals::playerActions.gamesPlayedAfterLastAd += 1;
+    SaveManager::SavePlayerActions();
 }
 
 void GameManager::Start() {

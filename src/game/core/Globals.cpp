@@ -2,6 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/render/QualitySettings.h"
+#include "game/save/SaveManager.h"
 
 namespace game {
 
@@ -40,17 +41,14 @@ void Globals::InitializeSettings() {
 }
 
 // Sound settings, then the graphics level (applied at once), then the control settings.
-void Globals::LoadSettings() {
-    // sound settings: loaded by the save manager's settings group
-    // graphics quality: loaded by the settings group, then applied:
-    AdjustGraphicsQuality();
-    // control settings: loaded by the settings group
-}
+void Globals::LoadSettings() { SaveManager::LoadSettings(); }
 
 // Player stats, player actions, the selected plane's index, then the tutorial flags.
 void Globals::LoadProfile() {
-    // The save manager's player-stats, player-actions, selected-plane-index and tutorial groups,
-    // in that order.
+    SaveManager::LoadPlayerStats();
+    SaveManager::LoadPlayerActions();
+    SaveManager::LoadSelectedPlaneIndex();
+    SaveManager::LoadTutorialManager();
 }
 
 void Globals::ResetGame() {

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/save/SaveManager.h"
 
 namespace game {
 
@@ -30,7 +31,8 @@ void HintManager::SetLastHintIndex(int lastIndex) {
     if (index == kSkippedHint) index = kSkippedHint + 1;
     if (index >= hintCount) index = 0;
     currentHintIndex = static_cast<int>(index);
-    // The index is stored here as the last hint shown (the save manager's last-hint group).
+    // Stored at once as the last hint shown, so the next launch moves on from it.
+    SaveManager::SaveLastHintIndex(currentHintIndex);
 }
 
 void HintManager::InitializeHints() {

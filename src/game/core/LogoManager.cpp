@@ -8,15 +8,18 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/Globals.h"
+#include "game/save/SaveManager.h"
 
 namespace game {
 
-void LogoManager::Awake() {}
+void LogoManager::Awake() { SaveManager::LoadLanguage(); }
 
 void LogoManager::Start() {
     engine::World* world = gameObject()->world();
     imgZemvar = world->Find("imgZemvar");
     engine::Application::sleepTimeout = kLogoSleepTimeout;
+    SaveManager::LoadLastHintIndex();
+    SaveManager::LoadPlayerTerms();
     if (!Globals::playerStats.hasAgreedTerms) return; // the terms panel waits, without a time limit
     if (panelTerms) panelTerms->SetActive(false);
     FadeUpdate(kFadeFrom);
@@ -44,6 +47,7 @@ void LogoManager::FadeComplete() {
 
 void LogoManager::OnStartButtonClicked() {
     Globals::playerStats.hasAgreedTerms = true;
+    SaveManager::SavePlayerTerms();
     if (panelTerms) panelTerms->SetActive(false);
     gameObject()->world()->LoadScene("loadingScene");
 }

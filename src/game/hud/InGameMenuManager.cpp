@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/AirplaneManager.h"
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/save/SaveManager.h"
 
 namespace game {
 
@@ -41,6 +44,9 @@ void InGameMenuManager::OnGameOver() {
     bool newBest = score > stats.localMaxScore;
     if (newBest) stats.localMaxScore = score;
     ShowFigures(newBest);
+    SaveRunProfile();
+    // A run's winnings reach permanent storage at once: the app may be closed from here.
+    SaveManager::SaveAllGameData();
 }
 
 void InGameMenuManager::ShowFigures(bool newBest) {
@@ -53,9 +59,27 @@ void InGameMenuManager::ShowFigures(bool newBest) {
     if (panelPopupMenuObj) panelPopupMenuObj->SetActive(true);
 }
 
-void InGameMenuManager::OnPopupMenuRestartClicked() { Utility::LoadScene("gameScene", false); }
+// The plane keeps the armour it ended with; its values and the player's stats are saved.
+void InGameMenuManager::SaveRunProfile() {
+    if (engine::GameObject* main = gameObject()->world()->Find("Main Manager"))
+        if (auto* planes = main->GetComponent<AirplaneManager>())
+            if (AirplanePrefs* prefs = planes->GetPrefs(Globals::selectedPlane.index)) {
+                prefs->currentArmor = static_cast<int>(Globals::selectedPlane.currentArmor);
+                SaveManager::SavePlaneStats(*prefs, Globals::selectedPlane.index);
+            }
+    SaveManager::SavePlayerStats();
+}
+
+void InGameMenuManager::OnPopupMenuRestartClicked() {
+    SaveRunProfile();
+    SaveManager::SaveAllGameData();
+    Utility::LoadScene("gameScene", false);
+}
 
 void InGameMenuManager::OnPopupMenuHomeClicked() {
+    SaveRunProfile();
+    SaveManager::SaveSettings();
+    SaveManager::SaveAllGameData();
     Globals::ResetGame();
     Globals::gameState = GameState::Over;
     Utility::ResumeGame();

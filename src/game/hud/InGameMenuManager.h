@@ -24,6 +24,7 @@ public:
 
 private:
     void ShowFigures(bool newBest);
+    void SaveRunProfile();
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/core/AirplaneManager.h"
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
+#include "game/save/SaveManager.h"
 
 namespace game {
 
@@ -21,6 +22,8 @@ void MenuStartScreen::OnPlayClicked() {
         if (auto* planes = main->GetComponent<AirplaneManager>())
             if (AirplanePrefs* prefs = planes->GetPrefs(Globals::selectedPlane.index))
                 Globals::selectedPlane.SetFromAirplanePrefs(*prefs);
+    SaveManager::SaveSelectedPlaneIndex();
+    SaveManager::SaveAllGameData();
     Utility::StartGame();
 }
 
