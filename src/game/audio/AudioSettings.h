@@ -1,6 +1,7 @@
 #pragma once
-// The player's sound settings as stored in the profile: music and effects, each muted or not and
-// at a volume of 0..1. The audio manager applies them and writes them back here when they change.
+// The player's sound settings as last loaded or saved: music and effects, each muted or not and at
+// a volume of 0..1. The profile keeps them even while no audio manager exists; when one does,
+// loading applies them through its setters and saving reads them from it.
 namespace game {
 
 struct AudioSettings {
@@ -11,7 +12,7 @@ struct AudioSettings {
     float musicVolume = kDefaultVolume;
     float sfxVolume = kDefaultVolume;
 
-    // The one live copy, read by the audio manager at creation.
+    // The one live copy.
     static AudioSettings live;
 };
 

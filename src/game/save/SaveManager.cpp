@@ -8,6 +8,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/audio/AudioManager.h"
 #include "game/audio/AudioSettings.h"
 #include "game/core/AirplaneManager.h"
 #include "game/core/AirplanePrefs.h"
@@ -150,6 +151,13 @@ void SaveManager::LoadSettings() {
     audio.sfxMute = SaveHelper::LoadBool(K::sfxMute, false);
     audio.musicVolume = LoadFloatClamped(K::musicVolume, AudioSettings::kDefaultVolume, kMinVolume, kMaxVolume);
     audio.sfxVolume = LoadFloatClamped(K::sfxVolume, AudioSettings::kDefaultVolume, kMinVolume, kMaxVolume);
+    // Through the manager's setters, which apply the values to its sources.
+    if (AudioManager* manager = AudioManager::Find()) {
+        manager->SetMusicMute(audio.musicMute);
+        manager->SetSfxMute(audio.sfxMute);
+        manager->SetMusicVolume(audio.musicVolume);
+        manager->SetSfxVolume(audio.sfxVolume);
+    }
 
     Globals::graphicsQuality = static_cast<GraphicsQuality>(
         LoadIntInRange(K::graphics, static_cast<int>(GraphicsQuality::Medium), kEnumFirst, kGraphicsLast));
@@ -171,7 +179,9 @@ void SaveManager::LoadSettings() {
 }
 
 void SaveManager::SaveSettings() {
-    const AudioSettings& audio = AudioSettings::live;
+    AudioSettings& audio = AudioSettings::live;
+    if (const AudioManager* manager = AudioManager::Find())
+        audio = {manager->MusicMute(), manager->SfxMute(), manager->MusicVolume(), manager->SfxVolume()};
     SaveHelper::SaveBool(K::musicMute, audio.musicMute);
     SaveHelper::SaveBool(K::sfxMute, audio.sfxMute);
     SaveHelper::SaveFloat(K::musicVolume, audio.musicVolume);

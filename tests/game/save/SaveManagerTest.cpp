@@ -13,6 +13,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/World.h"
+#include "game/audio/AudioManager.h"
 #include "game/audio/AudioSettings.h"
 #include "game/core/AirplaneManager.h"
 #include "game/core/Globals.h"
@@ -490,6 +491,28 @@ TEST_F(SaveManagerTest, InitializeSettingsLoadsSettingsThenTheProfile) {
     EXPECT_EQ(Globals::selectedPlane.index, 3);
     EXPECT_TRUE(Globals::tutorialManager.shownBossTutorial2);
     EXPECT_TRUE(Globals::isShowingFreeCoins);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SaveManagerTest, SoundSettingsGoThroughTheAudioManager) {
+    auto* object = world.CreateObject(game::AudioManager::kObjectName);
+    auto* audio = object->AddComponent<game::AudioManager>();
+    SaveHelper::SaveBool(SaveConstants::musicMute, true);
+    SaveHelper::SaveFloat(SaveConstants::sfxVolume, 0.25f);
+    SaveManager::LoadSettings();
+    EXPECT_TRUE(audio->MusicMute());
+    EXPECT_FALSE(audio->SfxMute());
+    EXPECT_EQ(audio->SfxVolume(), 0.25f);
+    EXPECT_EQ(audio->MusicVolume(), 1.0f);
+    audio->SetSfxMute(true);
+    audio->SetMusicVolume(0.5f);
+    SaveManager::SaveSettings();
+    EXPECT_TRUE(SaveHelper::LoadBool(SaveConstants::sfxMute, false));
+    EXPECT_EQ(SaveHelper::LoadFloat(SaveConstants::musicVolume, 0), 0.5f);
+    world.Destroy(object);
 }
 
 } // namespace
