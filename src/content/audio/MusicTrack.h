@@ -1,7 +1,11 @@
 #pragma once
 // A small sequencer for the music loops: drums, bass, pad, arpeggio and lead on their own buses,
 // placed by beat. Every note's tail wraps round the loop and the lead's echo runs round it too,
-// so the tracks loop without a seam.
+// so the tracks loop without a seam. A note is drawn once and placed again wherever it recurs.
+#include <array>
+#include <functional>
+#include <vector>
+
 #include "content/audio/SoundBuffer.h"
 
 namespace content {
@@ -37,12 +41,22 @@ public:
     float BarBeat(int bar, float beat) const { return static_cast<float>(bar * kBeatsPerBar) + beat; }
 
 private:
+    using NoteKey = std::array<int, 5>; // instrument, up to three pitches, length
+    struct CachedNote {
+        NoteKey key;
+        std::vector<float> samples;
+    };
+
     int SampleOf(float beat) const;
     float Seconds(float beats) const { return beats * 60.0f / bpm; }
+    // The note for a key, drawn at full velocity into a buffer of `seconds` the first time.
+    const std::vector<float>& Note(const NoteKey& key, float seconds, const std::function<void(SoundBuffer&)>& draw);
+    void Place(SoundBuffer& bus, float beat, const std::vector<float>& note, float velocity);
 
     SoundBuffer& out;
     float bpm;
     SoundBuffer drums, bass, pad, pluck, lead;
+    std::vector<CachedNote> cache;
 };
 
 } // namespace content

@@ -106,7 +106,13 @@ private:
     float from = 0, to = 0, current = 0, step = 0;
 };
 
+// A cheap tanh (rational, exact at 0 and smooth up to its clamp at +-3).
+inline float SoftTanh(float x) {
+    x = std::clamp(x, -3.0f, 3.0f);
+    return x * (27.0f + x * x) / (27.0f + 9.0f * x * x);
+}
+
 // Soft saturation for warmth and for taming peaks.
-inline float Drive(float x, float amount) { return std::tanh(x * amount) / std::tanh(amount); }
+inline float Drive(float x, float amount) { return SoftTanh(x * amount) / SoftTanh(amount); }
 
 } // namespace content::wave
