@@ -158,10 +158,10 @@ void DrawHelicopterLoop(SoundBuffer& out) {
 const std::vector<SoundRecipe>& LoopRecipes() {
     static const std::vector<SoundRecipe> recipes = {
         {sound::kAirplaneEngine, 0.8f, true, 0.6f, DrawAirplaneEngine},
-        {sound::kJetEngine, 2.0f, true, 0.6f, DrawJetEngine},
-        {sound::kSpaceshipEngine, 2.0f, true, 0.6f, DrawSpaceshipEngine},
-        {sound::kFire, 2.0f, true, 0.6f, DrawFire},
-        {sound::kAlarm, 1.0f, true, 0.5f, DrawAlarm},
+        {sound::kJetEngine, 2.0f, true, 0.85f, DrawJetEngine},
+        {sound::kSpaceshipEngine, 2.0f, true, 0.85f, DrawSpaceshipEngine},
+        {sound::kFire, 2.0f, true, 0.85f, DrawFire},
+        {sound::kAlarm, 1.0f, true, 0.35f, DrawAlarm},
         {sound::kTurret, 1.2f, true, 0.8f, DrawTurret},
         {sound::kBoat, 1.0f, true, 0.6f, DrawBoat},
         {sound::kHelicopterLoop, 1.0f, true, 0.7f, DrawHelicopterLoop},

@@ -53,6 +53,10 @@ bool Audio::Init(AudioOutput output) {
         s.mixer.SetSampleRate(s.backend->SampleRate());
     }
     s.pumpedUntil = Time::realtimeSinceStartup();
+    // In the background the game goes quiet; it comes back at the same level.
+    Application::pauseListeners.push_back([](bool paused) {
+        State().mixer.SetMasterGain(paused ? 0.0f : AudioMixer::kDefaultMasterGain);
+    });
     if (!s.exitHookSet) {
         s.exitHookSet = true;
         std::atexit(CloseAtExit);

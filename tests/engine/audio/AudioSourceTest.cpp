@@ -132,6 +132,13 @@ TEST_F(AudioSourceTest, HeadlessRecordingFollowsTheFrameClock) {
     std::filesystem::remove(path);
 }
 
+TEST_F(AudioSourceTest, GoesQuietWhileTheAppIsInTheBackground) {
+    Application::NotifyPause(true);
+    EXPECT_FLOAT_EQ(Audio::Mixer().MasterGain(), 0.0f);
+    Application::NotifyPause(false);
+    EXPECT_FLOAT_EQ(Audio::Mixer().MasterGain(), AudioMixer::kDefaultMasterGain);
+}
+
 TEST_F(AudioSourceTest, RecordingToAnUnwritablePathIsRefused) {
     EXPECT_FALSE(Audio::StartRecording("/nonexistent-folder/x.wav"));
     EXPECT_FALSE(Audio::IsRecording());
