@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioSettings.h"
 #include "game/core/Globals.h"
 
 namespace game {
@@ -67,7 +68,12 @@ void AudioManager::Awake() {
     gameObject()->world()->DontDestroyOnLoad(gameObject());
     FindSources();
     BuildLists();
-    // Settings may have been loaded before the lists existed; apply what is held now.
+    // The settings may have been loaded before this manager existed: take them from the record.
+    const AudioSettings& saved = AudioSettings::live;
+    sfxVolume = SanitizeVolume(saved.sfxVolume);
+    musicVolume = SanitizeVolume(saved.musicVolume);
+    sfxMute = saved.sfxMute;
+    musicMute = saved.musicMute;
     ApplySfxVolumes();
     ApplyMusicVolumes();
     ApplyMutes();
@@ -187,24 +193,25 @@ void AudioManager::ApplyMutes() {
     for (const SourceVolume& p : musicList) p.First->SetMute(musicMute);
 }
 
+// The setters keep the settings record in step, so it holds the player's choice at all times.
 void AudioManager::SetSfxVolume(float value) {
-    sfxVolume = SanitizeVolume(value);
+    sfxVolume = AudioSettings::live.sfxVolume = SanitizeVolume(value);
     ApplySfxVolumes();
 }
 
 void AudioManager::SetMusicVolume(float value) {
-    musicVolume = SanitizeVolume(value);
+    musicVolume = AudioSettings::live.musicVolume = SanitizeVolume(value);
     StopCoroutine("FadeOutMenu"); // a set volume is the final word, also over a fade
     ApplyMusicVolumes();
 }
 
 void AudioManager::SetSfxMute(bool value) {
-    sfxMute = value;
+    sfxMute = AudioSettings::live.sfxMute = value;
     for (const SourceVolume& p : sfxList) p.First->SetMute(value);
 }
 
 void AudioManager::SetMusicMute(bool value) {
-    musicMute = value;
+    musicMute = AudioSettings::live.musicMute = value;
     for (const SourceVolume& p : musicList) p.First->SetMute(value);
 }
 

@@ -10,8 +10,13 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/platform/PreferenceStore.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/AudioSettings.h"
 #include "game/core/Globals.h"
+#include "game/save/SaveHelper.h"
+#include "game/save/SaveManager.h"
+#include "helpers/TempFolder.h"
 
 using engine::AudioSource;
 using game::AirplaneType;
@@ -24,6 +29,7 @@ constexpr float kPausedTimeScale = 0.0000001f;
 class AudioManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        game::AudioSettings::live = game::AudioSettings{};
         engine::Time::Reset();
         engine::Application::headless = true;
         engine::Audio::Init();
@@ -36,6 +42,7 @@ class AudioManagerTest : public ::testing::Test {
     }
     void TearDown() override {
         world.reset();
+        game::AudioSettings::live = game::AudioSettings{};
         engine::Time::Reset();
         engine::Application::headless = false;
     }
@@ -331,4 +338,36 @@ TEST_F(AudioManagerTest, SurvivesSceneChangesAndIsBuiltOnce) {
     EXPECT_NE(world->Find(AudioManager::kObjectName), nullptr);
     EXPECT_TRUE(Child("MenuMusic")->isPlaying());
     EXPECT_EQ(content::BuildAudioManager(*world), am->gameObject());
+}
+
+TEST_F(AudioManagerTest, SettingsSurviveARestartWhicheverComesFirst) {
+    testsupport::TempFolder folder("hedgehop-audio");
+    ASSERT_TRUE(engine::PreferenceStore::Open(folder.Path()));
+    am->SetSfxVolume(0.3f);
+    am->SetMusicVolume(0.65f);
+    am->SetSfxMute(true);
+    game::SaveManager::SaveSettings();
+    ASSERT_TRUE(game::SaveHelper::WriteToDisc());
+    engine::PreferenceStore::Close();
+
+    // Next launch: the profile loads before the manager exists, and once again after.
+    for (bool managerFirst : {false, true}) {
+        world.reset();
+        game::AudioSettings::live = game::AudioSettings{};
+        ASSERT_TRUE(engine::PreferenceStore::Open(folder.Path()));
+        world = std::make_unique<engine::World>();
+        if (managerFirst) content::BuildAudioManager(*world);
+        game::SaveManager::LoadSettings();
+        if (!managerFirst) content::BuildAudioManager(*world);
+        am = AudioManager::Find();
+        ASSERT_NE(am, nullptr);
+        EXPECT_FLOAT_EQ(am->SfxVolume(), 0.3f) << managerFirst;
+        EXPECT_FLOAT_EQ(am->MusicVolume(), 0.65f);
+        EXPECT_TRUE(am->SfxMute());
+        EXPECT_FALSE(am->MusicMute());
+        EXPECT_FLOAT_EQ(Child("Buy1")->volume(), 0.8f * 0.3f);
+        EXPECT_TRUE(Child("Buy1")->mute());
+        EXPECT_FLOAT_EQ(Child("InGameMusic")->volume(), 0.4f * 0.65f);
+        engine::PreferenceStore::Close();
+    }
 }
