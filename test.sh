@@ -15,4 +15,7 @@ hedgehop_build "$dir" "$type" "${extra[@]}"
 
 export SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2
 cd "$dir"
-ctest --output-on-failure -j"$(nproc)" --timeout 900
+# Under a virtual X server when there is one; the GL tests also run without X (offscreen driver).
+runner=()
+if command -v xvfb-run >/dev/null 2>&1; then runner=(xvfb-run -a -s "-screen 0 1280x720x24"); fi
+"${runner[@]}" ctest --output-on-failure -j"$(nproc)" --timeout 900

@@ -19,8 +19,11 @@ struct RunnerOptions {
     std::string screenshotPath;    // written after the last frame when `frames` is set, else on quit
     float fixedFrameTime = 0;      // > 0: every frame advances this much (repeatable screenshots)
     InputSource* input = nullptr;  // null: keyboard, mouse, touch and controllers through SDL
-    // Called every frame after input is polled and before the world steps.
+    // Called every frame after window events are read and before the frame runs.
     std::function<void(World&, long frame)> beforeStep;
+    // Runs one frame of simulation (poll input, step the world); default Input::Poll then
+    // world.Step. The app passes its session's frame here.
+    std::function<void(float deltaTime)> step;
 };
 
 class WindowedRunner {
@@ -28,8 +31,10 @@ public:
     static constexpr int kNoDisplayStatus = 3;
     static constexpr int kScreenshotFailedStatus = 4;
 
-    // Runs until quit or the frame count; returns the process exit status: 0, or
-    // kNoDisplayStatus with a message pointing to --headless when no window can be opened.
+    // Runs until quit or the frame count; returns the process exit status: 0, kNoDisplayStatus
+    // with a message pointing to --headless when no window can be opened, or
+    // kScreenshotFailedStatus. Input comes from SDL unless a source is already set (the bot).
+    // A window close calls Application::NotifyQuit.
     static int Run(World& world, const RunnerOptions& options);
     // Writes the current frame of the active renderer as a PNG; false with a log line on failure.
     static bool SaveScreenshot(const std::string& path);

@@ -1,6 +1,8 @@
 #pragma once
 // Draws a shared mesh at its object's transform with a material colour ("_Color") and alpha.
+// Renderers register themselves so the backend finds them without scanning every object.
 #include <memory>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
@@ -16,9 +18,17 @@ struct Material {
 
 class MeshRenderer : public Component {
 public:
+    MeshRenderer();
+    ~MeshRenderer() override;
+
     std::shared_ptr<const Mesh> mesh;
     Material material;
     bool castShadows = true;
+
+    static const std::vector<MeshRenderer*>& All() { return all; }
+
+private:
+    static std::vector<MeshRenderer*> all;
 };
 
 } // namespace engine

@@ -1,0 +1,662 @@
+#include "engine/render/GlesRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlShaderSources.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+namespace {
+constexpr Vector3 kDefaultLightDir{0.35f, -0.8f, 0.45f};
+constexpr int kPurgeInterval = 600; // frames between sweeps of meshes nobody draws any more
+
+struct PackedVertex {
+    float position[3];
+    float normal[3];
+    uint8_t color[4];
+};
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+void SetVec3(int loc, const Vector3& v) { glUniform3f(loc, v.x, v.y, v.z); }
+void SetColor3(int loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); }
+
+bool SphereVisible(const Vector4 planes[6], const Vector3& c, float r) {
+    for (int i = 0; i < 6; ++i)
+        if (glm::dot(Vector3(planes[i]), c) + planes[i].w < -r) return false;
+    return true;
+}
+} // namespace
+
+struct GlesRenderer::GpuMesh {
+    std::weak_ptr<const Mesh> source;
+    uint32_t version = 0;
+    unsigned vao = 0, vbo = 0, ibo = 0;
+    int indexCount = 0;
+    int triangles = 0;
+    Vector3 center{0};
+    float radius = 0;
+    long lastUsed = 0;
+    ~GpuMesh() {
+        if (vao) glDeleteVertexArrays(1, &vao);
+        if (vbo) glDeleteBuffers(1, &vbo);
+        if (ibo) glDeleteBuffers(1, &ibo);
+    }
+};
+
+GlesRenderer::GlesRenderer() = default;
+
+GlesRenderer::~GlesRenderer() {
+    if (!ready) return;
+    meshes.clear();
+    unsigned buffers[] = {instanceBuffer, effectBuffer, uiBuffer, quadIndices};
+    glDeleteBuffers(4, buffers);
+    unsigned vaos[] = {effectVao, uiVao, emptyVao};
+    glDeleteVertexArrays(3, vaos);
+    glDeleteTextures(1, &atlasTexture);
+    if (sceneFbo) glDeleteFramebuffers(1, &sceneFbo);
+    if (resolveFbo) glDeleteFramebuffers(1, &resolveFbo);
+    unsigned rbs[] = {sceneColor, sceneDepth, resolveColor};
+    glDeleteRenderbuffers(3, rbs);
+}
+
+bool GlesRenderer::Initialize() {
+    if (ready) return true;
+    using namespace GlShaderSources;
+    if (!meshProgram.Build("mesh", kMeshVertex, kMeshFragment) || !skyProgram.Build("sky", kSkyVertex, kSkyFragment) ||
+        !effectProgram.Build("effect", kEffectVertex, kEffectFragment) ||
+        !uiProgram.Build("ui", kUIVertex, kUIFragment)) {
+        Log::Error("the renderer's shaders could not be built; nothing will be drawn");
+        return false;
+    }
+    glGenBuffers(1, &instanceBuffer);
+    glGenBuffers(1, &effectBuffer);
+    glGenBuffers(1, &uiBuffer);
+    glGenBuffers(1, &quadIndices);
+    glGenVertexArrays(1, &emptyVao);
+
+    glGenVertexArrays(1, &effectVao);
+    glBindVertexArray(effectVao);
+    glBindBuffer(GL_ARRAY_BUFFER, effectBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(EffectVertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(EffectVertex), reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(EffectVertex), reinterpret_cast<void*>(28));
+
+    glGenVertexArrays(1, &uiVao);
+    glBindVertexArray(uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
+    const GLsizei stride = sizeof(UIVertex);
+    const int sizes[5] = {2, 2, 4, 4, 4};
+    size_t offset = 0;
+    for (GLuint i = 0; i < 5; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        offset += static_cast<size_t>(sizes[i]) * sizeof(float);
+    }
+    glBindVertexArray(0);
+
+    glGenTextures(1, &atlasTexture);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    atlasVersion = 0;
+    EnsureQuadIndices(1024);
+    ready = true;
+    return true;
+}
+
+void GlesRenderer::WarmupShaders() {
+    if (!Initialize()) return;
+    Font& font = Font::Default();
+    font.BakeStartupGlyphs();
+}
+
+void GlesRenderer::SetViewportSize(int width, int height) {
+    viewportWidth = width;
+    viewportHeight = height;
+}
+
+void GlesRenderer::EnsureQuadIndices(int quads) {
+    if (quads <= quadIndexCapacity) return;
+    int n = std::max(quads, quadIndexCapacity * 2);
+    std::vector<uint32_t> idx(static_cast<size_t>(n) * 6);
+    for (int q = 0; q < n; ++q) {
+        uint32_t b = static_cast<uint32_t>(q) * 4;
+        uint32_t* o = &idx[static_cast<size_t>(q) * 6];
+        o[0] = b, o[1] = b + 1, o[2] = b + 2, o[3] = b, o[4] = b + 2, o[5] = b + 3;
+    }
+    glBindVertexArray(0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
+                 GL_STATIC_DRAW);
+    quadIndexCapacity = n;
+}
+
+GlesRenderer::GpuMesh* GlesRenderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
+    auto& slot = meshes[mesh.get()];
+    if (slot && slot->source.lock() == mesh && slot->version == mesh->version) {
+        slot->lastUsed = frameCounter;
+        return slot.get();
+    }
+    if (!slot) slot = std::make_unique<GpuMesh>();
+    GpuMesh& g = *slot;
+    g.source = mesh;
+    g.version = mesh->version;
+    g.lastUsed = frameCounter;
+    std::vector<PackedVertex> packed(mesh->vertices.size());
+    for (size_t i = 0; i < packed.size(); ++i) {
+        const Vertex& v = mesh->vertices[i];
+        PackedVertex& p = packed[i];
+        std::memcpy(p.position, &v.position, sizeof p.position);
+        std::memcpy(p.normal, &v.normal, sizeof p.normal);
+        p.color[0] = ToByte(v.color.r), p.color[1] = ToByte(v.color.g), p.color[2] = ToByte(v.color.b);
+        p.color[3] = ToByte(v.color.a);
+    }
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
+    }
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
+                 mesh->indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(PackedVertex), reinterpret_cast<void*>(24));
+    for (GLuint a = 3; a <= 8; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+    g.indexCount = static_cast<int>(mesh->indices.size());
+    g.triangles = g.indexCount / 3;
+    Vector3 lo, hi;
+    mesh->Bounds(lo, hi);
+    g.center = (lo + hi) * 0.5f;
+    g.radius = glm::length(hi - lo) * 0.5f;
+    return &g;
+}
+
+void GlesRenderer::PurgeMeshes() {
+    for (auto it = meshes.begin(); it != meshes.end();) {
+        if (it->second->source.expired() || frameCounter - it->second->lastUsed > kPurgeInterval) it = meshes.erase(it);
+        else ++it;
+    }
+}
+
+void GlesRenderer::PrepareTargets(int width, int height) {
+    float scale = std::clamp(QualitySettings::renderScale, 0.25f, 1.0f);
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    int samples = std::min(QualitySettings::antiAliasing, static_cast<int>(maxSamples));
+    if (samples < 2) samples = 0;
+    useSceneTarget = scale < 0.999f || samples > 0;
+    if (!useSceneTarget) return;
+    int w = std::max(1, static_cast<int>(std::lround(width * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(height * scale)));
+    if (w == sceneWidth && h == sceneHeight && samples == sceneSamples && sceneFbo) return;
+    if (!sceneFbo) {
+        glGenFramebuffers(1, &sceneFbo);
+        glGenRenderbuffers(1, &sceneColor);
+        glGenRenderbuffers(1, &sceneDepth);
+        glGenFramebuffers(1, &resolveFbo);
+        glGenRenderbuffers(1, &resolveColor);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
+    ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    sceneWidth = w, sceneHeight = h, sceneSamples = samples;
+    if (!ok) {
+        Log::Warning("the off-screen scene target is not supported here; drawing at full size without multisampling");
+        QualitySettings::renderScale = 1;
+        QualitySettings::antiAliasing = 0;
+        useSceneTarget = false;
+    }
+}
+
+void GlesRenderer::SetCommonUniforms(const GlProgram& p, const FrameView& view, const World& world) {
+    Light* light = Light::Main(world);
+    Vector3 dir = light ? light->transform()->forward() : glm::normalize(kDefaultLightDir);
+    Color lc = light ? light->color : Color(1, 0.96f, 0.88f);
+    float k = light ? light->intensity : 1.0f;
+    glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(view.viewProj));
+    SetVec3(p.Uniform("uLightDir"), dir);
+    glUniform3f(p.Uniform("uLightColor"), lc.r * k, lc.g * k, lc.b * k);
+    SetColor3(p.Uniform("uAmbient"), RenderSettings::ambientLight);
+    SetColor3(p.Uniform("uSkyTop"), RenderSettings::skyTopColor);
+    SetColor3(p.Uniform("uSkyHorizon"), RenderSettings::skyHorizonColor);
+    SetVec3(p.Uniform("uSunDir"), -dir);
+    glUniform3f(p.Uniform("uSunColor"), lc.r * k, lc.g * k * 0.95f, lc.b * k * 0.8f);
+    SetVec3(p.Uniform("uCamPos"), view.position);
+    float s = QualitySettings::fogDistanceScale;
+    if (RenderSettings::fog) glUniform2f(p.Uniform("uFogRange"), RenderSettings::fogStartDistance * s,
+                                         RenderSettings::fogEndDistance * s);
+    else glUniform2f(p.Uniform("uFogRange"), 1e9f, 2e9f);
+    SetColor3(p.Uniform("uFogColor"), RenderSettings::fogColor);
+    glUniform1f(p.Uniform("uFogToSky"), view.sky ? 1.0f : 0.0f);
+}
+
+void GlesRenderer::CollectMeshes(World& world, const FrameView& view) {
+    opaque.clear();
+    transparent.clear();
+    for (MeshRenderer* r : MeshRenderer::All()) {
+        GameObject* o = r->gameObject();
+        if (!o || o->world() != &world || !r->mesh || r->mesh->indices.empty() || !o->activeInHierarchy() ||
+            !r->isActiveAndEnabled() || r->material.color.a <= 0.001f)
+            continue;
+        Matrix4 model = o->transform()->localToWorldMatrix();
+        GpuMesh* g = Upload(r->mesh);
+        Vector3 c = Vector3(model * Vector4(g->center, 1));
+        float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
+                                glm::length(Vector3(model[2]))});
+        if (!SphereVisible(view.planes, c, g->radius * scale)) continue;
+        const Material& m = r->material;
+        DrawItem item{g, Vec::Distance(c, view.position), glm::determinant(glm::mat3(model)) < 0, model, m.color,
+                      Vector4(m.emission, m.unlit ? 1.0f : 0.0f, m.fog ? 1.0f : 0.0f, 0)};
+        (m.color.a < 0.999f ? transparent : opaque).push_back(item);
+    }
+    // Opaque: batch by mesh, then draw the batches nearest first so depth testing rejects more.
+    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.mirrored != b.mirrored) return a.mirrored < b.mirrored;
+        return a.distance < b.distance;
+    });
+    groups.clear();
+    for (size_t i = 0; i < opaque.size();) {
+        size_t j = i + 1;
+        while (j < opaque.size() && opaque[j].mesh == opaque[i].mesh && opaque[j].mirrored == opaque[i].mirrored) ++j;
+        groups.push_back({i, j, opaque[i].distance});
+        i = j;
+    }
+    std::sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
+    std::sort(transparent.begin(), transparent.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+}
+
+void GlesRenderer::UploadInstances(const std::vector<DrawItem>&, const std::vector<Group>*) {
+    instances.clear();
+    auto add = [&](const DrawItem& d) {
+        Instance in;
+        std::memcpy(in.model, glm::value_ptr(d.model), sizeof in.model);
+        in.color = d.color;
+        in.params[0] = d.params.x, in.params[1] = d.params.y, in.params[2] = d.params.z, in.params[3] = d.params.w;
+        instances.push_back(in);
+    };
+    for (const Group& g : groups)
+        for (size_t i = g.begin; i < g.end; ++i) add(opaque[i]);
+    for (const DrawItem& d : transparent) add(d);
+    if (instances.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    size_t bytes = instances.size() * sizeof(Instance);
+    if (bytes > instanceCapacity) {
+        instanceCapacity = std::max(bytes, instanceCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+}
+
+void GlesRenderer::DrawInstances(const DrawItem* items, size_t count, size_t instanceOffset) {
+    GpuMesh* g = items[0].mesh;
+    glBindVertexArray(g->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    size_t base = instanceOffset * sizeof(Instance);
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + 64));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + 80));
+    // The engine's faces wind clockwise seen from outside, and the z flip into GL's frame leaves
+    // the picture (so the winding on screen) unchanged. A mirrored transform turns it around.
+    glFrontFace(items[0].mirrored ? GL_CCW : GL_CW);
+    glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    ++stats.drawCalls;
+    stats.triangles += g->triangles * static_cast<int>(count);
+}
+
+void GlesRenderer::DrawOpaque(const FrameView& view, const World& world) {
+    if (groups.empty()) return;
+    meshProgram.Use();
+    SetCommonUniforms(meshProgram, view, world);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    size_t offset = 0;
+    for (const Group& g : groups) {
+        DrawInstances(&opaque[g.begin], g.end - g.begin, offset);
+        offset += g.end - g.begin;
+    }
+    glFrontFace(GL_CCW);
+}
+
+void GlesRenderer::DrawSky(const FrameView& view, const World& world) {
+    if (!view.sky) return;
+    skyProgram.Use();
+    SetCommonUniforms(skyProgram, view, world);
+    glUniformMatrix4fv(skyProgram.Uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(view.invViewProj));
+    // Behind everything: only pixels no geometry covered are filled.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    ++stats.triangles;
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+void GlesRenderer::DrawTransparent(const FrameView& view, const World& world) {
+    if (transparent.empty()) return;
+    meshProgram.Use();
+    SetCommonUniforms(meshProgram, view, world);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_CULL_FACE);
+    size_t offset = opaque.size();
+    for (size_t i = 0; i < transparent.size();) {
+        size_t j = i + 1;
+        while (j < transparent.size() && transparent[j].mesh == transparent[i].mesh &&
+               transparent[j].mirrored == transparent[i].mirrored)
+            ++j;
+        DrawInstances(&transparent[i], j - i, offset + i);
+        i = j;
+    }
+    glFrontFace(GL_CCW);
+    glDepthMask(GL_TRUE);
+}
+
+void GlesRenderer::PushQuad(std::vector<EffectVertex>& out, const Vector3 c[4], const Color& col, int mode,
+                            float softness) {
+    static const float uv[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    uint8_t rgba[4] = {ToByte(col.r), ToByte(col.g), ToByte(col.b), ToByte(col.a)};
+    for (int i = 0; i < 4; ++i) {
+        EffectVertex v;
+        v.position[0] = c[i].x, v.position[1] = c[i].y, v.position[2] = c[i].z;
+        v.shape[0] = uv[i][0], v.shape[1] = uv[i][1], v.shape[2] = static_cast<float>(mode), v.shape[3] = softness;
+        std::memcpy(v.color, rgba, 4);
+        out.push_back(v);
+    }
+}
+
+void GlesRenderer::FlushEffects(const std::vector<EffectVertex>& verts, bool additive, const FrameView& view,
+                                const World& world) {
+    if (verts.empty()) return;
+    int quads = static_cast<int>(verts.size() / 4);
+    EnsureQuadIndices(quads);
+    effectProgram.Use();
+    SetCommonUniforms(effectProgram, view, world);
+    glUniform1f(effectProgram.Uniform("uAdditive"), additive ? 1.0f : 0.0f);
+    glBindVertexArray(effectVao);
+    glBindBuffer(GL_ARRAY_BUFFER, effectBuffer);
+    size_t bytes = verts.size() * sizeof(EffectVertex);
+    if (bytes > effectCapacity) {
+        effectCapacity = std::max(bytes, effectCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(effectCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), verts.data());
+    glEnable(GL_BLEND);
+    if (additive) glBlendFunc(GL_ONE, GL_ONE);
+    else glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+    stats.triangles += quads * 2;
+    glDepthMask(GL_TRUE);
+}
+
+void GlesRenderer::DrawEffects(World& world, const FrameView& view) {
+    effectVerts.clear();
+    additiveVerts.clear();
+    // Blob shadows first: they lie on the ground under everything else.
+    if (QualitySettings::shadows)
+        for (BlobShadow* s : BlobShadow::All()) {
+            GameObject* o = s->gameObject();
+            if (!o || o->world() != &world || !o->activeInHierarchy() || !s->isActiveAndEnabled()) continue;
+            Vector3 c, ax, az;
+            float alpha;
+            if (!s->Footprint(c, ax, az, alpha)) continue;
+            if (!SphereVisible(view.planes, c, std::max(glm::length(ax), glm::length(az)))) continue;
+            Vector3 q[4] = {c - ax - az, c + ax - az, c + ax + az, c - ax + az};
+            PushQuad(effectVerts, q, Color(0.08f, 0.07f, 0.1f, alpha), 0, s->softness);
+        }
+    float now = Time::time();
+    for (TrailRenderer* t : TrailRenderer::All()) {
+        GameObject* o = t->gameObject();
+        if (!o || o->world() != &world || !o->activeInHierarchy() || !t->isActiveAndEnabled() || t->PointCount() < 1)
+            continue;
+        auto& out = t->additive ? additiveVerts : effectVerts;
+        int n = t->PointCount();
+        Vector3 head = o->transform()->position();
+        auto pointAt = [&](int i) { return i < n ? t->Point(i).position : head; };
+        auto ageAt = [&](int i) { return i < n ? std::clamp((now - t->Point(i).time) / std::max(t->time, 0.01f), 0.0f, 1.0f) : 0.0f; };
+        for (int i = 0; i < n; ++i) {
+            Vector3 a = pointAt(i), b = pointAt(i + 1);
+            Vector3 seg = b - a;
+            if (Vec::SqrMagnitude(seg) < 1e-6f) continue;
+            Vector3 toCam = view.position - (a + b) * 0.5f;
+            Vector3 side = Vec::Normalized(glm::cross(seg, toCam));
+            float ta = ageAt(i), tb = ageAt(i + 1);
+            float wa = Mathf::Lerp(t->startWidth, t->endWidth, ta) * 0.5f;
+            float wb = Mathf::Lerp(t->startWidth, t->endWidth, tb) * 0.5f;
+            Color ca = Color(Mathf::Lerp(t->startColor.r, t->endColor.r, ta), Mathf::Lerp(t->startColor.g, t->endColor.g, ta),
+                             Mathf::Lerp(t->startColor.b, t->endColor.b, ta), Mathf::Lerp(t->startColor.a, t->endColor.a, (ta + tb) * 0.5f));
+            Vector3 q[4] = {a - side * wa, b - side * wb, b + side * wb, a + side * wa};
+            PushQuad(out, q, ca, 1, 0.6f);
+        }
+    }
+    // Particles: blended systems far to near; additive ones in any order.
+    effectOrder.clear();
+    for (ParticleSystem* p : ParticleSystem::All()) {
+        GameObject* o = p->gameObject();
+        if (!o || o->world() != &world || !o->activeInHierarchy() || !p->isActiveAndEnabled() || p->ParticleCount() == 0)
+            continue;
+        effectOrder.push_back({Vec::Distance(o->transform()->position(), view.position), p});
+    }
+    std::sort(effectOrder.begin(), effectOrder.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& entry : effectOrder) {
+        const auto* p = static_cast<const ParticleSystem*>(entry.second);
+        auto& out = p->blend == ParticleBlend::Additive ? additiveVerts : effectVerts;
+        const Particle* parts = p->Particles();
+        for (int i = 0; i < p->ParticleCount(); ++i) {
+            const Particle& q = parts[i];
+            Vector3 c = p->WorldPosition(q);
+            float h = p->SizeAt(q) * 0.5f;
+            Vector3 r = view.right * h, u = view.up * h;
+            Vector3 corners[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
+            PushQuad(out, corners, p->ColorAt(q.age / q.lifetime), 0, 0.8f);
+        }
+    }
+    FlushEffects(effectVerts, false, view, world);
+    FlushEffects(additiveVerts, true, view, world);
+}
+
+void GlesRenderer::DrawUI(World& world) {
+    uiList.Clear();
+    UISystem::BuildDrawList(world, uiList);
+    int quads = uiList.QuadCount();
+    if (quads == 0) return;
+    Font& font = Font::Default();
+    if (font.AtlasVersion() != atlasVersion && !font.AtlasPixels().empty()) {
+        glBindTexture(GL_TEXTURE_2D, atlasTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Font::kAtlasSize, Font::kAtlasSize, GL_RED, GL_UNSIGNED_BYTE,
+                        font.AtlasPixels().data());
+        atlasVersion = font.AtlasVersion();
+    }
+    EnsureQuadIndices(quads);
+    uiProgram.Use();
+    Vector2 ui = UISystem::UISize();
+    glUniform2f(uiProgram.Uniform("uUISize"), ui.x, ui.y);
+    glUniform1i(uiProgram.Uniform("uAtlas"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture);
+    glBindVertexArray(uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer);
+    size_t bytes = uiList.Vertices().size() * sizeof(UIVertex);
+    if (bytes > uiCapacity) {
+        uiCapacity = std::max(bytes, uiCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), uiList.Vertices().data());
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+    stats.triangles += quads * 2;
+}
+
+void GlesRenderer::Render(World& world) {
+    stats = RenderStats{};
+    if (!ready && !Initialize()) return;
+    ++frameCounter;
+    if (frameCounter % kPurgeInterval == 0) PurgeMeshes();
+    int width = viewportWidth > 0 ? viewportWidth : Application::screenWidth;
+    int height = viewportHeight > 0 ? viewportHeight : Application::screenHeight;
+    width = std::max(1, width), height = std::max(1, height);
+
+    Camera* cam = Camera::MainOf(world);
+    PrepareTargets(width, height);
+    bool offscreen = useSceneTarget && cam;
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? sceneFbo : 0);
+    int sw = offscreen ? sceneWidth : width, sh = offscreen ? sceneHeight : height;
+    glViewport(0, 0, sw, sh);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    Color clear = cam ? (cam->clearFlags == CameraClearFlags::SolidColor ? cam->backgroundColor
+                                                                          : RenderSettings::skyHorizonColor)
+                      : Color::Hex(0x20242c);
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClearDepthf(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (cam) {
+        FrameView view;
+        Transform* t = cam->transform();
+        view.position = t->position();
+        Quaternion rot = t->rotation();
+        view.right = rot * Vec::Right;
+        view.up = rot * Vec::Up;
+        view.forward = rot * Vec::Forward;
+        view.sky = cam->clearFlags == CameraClearFlags::Skybox;
+        float farPlane = cam->farClipPlane;
+        // Past the fog's end everything is sky-coloured: no need to draw it.
+        if (view.sky && RenderSettings::fog)
+            farPlane = std::min(farPlane, RenderSettings::fogEndDistance * QualitySettings::fogDistanceScale * 1.02f);
+        view.viewProj = cam->ViewProjection(static_cast<float>(sw) / static_cast<float>(sh), farPlane);
+        view.invViewProj = glm::inverse(view.viewProj);
+        Matrix4 m = glm::transpose(view.viewProj); // rows as columns
+        Vector4 rows[4] = {m[0], m[1], m[2], m[3]};
+        Vector4 planes[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                             rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+        for (int i = 0; i < 6; ++i) view.planes[i] = planes[i] / glm::length(Vector3(planes[i]));
+
+        CollectMeshes(world, view);
+        UploadInstances(opaque, &groups);
+        DrawOpaque(view, world);
+        DrawSky(view, world);
+        DrawTransparent(view, world);
+        DrawEffects(world, view);
+    }
+
+    if (offscreen) {
+        glDisable(GL_SCISSOR_TEST);
+        if (sceneSamples > 0 && (sceneWidth != width || sceneHeight != height)) {
+            // A multisampled image resolves at its own size first, then scales up.
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+            glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, sceneWidth, sceneHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
+        } else {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+        }
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        bool same = sceneWidth == width && sceneHeight == height;
+        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          same ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glViewport(0, 0, width, height);
+    DrawUI(world);
+    glBindVertexArray(0);
+}
+
+bool GlesRenderer::ReadPixels(int& width, int& height, std::string& rgba) {
+    if (!ready) return false;
+    width = viewportWidth > 0 ? viewportWidth : Application::screenWidth;
+    height = viewportHeight > 0 ? viewportHeight : Application::screenHeight;
+    if (width <= 0 || height <= 0) return false;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    std::string raw(static_cast<size_t>(width) * height * 4, '\0');
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    if (glGetError() != GL_NO_ERROR) return false;
+    rgba.resize(raw.size());
+    size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&rgba[static_cast<size_t>(y) * row], &raw[static_cast<size_t>(height - 1 - y) * row], row);
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = static_cast<char>(255); // the window is opaque
+    return true;
+}
+
+} // namespace engine

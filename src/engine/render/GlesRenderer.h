@@ -1,0 +1,111 @@
+#pragma once
+// The OpenGL ES 3.0 backend. Each frame: the main camera's view of every active MeshRenderer,
+// culled to the view, opaque meshes batched by mesh with per-instance data and drawn roughly
+// front to back, the sky gradient in one full-screen pass behind them, blended meshes back to
+// front, blob shadows, trails and particles, then the UI in one draw. The engine's left-handed
+// frame becomes GL's right-handed one here only. Needs a current GL context.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Mathf.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace engine {
+
+class Mesh;
+class MeshRenderer;
+class Camera;
+
+class GlesRenderer : public Renderer {
+public:
+    GlesRenderer();
+    ~GlesRenderer() override;
+
+    // Compiles every program, makes the buffers and bakes the glyph atlas; false (with a log
+    // line) when the context cannot run them.
+    bool Initialize();
+    bool Ready() const { return ready; }
+    void WarmupShaders() override;
+    void Render(World& world) override;
+    // Reads the frame just drawn (call before the window swaps), top row first, RGBA.
+    bool ReadPixels(int& width, int& height, std::string& rgba) override;
+    // The drawable's size in pixels; defaults to Application::screenWidth/Height.
+    void SetViewportSize(int width, int height);
+
+private:
+    struct GpuMesh;
+    struct Instance {
+        float model[16];
+        Color color;
+        float params[4];
+    };
+    struct DrawItem {
+        GpuMesh* mesh;
+        float distance;
+        bool mirrored;
+        Matrix4 model;
+        Color color;
+        Vector4 params;
+    };
+    struct Group {
+        size_t begin, end;
+        float nearest;
+    };
+    struct EffectVertex {
+        float position[3];
+        float shape[4];
+        uint8_t color[4];
+    };
+    struct FrameView {
+        Matrix4 viewProj, invViewProj;
+        Vector3 position, right, up, forward;
+        Vector4 planes[6];
+        bool sky;
+    };
+
+    GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
+    void PrepareTargets(int width, int height);
+    void SetCommonUniforms(const GlProgram& program, const FrameView& view, const World& world);
+    void CollectMeshes(World& world, const FrameView& view);
+    void DrawOpaque(const FrameView& view, const World& world);
+    void DrawTransparent(const FrameView& view, const World& world);
+    void DrawSky(const FrameView& view, const World& world);
+    void DrawEffects(World& world, const FrameView& view);
+    void DrawUI(World& world);
+    void DrawInstances(const DrawItem* items, size_t count, size_t instanceOffset);
+    void UploadInstances(const std::vector<DrawItem>& items, const std::vector<Group>* groups);
+    void PushQuad(std::vector<EffectVertex>& out, const Vector3 corners[4], const Color& color, int mode,
+                  float softness);
+    void FlushEffects(const std::vector<EffectVertex>& verts, bool additive, const FrameView& view,
+                      const World& world);
+    void EnsureQuadIndices(int quads);
+    void PurgeMeshes();
+
+    bool ready = false;
+    int viewportWidth = 0, viewportHeight = 0;
+    GlProgram meshProgram, skyProgram, effectProgram, uiProgram;
+    std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes;
+    unsigned instanceBuffer = 0, effectBuffer = 0, effectVao = 0, uiBuffer = 0, uiVao = 0, quadIndices = 0;
+    unsigned emptyVao = 0, atlasTexture = 0;
+    size_t instanceCapacity = 0, effectCapacity = 0, uiCapacity = 0;
+    int quadIndexCapacity = 0;
+    uint32_t atlasVersion = 0;
+    // Off-screen scene target for render scales below 1 and multisampling.
+    unsigned sceneFbo = 0, sceneColor = 0, sceneDepth = 0, resolveFbo = 0, resolveColor = 0;
+    int sceneWidth = 0, sceneHeight = 0, sceneSamples = -1;
+    bool useSceneTarget = false;
+    long frameCounter = 0;
+
+    std::vector<DrawItem> opaque, transparent;
+    std::vector<Group> groups;
+    std::vector<Instance> instances;
+    std::vector<EffectVertex> effectVerts, additiveVerts;
+    std::vector<std::pair<float, const void*>> effectOrder;
+    UIDrawList uiList;
+};
+
+} // namespace engine

@@ -1,0 +1,252 @@
+// Renders a small reference scene through the real GL path (SDL's offscreen driver, no X
+// needed) and looks at the pixels: the sky gradient, lit and shaded faces, fog, text and a
+// translucent rounded panel.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlesRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UISystem.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 480, kHeight = 360; // UI space 1024 x 768
+
+struct Rgb {
+    int r, g, b;
+    int Luma() const { return (r * 3 + g * 6 + b) / 10; }
+};
+
+class RenderPixels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        WindowOptions o;
+        o.width = kWidth;
+        o.height = kHeight;
+        o.hidden = true;
+        o.resizable = false;
+        if (!window.Open(o)) {
+            std::fprintf(stderr, "\n*** RENDER PIXEL TEST SKIPPED: no GL context could be made (%s) ***\n\n",
+                         window.Error().c_str());
+            GTEST_SKIP() << "no GL context: " << window.Error();
+        }
+        ASSERT_TRUE(renderer.Initialize());
+        renderer.WarmupShaders();
+        Application::screenWidth = kWidth;
+        Application::screenHeight = kHeight;
+        renderer.SetViewportSize(kWidth, kHeight);
+        QualitySettings::SetQualityLevel(QualitySettings::kBalanced);
+        RenderSettings::Reset();
+        Time::Reset();
+    }
+    void TearDown() override {
+        RenderSettings::Reset();
+        Application::screenWidth = 1024;
+        Application::screenHeight = 768;
+    }
+
+    void RenderFrame(const char* dumpName) {
+        world.Step(1.0f / 60);
+        renderer.Render(world);
+        ASSERT_TRUE(renderer.ReadPixels(w, h, pixels));
+        ASSERT_EQ(w, kWidth);
+        ASSERT_EQ(h, kHeight);
+        // Kept beside the build for a person to look at.
+        PngWriter::Write(std::string(HEDGEHOP_BINARY_DIR) + "/" + dumpName, w, h, pixels);
+    }
+    // Pixel with the origin at the bottom left, like the screen's and the UI's.
+    Rgb At(int x, int y) const {
+        size_t i = (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+        return {static_cast<unsigned char>(pixels[i]), static_cast<unsigned char>(pixels[i + 1]),
+                static_cast<unsigned char>(pixels[i + 2])};
+    }
+    Rgb AtWorld(Camera* cam, const Vector3& p) const {
+        Vector3 s = cam->WorldToScreenPoint(p);
+        EXPECT_GT(s.z, 0);
+        return At(static_cast<int>(s.x), static_cast<int>(s.y));
+    }
+    // Pixels of a UI rectangle brighter than `luma`.
+    int BrightIn(const UIRect& r, int luma) const {
+        float k = static_cast<float>(kHeight) / 768.0f;
+        int n = 0;
+        for (int y = static_cast<int>(r.y * k); y < static_cast<int>(r.yMax() * k); ++y)
+            for (int x = static_cast<int>(r.x * k); x < static_cast<int>(r.xMax() * k); ++x)
+                if (At(x, y).Luma() > luma) ++n;
+        return n;
+    }
+
+    GameObject* Box(const char* name, const Vector3& at, const Vector3& size, const Color& c) {
+        MeshBuilder b;
+        b.SetColor(c).AddBox(size);
+        GameObject* o = world.CreateObject(name);
+        o->transform()->SetPosition(at);
+        o->AddComponent<MeshRenderer>()->mesh = b.Build();
+        return o;
+    }
+
+    SdlWindow window;
+    GlesRenderer renderer;
+    World world;
+    int w = 0, h = 0;
+    std::string pixels;
+};
+
+TEST_F(RenderPixels, ReferenceSceneShowsSkyLightFogTextAndPanels) {
+    RenderSettings::skyTopColor = Color::Hex(0x2f6fc0);
+    RenderSettings::skyHorizonColor = Color::Hex(0xe8eef2);
+    RenderSettings::ambientLight = Color::Hex(0x505868);
+    RenderSettings::fogStartDistance = 40;
+    RenderSettings::fogEndDistance = 400;
+
+    GameObject* camObj = world.CreateObject("Main Camera");
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->fieldOfView = 60;
+    camObj->transform()->SetPosition({-7, 4, -9});
+    camObj->transform()->LookAt({0, 0.5f, 0});
+    GameObject* sun = world.CreateObject("Sun");
+    sun->AddComponent<Light>();
+    sun->transform()->SetRotation(Quat::LookRotation(glm::normalize(Vector3(1, -0.6f, 0.25f))));
+
+    const Color grey(0.8f, 0.8f, 0.8f);
+    Box("box", {0, 0, 0}, {3, 3, 3}, grey);
+    // Twin red pillars: one near, one far into the fog.
+    const Color red = Color::Hex(0xb03020);
+    Box("nearPillar", {4, 0, 4}, {1, 6, 1}, red);
+    Vector3 farAt = camObj->transform()->position() + glm::normalize(Vector3(0.5f, 0, 1)) * 260.0f;
+    farAt.y = 0;
+    Box("farPillar", farAt, {12, 60, 12}, red);
+
+    // UI: a dark card with text, and a translucent rounded panel over a black square.
+    auto* back = world.CreateObject("back")->AddComponent<Sprite>();
+    back->SetAnchor(AnchorPreset::BottomLeft);
+    back->SetSize(440, 170);
+    back->SetPosition({20, 20});
+    back->color = Color::Hex(0x18141e);
+    struct Text {
+        const char* name;
+        const char* text;
+        float x;
+    };
+    const Text texts[] = {{"lblH", "H", 40}, {"lblI", "I", 150}, {"lblIdot", "İ", 260}, {"lblS", "ş", 370}};
+    for (const auto& t : texts) {
+        auto* l = world.CreateObject(t.name)->AddComponent<Label>();
+        l->SetAnchor(AnchorPreset::BottomLeft);
+        l->SetSize(80, 130);
+        l->SetPosition({t.x, 40});
+        l->fontSize = 96;
+        l->text = t.text;
+        l->color = Color::White();
+    }
+    auto* black = world.CreateObject("black")->AddComponent<Sprite>();
+    black->SetAnchor(AnchorPreset::BottomRight);
+    black->SetSize(300, 200);
+    black->SetPosition({-20, 20});
+    black->color = Color::Black();
+    auto* panel = world.CreateObject("panel", black->transform())->AddComponent<Sprite>();
+    panel->SetAnchor(AnchorPreset::Stretch);
+    panel->shape = SpriteShape::RoundedRect;
+    panel->cornerRadius = 60;
+    panel->color = Color::White();
+    panel->alpha = 0.5f;
+
+    RenderFrame("render-reference.png");
+
+    // Sky: blue at the top, pale toward the horizon.
+    Rgb top = At(kWidth / 2, kHeight - 2);
+    EXPECT_GT(top.b, top.r + 50) << "top of the sky should be blue";
+    Rgb topLeft = At(2, kHeight - 2), topRight = At(kWidth - 3, kHeight - 2);
+    EXPECT_NEAR(topLeft.b, topRight.b, 12) << "the gradient depends on height, not on the side";
+
+    // The box's face toward -x catches the sun; the face toward -z is in shade.
+    Rgb lit = AtWorld(cam, {-1.5f, 0.3f, 0.4f});
+    Rgb shaded = AtWorld(cam, {0.4f, 0.3f, -1.5f});
+    EXPECT_GT(lit.Luma(), shaded.Luma() + 40) << "lit " << lit.Luma() << " shaded " << shaded.Luma();
+    EXPECT_NEAR(lit.r, lit.g, 25) << "a grey box stays grey under a warm sun";
+
+    // Fog: the far pillar is drawn lighter and closer to the horizon than the near one.
+    Rgb nearRed = AtWorld(cam, {3.5f, 2.6f, 4.0f});
+    Rgb farRed = AtWorld(cam, farAt + Vector3(-6, 5, 0));
+    EXPECT_GT(nearRed.r, nearRed.b + 60) << "the near pillar is red";
+    EXPECT_GT(farRed.Luma(), nearRed.Luma() + 40) << "fog lightens what is far";
+    EXPECT_GT(farRed.r, farRed.b) << "but it is not gone";
+
+    // Glyphs: every label draws white pixels; the dotted capital İ has ink above the plain I's
+    // top, and ş has its cedilla below the baseline.
+    for (const auto& t : texts) {
+        auto* l = world.Find(t.name)->GetComponent<Label>();
+        EXPECT_GT(BrightIn(l->ScreenRect(), 200), 40) << t.name;
+    }
+    auto ink = [&](const char* name, int& low, int& high) {
+        UIRect r = world.Find(name)->GetComponent<Label>()->ScreenRect();
+        float k = static_cast<float>(kHeight) / 768.0f;
+        low = kHeight, high = -1;
+        for (int y = static_cast<int>(r.y * k); y < static_cast<int>(r.yMax() * k); ++y)
+            for (int x = static_cast<int>(r.x * k); x < static_cast<int>(r.xMax() * k); ++x)
+                if (At(x, y).Luma() > 160) low = std::min(low, y), high = std::max(high, y);
+    };
+    int hLow, hHigh, iLow, iHigh, dLow, dHigh, sLow, sHigh;
+    ink("lblH", hLow, hHigh);
+    ink("lblI", iLow, iHigh);
+    ink("lblIdot", dLow, dHigh);
+    ink("lblS", sLow, sHigh);
+    EXPECT_NEAR(iHigh, hHigh, 1);
+    EXPECT_GT(dHigh, iHigh + 3) << "the dot of İ rises above the plain I";
+    EXPECT_NEAR(dLow, iLow, 1);
+    EXPECT_LT(sLow, hLow - 3) << "the cedilla of ş hangs below the baseline";
+
+    // The rounded panel: half white over black in the middle, untouched outside its corner.
+    UIRect pr = panel->ScreenRect();
+    float k = static_cast<float>(kHeight) / 768.0f;
+    Rgb middle = At(static_cast<int>(pr.center().x * k), static_cast<int>(pr.center().y * k));
+    EXPECT_NEAR(middle.r, 128, 10);
+    Rgb corner = At(static_cast<int>((pr.x + 4) * k), static_cast<int>((pr.y + 4) * k));
+    EXPECT_LT(corner.Luma(), 12) << "the corner is cut round";
+
+    RenderStats st = renderer.Stats();
+    EXPECT_GE(st.drawCalls, 4); // meshes, sky, UI
+    EXPECT_LE(st.drawCalls, 6);
+    EXPECT_GE(st.triangles, 36);
+}
+
+TEST_F(RenderPixels, SolidClearAndRenderScaleStillFillTheWindow) {
+    GameObject* camObj = world.CreateObject("Main Camera");
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color::Hex(0x336699);
+    QualitySettings::SetQualityLevel(QualitySettings::kFast); // three-quarter size, scaled up
+    Box("box", {0, 0, 10}, {2, 2, 2}, Color::Hex(0xffcc00));
+    RenderFrame("render-solid-scaled.png");
+    Rgb corner = At(1, 1);
+    EXPECT_NEAR(corner.r, 0x33, 3);
+    EXPECT_NEAR(corner.b, 0x99, 3);
+    Rgb centre = At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(centre.r, 150);
+    EXPECT_LT(centre.b, 80);
+    QualitySettings::SetQualityLevel(QualitySettings::kBest); // multisampled
+    RenderFrame("render-solid-msaa.png");
+    EXPECT_GT(At(kWidth / 2, kHeight / 2).r, 150);
+    QualitySettings::SetQualityLevel(QualitySettings::kBalanced);
+}
+
+} // namespace
