@@ -52,7 +52,10 @@ std::string WindowedRunner::NextScreenshotPath() {
     char stamp[32] = "hedgehop";
     if (std::tm* tm = std::localtime(&now)) std::strftime(stamp, sizeof stamp, "hedgehop-%Y%m%d-%H%M%S", tm);
     for (int n = 0;; ++n) {
-        std::filesystem::path p = folder / (std::string(stamp) + (n ? "-" + std::to_string(n) : "") + ".png");
+        std::string name = stamp;
+        if (n > 0) name.append("-").append(std::to_string(n));
+        name.append(".png");
+        std::filesystem::path p = folder / name;
         if (!std::filesystem::exists(p, ec)) return p.string();
     }
 }
