@@ -46,8 +46,8 @@ const Row kRows[] = {
     {"BM_GameSceneFrame/0", "p99Ms", "  same, 99th percentile", "ms", 4, Want::Info, 0, ""},
     {"BM_GameSceneFrame/3", "meanMs", "Simulated game-scene frame, bot flying, nightmare: mean", "ms", 4, Want::Below, 0.2, "< 0.2 ms"},
     {"BM_GameSceneFrame/3", "p99Ms", "  same, 99th percentile", "ms", 4, Want::Info, 0, ""},
-    {"BM_AllocationsPerFrame/0", "allocsPerFrame", "Heap allocations per frame, steady play, easy", "", 2, Want::AtMost, 0, "0"},
-    {"BM_AllocationsPerFrame/3", "allocsPerFrame", "Heap allocations per frame, steady play, nightmare", "", 2, Want::AtMost, 0, "0"},
+    {"BM_AllocationsPerFrame/0", "allocsPerFrame", "Heap allocations per frame, steady play, easy", "", 3, Want::AtMost, 0, "0"},
+    {"BM_AllocationsPerFrame/3", "allocsPerFrame", "Heap allocations per frame, steady play, nightmare", "", 3, Want::AtMost, 0, "0"},
     {"BM_StartupHeadless", "firstMenuMs", "Process start to first menu frame, headless", "ms", 1, Want::Below, 1000, "< 1 s"},
     {"BM_StartupWindowed", "firstFrameMs", "Process start to first frame on screen, window", "ms", 1, Want::Below, 1000, "< 1 s"},
     {"BM_StartupWindowed", "firstMenuMs", "Process start to first menu frame, window", "ms", 1, Want::Below, 1000, "< 1 s"},
@@ -57,6 +57,8 @@ const Row kRows[] = {
     {"BM_RenderGame", "fps", "Busy game scene at 1280x720, llvmpipe: frames per second", "fps", 1, Want::AtLeast, 60, ">= 60 fps"},
     {"BM_RenderGame", "drawCalls", "  same, draw calls per frame", "", 0, Want::Below, 200, "< 200"},
     {"BM_RenderGame", "triangles", "  same, triangles per frame", "", 0, Want::Info, 0, ""},
+    {"BM_SynthesizeAllClipsOneThread", nullptr, "Synthesizing every sound and music loop, one thread", "ms", 0, Want::Info, 0, ""},
+    {"BM_MixBuffer48Voices", nullptr, "Mixing 48 voices into one 1024-frame buffer (21 ms of sound)", "ms", 3, Want::Info, 0, ""},
     {"BM_PeakResidentMemory", "peakMB", "Peak resident memory, 10-minute bot run", "MB", 1, Want::Below, 150, "< 150 MB"},
 };
 // clang-format on

@@ -31,7 +31,8 @@ struct Fnv {
     uint64_t h = 1469598103934665603ULL;
     void Bytes(const void* p, size_t n) {
         auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ULL;
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ b[i]) * 1099511628211ULL;
     }
     template <typename T> void Add(const T& v) { Bytes(&v, sizeof v); }
     void Add(const std::string& s) { Bytes(s.data(), s.size()); }
@@ -42,6 +43,7 @@ GameSession::GameSession(const AppOptions& opts) : options(opts) {}
 
 GameSession::~GameSession() {
     engine::Input::SetSource(nullptr);
+    engine::Input::SetRecorder(nullptr);
     engine::Audio::StopRecording();
     engine::Audio::Shutdown();
     engine::PreferenceStore::Close();
@@ -63,7 +65,8 @@ bool GameSession::Start() {
     engine::Application::headless = options.headless;
     engine::Application::userDataFolder = ProfileFolder(options);
     engine::PreferenceStore::Open(engine::Application::userDataFolder);
-    if (!options.recordAudioPath.empty() && !engine::Audio::StartRecording(options.recordAudioPath)) return false;
+    if (!options.recordAudioPath.empty() && !engine::Audio::StartRecording(options.recordAudioPath))
+        return false;
     game::LanguageHelper::LoadTables();
     content::RegisterAll(world);
     if (options.difficulty >= 0) game::Globals::gameStats.selectedDifficulty = options.difficulty;
@@ -82,7 +85,8 @@ bool GameSession::Start() {
     return true;
 }
 
-// A replay takes the player's place; a recorder wraps whichever source then drives the player.
+// A replay takes the player's place; the recorder sees whatever then drives the player (the bot,
+// a replay, or in a window the keyboard, mouse and touch).
 bool GameSession::SetUpInputFiles() {
     if (!options.replayInputPath.empty()) {
         replay = std::make_unique<engine::InputReplaySource>();
@@ -90,9 +94,9 @@ bool GameSession::SetUpInputFiles() {
         engine::Input::SetSource(replay.get());
     }
     if (!options.recordInputPath.empty()) {
-        recorder = std::make_unique<engine::InputRecorder>(engine::Input::Source());
+        recorder = std::make_unique<engine::InputRecorder>();
         if (!recorder->Open(options.recordInputPath)) return false;
-        engine::Input::SetSource(recorder.get());
+        engine::Input::SetRecorder(recorder.get());
     }
     return true;
 }
@@ -114,12 +118,14 @@ void GameSession::Frame(float deltaTime) {
 
 void GameSession::TrackStartup() {
     if (firstFrameMs < 0) firstFrameMs = MsSinceProcessStart();
-    if (firstMenuFrameMs < 0 && world.ActiveSceneName() == "menuScene") firstMenuFrameMs = MsSinceProcessStart();
+    if (firstMenuFrameMs < 0 && world.ActiveSceneName() == "menuScene")
+        firstMenuFrameMs = MsSinceProcessStart();
 }
 
 void GameSession::TrackScene() {
     const std::string& scene = world.ActiveSceneName();
-    if (sceneHistory.empty() || sceneHistory.back() != scene || world.SceneLoadCount() > static_cast<int>(sceneHistory.size())) {
+    if (sceneHistory.empty() || sceneHistory.back() != scene ||
+        world.SceneLoadCount() > static_cast<int>(sceneHistory.size())) {
         sceneHistory.push_back(scene);
         if (scene == "gameScene") ++runsStarted;
     }

@@ -1,9 +1,12 @@
 #include "engine/input/Input.h"
 
+#include "engine/input/InputRecorder.h"
+
 namespace engine {
 
 InputState Input::state;
 InputSource* Input::activeSource = nullptr;
+InputRecorder* Input::activeRecorder = nullptr;
 
 float Input::GetAxis(const std::string& name) {
     if (name == "Horizontal") return state.horizontal;
@@ -11,11 +14,14 @@ float Input::GetAxis(const std::string& name) {
     return 0;
 }
 
-bool Input::GetButton(const std::string& name) { return name == "Fire1" && state.fire; }
+bool Input::GetButton(const std::string& name) {
+    return name == "Fire1" && state.fire;
+}
 
 void Input::Poll() {
     state.keysDown.fill(false);
     if (activeSource) activeSource->Poll(state);
+    if (activeRecorder) activeRecorder->Record(state);
 }
 
 void Input::Reset() {

@@ -34,15 +34,17 @@ struct InputState {
     bool quitRequested = false;
 };
 
+class InputRecorder;
+
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     // Fills `state` for this frame; the previous frame's state is passed in.
     virtual void Poll(InputState& state) = 0;
 };
 
 class Input {
-public:
+  public:
     static const InputState& State() { return state; }
     static InputState& MutableState() { return state; }
     static int touchCount() { return state.touchCount; }
@@ -57,12 +59,15 @@ public:
 
     static void SetSource(InputSource* source) { activeSource = source; }
     static InputSource* Source() { return activeSource; }
+    // Sees each frame's state once its source has filled it, whichever source that is.
+    static void SetRecorder(InputRecorder* recorder) { activeRecorder = recorder; }
     static void Poll();
     static void Reset();
 
-private:
+  private:
     static InputState state;
     static InputSource* activeSource;
+    static InputRecorder* activeRecorder;
 };
 
 } // namespace engine

@@ -62,11 +62,6 @@ bool InputRecorder::Close() {
     return !failed;
 }
 
-void InputRecorder::Poll(InputState& state) {
-    if (inner) inner->Poll(state);
-    if (file) Write(state);
-}
-
 void InputRecorder::Put(const void* data, size_t size) {
     if (failed || !file) return;
     if (std::fwrite(data, 1, size, file) != size) {
@@ -76,7 +71,8 @@ void InputRecorder::Put(const void* data, size_t size) {
     }
 }
 
-void InputRecorder::Write(const InputState& s) {
+void InputRecorder::Record(const InputState& s) {
+    if (!file) return;
     uint8_t mask = 0;
     if (Differs(s.horizontal, last.horizontal) || Differs(s.vertical, last.vertical))
         mask |= InputRecordFormat::kAxes;

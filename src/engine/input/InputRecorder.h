@@ -1,6 +1,6 @@
 #pragma once
-// Records what the player does: wraps another input source and writes each frame's state to a
-// compact file that InputReplaySource plays back, frame for frame.
+// Records what the player does: writes each frame's input state, as Input::Poll hands it over
+// (Input::SetRecorder), to a compact file that InputReplaySource plays back, frame for frame.
 #include <cstdio>
 #include <string>
 
@@ -8,11 +8,10 @@
 
 namespace engine {
 
-class InputRecorder : public InputSource {
+class InputRecorder {
   public:
-    // `inner` may be null: the recording then holds the neutral state of each frame.
-    explicit InputRecorder(InputSource* inner = nullptr) : inner(inner) {}
-    ~InputRecorder() override;
+    InputRecorder() = default;
+    ~InputRecorder();
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;
 
@@ -21,15 +20,13 @@ class InputRecorder : public InputSource {
     // Flushes and closes; false when anything failed to reach the file.
     bool Close();
     bool IsOpen() const { return file != nullptr; }
-    void SetInner(InputSource* source) { inner = source; }
-    void Poll(InputState& state) override;
+    // Appends one frame; does nothing while closed.
+    void Record(const InputState& state);
     long Frames() const { return frames; }
 
   private:
-    void Write(const InputState& state);
     void Put(const void* data, size_t size);
 
-    InputSource* inner;
     std::FILE* file = nullptr;
     std::string path;
     InputState last;

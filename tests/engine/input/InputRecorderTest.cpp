@@ -62,15 +62,18 @@ constexpr long kFrames = 120;
 
 std::vector<engine::InputState> RecordBusy(const std::string& path) {
     engine::ScriptedInputSource script(Busy);
-    engine::InputRecorder recorder(&script);
+    engine::InputRecorder recorder;
     EXPECT_TRUE(recorder.Open(path));
+    engine::Input::Reset();
+    engine::Input::SetSource(&script);
+    engine::Input::SetRecorder(&recorder);
     std::vector<engine::InputState> seen;
-    engine::InputState state;
     for (long f = 0; f < kFrames; ++f) {
-        state.keysDown.fill(false);
-        recorder.Poll(state);
-        seen.push_back(state);
+        engine::Input::Poll();
+        seen.push_back(engine::Input::State());
     }
+    engine::Input::SetRecorder(nullptr);
+    engine::Input::SetSource(nullptr);
     EXPECT_TRUE(recorder.Close());
     EXPECT_EQ(recorder.Frames(), kFrames);
     return seen;
@@ -108,7 +111,7 @@ TEST(InputRecorder, IdleFramesCostOneByte) {
     ASSERT_TRUE(recorder.Open(path));
     engine::InputState state;
     for (int f = 0; f < 1000; ++f)
-        recorder.Poll(state);
+        recorder.Record(state);
     ASSERT_TRUE(recorder.Close());
     EXPECT_EQ(std::filesystem::file_size(path), 8u + 1000u);
 }
@@ -153,6 +156,7 @@ TEST(InputRecorder, UnwritablePathFailsToOpen) {
     engine::InputRecorder recorder;
     EXPECT_FALSE(recorder.Open(TempFile("no-such-folder/x/in.rec")));
     engine::InputState state;
-    recorder.Poll(state); // a closed recorder still passes the input on
+    recorder.Record(state); // harmless while closed
     EXPECT_FALSE(recorder.IsOpen());
+    EXPECT_EQ(recorder.Frames(), 0);
 }
