@@ -15,7 +15,7 @@ struct AllocationSite {
 };
 
 class AllocationCounter {
-  public:
+public:
     static std::atomic<long> count;
     static std::atomic<bool> enabled;
 

@@ -10,24 +10,24 @@ namespace bench {
 
 // What a benchmark found beyond its counters, for the notes under the table.
 class Findings {
-  public:
+public:
     static void AddAllocationSite(const std::string& run, long count, long frames, const std::string& where);
     static void AddNote(const std::string& note);
     static const std::vector<std::string>& AllocationSites() { return sites; }
     static const std::vector<std::string>& Notes() { return notes; }
 
-  private:
+private:
     static std::vector<std::string> sites;
     static std::vector<std::string> notes;
 };
 
 class BenchTable : public benchmark::ConsoleReporter {
-  public:
+public:
     void ReportRuns(const std::vector<Run>& reports) override;
     // The table with a heading that names the machine, the date and the commit.
     std::string Markdown(const std::string& commit) const;
 
-  private:
+private:
     const Run* Find(const std::string& name) const;
     std::vector<Run> runs;
 };

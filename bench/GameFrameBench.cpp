@@ -24,7 +24,7 @@ constexpr size_t kSitesListed = 12;
 
 // Drives a bot session and tells which frames are steady play.
 class SteadyRun {
-  public:
+public:
     explicit SteadyRun(int difficulty, const char* profile) : session(Options(difficulty, profile)) {
         started = session.Start();
     }
@@ -53,7 +53,7 @@ class SteadyRun {
     }
     app::GameSession& Session() { return session; }
 
-  private:
+private:
     static app::AppOptions Options(int difficulty, const char* profile) {
         app::AppOptions o;
         o.headless = true;

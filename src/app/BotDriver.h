@@ -13,7 +13,7 @@ class World;
 namespace app {
 
 class BotDriver : public engine::InputSource {
-  public:
+public:
     static constexpr int kReactionFrames = 30;
     static constexpr int kGameOverWaitFrames = 90;
     static constexpr int kFingerId = 7;
@@ -24,7 +24,7 @@ class BotDriver : public engine::InputSource {
     int Restarts() const { return restarts; }
     int HomeVisits() const { return homes; }
 
-  private:
+private:
     enum class Choice { None, Restart, Home };
 
     void Navigate();

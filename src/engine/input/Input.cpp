@@ -14,9 +14,7 @@ float Input::GetAxis(const std::string& name) {
     return 0;
 }
 
-bool Input::GetButton(const std::string& name) {
-    return name == "Fire1" && state.fire;
-}
+bool Input::GetButton(const std::string& name) { return name == "Fire1" && state.fire; }
 
 void Input::Poll() {
     state.keysDown.fill(false);

@@ -37,14 +37,14 @@ struct InputState {
 class InputRecorder;
 
 class InputSource {
-  public:
+public:
     virtual ~InputSource() = default;
     // Fills `state` for this frame; the previous frame's state is passed in.
     virtual void Poll(InputState& state) = 0;
 };
 
 class Input {
-  public:
+public:
     static const InputState& State() { return state; }
     static InputState& MutableState() { return state; }
     static int touchCount() { return state.touchCount; }
@@ -64,7 +64,7 @@ class Input {
     static void Poll();
     static void Reset();
 
-  private:
+private:
     static InputState state;
     static InputSource* activeSource;
     static InputRecorder* activeRecorder;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class InputRecorder {
-  public:
+public:
     InputRecorder() = default;
     ~InputRecorder();
     InputRecorder(const InputRecorder&) = delete;
@@ -24,7 +24,7 @@ class InputRecorder {
     void Record(const InputState& state);
     long Frames() const { return frames; }
 
-  private:
+private:
     void Put(const void* data, size_t size);
 
     std::FILE* file = nullptr;

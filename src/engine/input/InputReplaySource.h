@@ -10,7 +10,7 @@
 namespace engine {
 
 class InputReplaySource : public InputSource {
-  public:
+public:
     // Reads and checks the whole file up front. A file that is not a recording is refused (false);
     // a damaged or cut-short record ends the replay there, with a warning, and the frames before it play.
     bool Load(const std::string& path);
@@ -21,7 +21,7 @@ class InputReplaySource : public InputSource {
     long Frame() const { return frame; }
     bool Finished() const { return frame >= FrameCount(); }
 
-  private:
+private:
     // Decodes the record at `offset` into `into`; returns the offset past it, or 0 when damaged.
     size_t Decode(size_t offset, InputState& into) const;
 

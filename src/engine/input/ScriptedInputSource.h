@@ -7,14 +7,14 @@
 namespace engine {
 
 class ScriptedInputSource : public InputSource {
-  public:
+public:
     using Script = std::function<void(InputState&, long frame)>;
     explicit ScriptedInputSource(Script script = {}) : script(std::move(script)) {}
     void SetScript(Script s) { script = std::move(s); }
     void Poll(InputState& state) override;
     long Frame() const { return frame; }
 
-  private:
+private:
     Script script;
     long frame = 0;
 };
