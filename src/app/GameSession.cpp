@@ -31,8 +31,7 @@ struct Fnv {
     uint64_t h = 1469598103934665603ULL;
     void Bytes(const void* p, size_t n) {
         auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i)
-            h = (h ^ b[i]) * 1099511628211ULL;
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ULL;
     }
     template <typename T> void Add(const T& v) { Bytes(&v, sizeof v); }
     void Add(const std::string& s) { Bytes(s.data(), s.size()); }
@@ -65,8 +64,7 @@ bool GameSession::Start() {
     engine::Application::headless = options.headless;
     engine::Application::userDataFolder = ProfileFolder(options);
     engine::PreferenceStore::Open(engine::Application::userDataFolder);
-    if (!options.recordAudioPath.empty() && !engine::Audio::StartRecording(options.recordAudioPath))
-        return false;
+    if (!options.recordAudioPath.empty() && !engine::Audio::StartRecording(options.recordAudioPath)) return false;
     game::LanguageHelper::LoadTables();
     content::RegisterAll(world);
     if (options.difficulty >= 0) game::Globals::gameStats.selectedDifficulty = options.difficulty;
@@ -124,8 +122,7 @@ void GameSession::TrackStartup() {
 
 void GameSession::TrackScene() {
     const std::string& scene = world.ActiveSceneName();
-    if (sceneHistory.empty() || sceneHistory.back() != scene ||
-        world.SceneLoadCount() > static_cast<int>(sceneHistory.size())) {
+    if (sceneHistory.empty() || sceneHistory.back() != scene || world.SceneLoadCount() > static_cast<int>(sceneHistory.size())) {
         sceneHistory.push_back(scene);
         if (scene == "gameScene") ++runsStarted;
     }
