@@ -4,6 +4,7 @@
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
 #include "engine/core/Log.h"
+#include "engine/platform/WindowedRunner.h"
 
 namespace {
 
@@ -17,9 +18,17 @@ int RunHeadless(const app::AppOptions& options) {
 }
 
 int RunWindowed(const app::AppOptions& options) {
-    (void)options;
-    std::fprintf(stderr, "hedgehop: no window can be opened here; run with --headless\n");
-    return 1;
+    app::GameSession session(options);
+    if (!session.Start()) return 1;
+    engine::RunnerOptions runner;
+    runner.window.width = options.width;
+    runner.window.height = options.height;
+    runner.frames = options.frames;
+    runner.screenshotPath = options.screenshotPath;
+    // A screenshot is taken at a fixed step, so the same flags give the same picture.
+    if (!options.screenshotPath.empty()) runner.fixedFrameTime = app::kHeadlessFrameTime;
+    runner.step = [&session](float dt) { session.Frame(dt); };
+    return engine::WindowedRunner::Run(session.World(), runner);
 }
 
 } // namespace

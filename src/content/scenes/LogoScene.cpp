@@ -34,20 +34,20 @@ engine::GameObject* BuildTerms(engine::World& world, engine::Transform* canvas, 
     shade->size = {0, 0};
     shade->color = Palette::Shade;
     shade->blocksInput = true;
-    engine::Sprite* card = UiKit::Card(world, "panelTermsCard", terms->transform(), 760, 520);
+    engine::Sprite* card = UiKit::Card(world, "panelTermsCard", terms->transform(), 720, 420);
     card->depth = 1;
     engine::Label* heading =
         UiKit::Text(world, "lblTermsTitle", card->transform(), LanguageHelper::GetText("TermsTitle"), 48, Palette::Ink);
     heading->SetSize(680, 70);
-    heading->SetPosition({0, 195});
+    heading->SetPosition({0, 145});
     heading->bold = true;
     engine::Label* body =
         UiKit::Text(world, "lblTermsText", card->transform(), LanguageHelper::GetText("TermsText"), 27, Palette::InkSoft);
-    body->SetSize(660, 250);
-    body->SetPosition({0, 25});
+    body->SetSize(620, 150);
+    body->SetPosition({0, 20});
     engine::Button* agree = UiKit::PushButton(world, "btnTermsStart", card->transform(),
                                               LanguageHelper::GetText("TermsAgree"), 360, 86, Palette::Green);
-    agree->SetPosition({0, -185});
+    agree->SetPosition({0, -135});
     agree->onClick = [manager] { manager->OnStartButtonClicked(); };
     return terms->gameObject();
 }
