@@ -40,7 +40,8 @@ void HandicapPoolManager::InitializePool() {
     Fill(missileAmmoPool, missileAmmoTemplate, kMissileAmmoCount);
     for (const std::string& t : bossTemplates) Fill(bossPool, t, 1);
     Fill(planeAmmoPool, planeAmmoTemplate, kPlaneAmmoCount);
-    turretAmmoPoolIndex = missileAmmoPoolIndex = bossPoolIndex = planeAmmoPoolIndex = 0;
+    Fill(explosionPool, explosionTemplate, kExplosionCount);
+    turretAmmoPoolIndex = missileAmmoPoolIndex = bossPoolIndex = planeAmmoPoolIndex = explosionPoolIndex = 0;
 }
 
 void HandicapPoolManager::ResetPool() {
@@ -52,7 +53,8 @@ void HandicapPoolManager::ResetPool() {
     for (engine::GameObject* o : missileAmmoPool) PoolParking::Park(o);
     for (engine::GameObject* o : bossPool) PoolParking::Park(o);
     for (engine::GameObject* o : planeAmmoPool) PoolParking::Park(o);
-    turretAmmoPoolIndex = missileAmmoPoolIndex = bossPoolIndex = planeAmmoPoolIndex = 0;
+    for (engine::GameObject* o : explosionPool) PoolParking::Park(o);
+    turretAmmoPoolIndex = missileAmmoPoolIndex = bossPoolIndex = planeAmmoPoolIndex = explosionPoolIndex = 0;
 }
 
 std::vector<engine::GameObject*>* HandicapPoolManager::GetHandicapList(const std::string& handicapType) {
@@ -102,9 +104,17 @@ engine::GameObject* HandicapPoolManager::TakePlaneAmmo() {
     return PoolParking::RingTake(planeAmmoPool, planeAmmoPoolIndex);
 }
 
+void HandicapPoolManager::PlayExplosion(const engine::Vector3& position) {
+    engine::GameObject* blast = PoolParking::RingTake(explosionPool, explosionPoolIndex);
+    if (!blast) return;
+    blast->SetActive(false); // one still playing starts over
+    blast->transform()->SetPosition(position);
+    blast->SetActive(true);
+}
+
 void HandicapPoolManager::AllObjects(std::vector<engine::GameObject*>& out) const {
     for (const auto& [tag, list] : handicaps) out.insert(out.end(), list.begin(), list.end());
-    for (const auto* pool : {&turretAmmoPool, &missileAmmoPool, &bossPool, &planeAmmoPool})
+    for (const auto* pool : {&turretAmmoPool, &missileAmmoPool, &bossPool, &planeAmmoPool, &explosionPool})
         out.insert(out.end(), pool->begin(), pool->end());
 }
 

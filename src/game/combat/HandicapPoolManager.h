@@ -19,6 +19,7 @@ public:
     static constexpr int kTurretAmmoCount = 220;
     static constexpr int kMissileAmmoCount = 24;
     static constexpr int kPlaneAmmoCount = 18;
+    static constexpr int kExplosionCount = 6;
 
     // Ordered by tag so that shuffling draws the same numbers on every platform.
     std::map<std::string, std::vector<engine::GameObject*>> handicaps;
@@ -35,6 +36,10 @@ public:
     std::string planeAmmoTemplate;
     std::vector<engine::GameObject*> planeAmmoPool;
     int planeAmmoPoolIndex = 0;
+    // Blasts of missiles that reach the plane, played where they hit.
+    std::string explosionTemplate;
+    std::vector<engine::GameObject*> explosionPool;
+    int explosionPoolIndex = 0;
 
     void InitializePool() override;
     void ResetPool() override;
@@ -54,6 +59,7 @@ public:
     engine::GameObject* TakeMissileAmmo();
     engine::GameObject* TakeBoss();
     engine::GameObject* TakePlaneAmmo();
+    void PlayExplosion(const engine::Vector3& position);
     void AllObjects(std::vector<engine::GameObject*>& out) const;
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/combat/HandicapPoolManager.h"
 #include "game/combat/PoolParking.h"
 #include "game/core/Globals.h"
 
@@ -10,6 +11,8 @@ namespace game {
 
 void MissileMover::Awake() {
     missileTrans = transform();
+    if (engine::GameObject* main = gameObject()->world()->FindIncludingInactive("Main Manager"))
+        handicapPoolManager = main->GetComponent<HandicapPoolManager>();
     if (engine::Transform* s = missileTrans->Find("Smoke2")) smoke = s->gameObject();
 }
 
@@ -44,6 +47,16 @@ void MissileMover::Update() {
         isDestroyed = true;
         PoolParking::Park(gameObject());
     }
+}
+
+void MissileMover::OnTriggerEnter(engine::GameObject* other) {
+    bool plane = false;
+    for (engine::Transform* t = other->transform(); t && !plane; t = t->parent())
+        plane = t->gameObject()->tag.rfind("Plane", 0) == 0;
+    if (isDestroyed || !plane) return;
+    isDestroyed = true;
+    if (handicapPoolManager) handicapPoolManager->PlayExplosion(missileTrans->position());
+    PoolParking::Park(gameObject());
 }
 
 void MissileMover::OnDisable() {

@@ -12,6 +12,7 @@ class Transform;
 namespace game {
 
 class AudioManager;
+class HandicapPoolManager;
 class MissileLauncher;
 
 class MissileMover : public engine::Component {
@@ -32,10 +33,13 @@ public:
     bool audioPlayed = false;
     bool isDestroyed = false;
     MissileLauncher* owner = nullptr; // the launcher that sent it this time
+    HandicapPoolManager* handicapPoolManager = nullptr;
 
     void Awake() override;
     void Update() override;
     void OnDisable() override;
+    // Reaching the plane ends the missile in a blast; it does not ride along inside the plane.
+    void OnTriggerEnter(engine::GameObject* other) override;
 
 private:
     void Initialize();

@@ -37,6 +37,17 @@ inline GameObject* Handicap(engine::World& w, const char* tag, int price, float 
     return o;
 }
 
+// Flies the test plane straight ahead at a fixed speed, as the flight model would.
+class TestFlyer : public engine::Component {
+public:
+    float speed = 150;
+    Vector3 direction{0, 0, 1};
+    void Update() override {
+        transform()->SetPosition(transform()->position() + direction * speed * engine::Time::deltaTime());
+        transform()->SetRotation(engine::Quat::LookRotation(direction));
+    }
+};
+
 class CombatFixture : public ::testing::Test {
 protected:
     void SetUp() override {
