@@ -15,6 +15,9 @@ void KamikazeDiver::Update() {
     engine::Vector3 toPlane = plane.Position() - t->position();
     float distance = engine::Vec::Magnitude(toPlane);
     if (!charging) {
+        // Waiting on its marker, it keeps its nose on the plane.
+        engine::Vector3 flat{toPlane.x, 0, toPlane.z};
+        if (engine::Vec::SqrMagnitude(flat) > 1e-6f) t->SetRotation(engine::Quat::LookRotation(flat));
         if (distance > triggerDistance) return;
         charging = true;
         heading = engine::Vec::Normalized(toPlane);

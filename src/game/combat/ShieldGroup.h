@@ -5,6 +5,7 @@
 
 namespace engine {
 class GameObject;
+class ProgressBar;
 class Transform;
 } // namespace engine
 
@@ -18,6 +19,7 @@ public:
     float wearOffTime = 0;
     engine::Transform* panelTrans = nullptr;
     float barValue = 1; // what the time bar shows, 0..1
+    engine::ProgressBar* bar = nullptr; // the time bar's widget, when the HUD has one
 
     ShieldGroup() = default;
     // Parks the panel at local x = startPosX (y and z kept) and hides it.

@@ -104,6 +104,8 @@ void TurretLauncher::Fire(float d) {
     engine::Vector3 aim = plane.Position() + engine::Vec::Normalized(plane.LookDirection()) * planeSpeed * t;
     engine::Vector3 direction = engine::Vec::Normalized(aim - referenceTrans->position());
     activeAmmoList.emplace_back(shell->transform(), direction);
+    // The gun swings onto its shot.
+    if (engine::Vec::SqrMagnitude(direction) > 0) parentTrans->SetRotation(engine::Quat::LookRotation(direction));
     shell->transform()->SetPosition(parentTrans->position());
     shell->transform()->SetRotation(engine::Quat::LookRotation(direction));
     shell->SetActive(true);
