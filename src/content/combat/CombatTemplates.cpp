@@ -1,0 +1,363 @@
+#include "content/combat/CombatTemplates.h"
+
+#include <string>
+
+#include "content/combat/CombatPalette.h"
+#include "content/combat/HandicapModels.h"
+#include "content/combat/ItemModels.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/combat/BoatMover.h"
+#include "game/combat/ColliderHandler.h"
+#include "game/combat/EffectPulse.h"
+#include "game/combat/HandicapPoolManager.h"
+#include "game/combat/HelicopterHandler.h"
+#include "game/combat/HelicopterHover.h"
+#include "game/combat/ItemPoolManager.h"
+#include "game/combat/KamikazeDiver.h"
+#include "game/combat/KamikazeHandler.h"
+#include "game/combat/MissileLauncher.h"
+#include "game/combat/MissileMover.h"
+#include "game/combat/PowerUpRotator.h"
+#include "game/combat/ShieldHandler.h"
+#include "game/combat/TurretLauncher.h"
+#include "game/core/ObjectProperties.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vector3;
+using engine::World;
+namespace pal = palette;
+namespace tags = handicap_tags;
+
+namespace {
+
+constexpr const char* kPickFlash = "Effects/PickFlash";
+constexpr const char* kExplosion = "Effects/Explosion";
+constexpr const char* kTurretAmmo = "Handicaps/TurretAmmo";
+constexpr const char* kMissile = "Handicaps/Missile";
+constexpr float g = kGroundDepth;
+
+// How many copies of each handicap the pool makes: enough for the markers of the two pieces
+// in use at the highest budget.
+struct HandicapSpec {
+    const char* tag;
+    int copies;
+    int price;      // taken from the placement budget
+    float damage;   // before the difficulty coefficient and armor
+    game::HandicapType type;
+};
+
+constexpr HandicapSpec kHandicaps[] = {
+    {tags::kRock, 8, 2, 15, game::HandicapType::Rock},
+    {tags::kWall, 4, 3, 20, game::HandicapType::Wall},
+    {tags::kBridge, 3, 3, 22, game::HandicapType::Bridge},
+    {tags::kTurret, 4, 4, 15, game::HandicapType::Turret},
+    {tags::kMissileLauncher, 4, 4, 12, game::HandicapType::Missile},
+    {tags::kKamikaze, 4, 5, 25, game::HandicapType::Kamikaze},
+    {tags::kHelicopter, 3, 5, 20, game::HandicapType::Helicopter},
+    {tags::kYacht, 3, 5, 25, game::HandicapType::Yacht},
+};
+constexpr float kShellDamage = 4;
+constexpr float kMissileDamage = 18;
+
+std::string HandicapPath(const char* tag) { return std::string("Handicaps/") + tag; }
+
+engine::MeshRenderer* Show(GameObject* o, const SharedMesh& mesh, const engine::Color& tint = engine::Color::White(),
+                           float emission = 0) {
+    auto* r = o->AddComponent<engine::MeshRenderer>();
+    r->mesh = mesh;
+    r->material.color = tint;
+    r->material.emission = emission;
+    return r;
+}
+
+GameObject* Child(GameObject* parent, const char* name, const Vector3& at = Vector3(0)) {
+    GameObject* c = parent->world()->CreateObject(name, parent->transform());
+    c->transform()->SetLocalPosition(at);
+    return c;
+}
+
+game::ObjectProperties* Props(GameObject* o, int price, float damage, game::HandicapType type) {
+    auto* p = o->AddComponent<game::ObjectProperties>();
+    p->difficultyLevel = price;
+    p->damageOnCollision = damage;
+    p->handicapType = type;
+    return p;
+}
+
+engine::BoxCollider* Box(GameObject* o, const Vector3& size, const Vector3& center) {
+    auto* c = o->AddComponent<engine::BoxCollider>();
+    c->size = size;
+    c->center = center;
+    return c;
+}
+
+engine::SphereCollider* Ball(GameObject* o, float radius, const Vector3& center = Vector3(0)) {
+    auto* c = o->AddComponent<engine::SphereCollider>();
+    c->radius = radius;
+    c->center = center;
+    return c;
+}
+
+GameObject* Root(World& w, const char* name, const char* tag) {
+    GameObject* o = w.CreateObject(name);
+    o->tag = tag;
+    return o;
+}
+
+// --- collectibles ---
+
+void RegisterItems(World& w) {
+    w.RegisterPrefab("Items/Coin", [](World& w) {
+        GameObject* o = Root(w, "Coin", "Coin");
+        Show(o, CoinMesh(), engine::Color::White(), 0.15f);
+        return o;
+    });
+    w.RegisterPrefab("Items/Gem", [](World& w) {
+        GameObject* o = Root(w, "Gem", "Gem");
+        Show(o, GemMesh(), engine::Color::White(), 0.25f);
+        return o;
+    });
+    w.RegisterPrefab("Items/Fuel", [](World& w) {
+        GameObject* o = Root(w, "Fuel", "Fuel");
+        Show(o, FuelCanMesh(), engine::Color::White(), 0.1f);
+        return o;
+    });
+    struct Back { const char* path; engine::Color tint; };
+    for (const Back& b : {Back{"Items/BackYellow", pal::kBackYellow}, Back{"Items/BackRed", pal::kBackRed},
+                          Back{"Items/BackGreen", pal::kBackGreen}}) {
+        engine::Color tint = b.tint;
+        w.RegisterPrefab(b.path, [tint](World& w) {
+            GameObject* o = Root(w, "Back", "Untagged");
+            auto* r = Show(o, BackMesh(), tint, 0.8f);
+            r->material.unlit = true;
+            r->castShadows = false;
+            return o;
+        });
+    }
+    struct Power { const char* tag; SharedMesh (*mesh)(); engine::Color halo; };
+    const Power powers[] = {
+        {"PowerUpInvulnerability", InvulnerabilityMesh, pal::kWhite},
+        {"PowerUpSpeedyPilot", AutoPilotMesh, pal::kAutoPilotGreen},
+        {"PowerUpMagnet", MagnetMesh, pal::kMagnetCyan},
+        {"PowerUpDoubleScore", DoubleScoreMesh, pal::kScoreGold},
+        {"PowerDownHalfScore", HalfScoreMesh, pal::kPowerDownRed},
+        {"PowerDownDrunk", DrunkMesh, pal::kDrunkPurple},
+        {"PowerDownSkull", SkullMesh, pal::kPowerDownRed},
+        {"PowerDownRepel", RepelMesh, pal::kRepelOrange},
+    };
+    for (const Power& p : powers) {
+        std::string tag = p.tag;
+        SharedMesh (*mesh)() = p.mesh;
+        engine::Color halo = p.halo;
+        w.RegisterPrefab("Items/" + tag, [tag, mesh, halo](World& w) {
+            GameObject* o = Root(w, tag.c_str(), tag.c_str());
+            Show(Child(o, "Icon"), mesh(), engine::Color::White(), 0.2f);
+            GameObject* ring = Child(o, "Halo");
+            auto* r = Show(ring, PowerHaloMesh(), halo, 0.6f);
+            r->castShadows = false;
+            ring->AddComponent<game::PowerUpRotator>();
+            return o;
+        });
+    }
+    w.RegisterPrefab(kPickFlash, [](World& w) {
+        GameObject* o = Root(w, "PickFlash", "Untagged");
+        auto* r = Show(o, FlashMesh(), engine::Color::White(), 1.0f);
+        r->material.unlit = true;
+        r->castShadows = false;
+        auto* pulse = o->AddComponent<game::EffectPulse>();
+        pulse->duration = 0.28f;
+        pulse->startScale = 0.5f;
+        pulse->endScale = 2.2f;
+        return o;
+    });
+    w.RegisterPrefab(kExplosion, [](World& w) {
+        GameObject* o = Root(w, "Explosion", "Untagged");
+        auto* r = Show(o, BlastMesh(), engine::Color::White(), 0.9f);
+        r->material.unlit = true;
+        r->castShadows = false;
+        auto* pulse = o->AddComponent<game::EffectPulse>();
+        pulse->duration = 0.6f;
+        pulse->startScale = 1.5f;
+        pulse->endScale = 9.0f;
+        return o;
+    });
+}
+
+// --- obstacles and enemies ---
+
+GameObject* Handicap(World& w, const HandicapSpec& spec) {
+    GameObject* o = Root(w, spec.tag, spec.tag);
+    Props(o, spec.price, spec.damage, spec.type);
+    return o;
+}
+
+void RegisterHandicaps(World& w) {
+    auto spec = [](const char* tag) -> const HandicapSpec& {
+        for (const HandicapSpec& s : kHandicaps)
+            if (std::string(s.tag) == tag) return s;
+        return kHandicaps[0];
+    };
+    w.RegisterPrefab(HandicapPath(tags::kRock), [spec](World& w) {
+        GameObject* o = Handicap(w, spec(tags::kRock));
+        Show(o, RockMesh());
+        Ball(o, 5.6f, {0, -g + 5.0f, 0});
+        return o;
+    });
+    w.RegisterPrefab(HandicapPath(tags::kWall), [spec](World& w) {
+        GameObject* o = Handicap(w, spec(tags::kWall));
+        Show(o, WallMesh());
+        Box(o, {26, g + 1.5f, 2.2f}, {0, (1.5f - g) * 0.5f, 0});
+        return o;
+    });
+    w.RegisterPrefab(HandicapPath(tags::kBridge), [spec](World& w) {
+        GameObject* o = Handicap(w, spec(tags::kBridge));
+        Show(o, BridgeMesh());
+        Box(o, {48, 7, 7}, {0, 5.5f, 0});
+        return o;
+    });
+    w.RegisterPrefab(HandicapPath(tags::kTurret), [spec](World& w) {
+        GameObject* o = Handicap(w, spec(tags::kTurret));
+        Show(o, TurretBaseMesh());
+        Box(o, {4.2f, 6.5f, 4.2f}, {0, -g + 3.25f, 0});
+        GameObject* head = Child(o, "Head", {0, -g + 6.0f, 0});
+        Show(head, TurretHeadMesh());
+        head->AddComponent<game::TurretLauncher>();
+        GameObject* muzzle = Child(head, "MuzzleEffect", {0, 0.1f, 3.6f});
+        auto* flash = Show(muzzle, FlashMesh(), engine::Color::White(), 1.0f);
+        flash->material.unlit = true;
+        flash->castShadows = false;
+        auto* pulse = muzzle->AddComponent<game::EffectPulse>();
+        pulse->duration = 0.08f;
+        pulse->startScale = 0.3f;
+        pulse->endScale = 0.7f;
+        muzzle->SetActive(false);
+        Child(o, "Reference", {0, -g + 6.0f, 0});
+        return o;
+    });
+    w.RegisterPrefab(HandicapPath(tags::kMissileLauncher), [spec](World& w) {
+        GameObject* o = Handicap(w, spec(tags::kMissileLauncher));
+        Show(o, LauncherMesh());
+        Box(o, {4.6f, 5.0f, 5.6f}, {0, -g + 2.5f, 0});
+        GameObject* rail = Child(o, "Rail", {0, -g + 5.0f, 1.5f});
+        rail->AddComponent<game::MissileLauncher>()->hasSound = true;
+        return o;
+    });
+    w.RegisterPrefab(HandicapPath(tags::kKamikaze), [spec](World& w) {
+        GameObject* o = Handicap(w, spec(tags::kKamikaze));
+        Show(o, KamikazeMesh());
+        Box(o, {9.5f, 2.0f, 7.5f}, {0, 0, 0.5f});
+        for (float x : {-3.2f, 3.2f}) {
+            auto* r = Show(Child(o, "Exclamation", {x, 2.6f, 0.6f}), ExclamationMesh(), engine::Color::White(), 0.9f);
+            r->material.unlit = true;
+            r->castShadows = false;
+        }
+        o->AddComponent<game::KamikazeHandler>();
+        o->AddComponent<game::KamikazeDiver>();
+        return o;
+    });
+    w.RegisterPrefab(HandicapPath(tags::kHelicopter), [spec](World& w) {
+        GameObject* o = Handicap(w, spec(tags::kHelicopter));
+        Show(o, HelicopterMesh());
+        Box(o, {4.5f, 4.5f, 11}, {0, 0, -1.5f});
+        Show(Child(o, "Propeller", {0, 2.4f, 0}), RotorMesh())->castShadows = false;
+        GameObject* gun = Child(o, "Gun", {0, -1.4f, 3.4f});
+        auto* turret = gun->AddComponent<game::TurretLauncher>();
+        turret->launchDistance = 700;
+        turret->launchInterval = 0.45f;
+        turret->speed = 170;
+        turret->ammoCountCoeff = 2.5f;
+        Child(o, "Reference", {0, -1.4f, 3.4f});
+        o->AddComponent<game::HelicopterHandler>();
+        o->AddComponent<game::HelicopterHover>();
+        return o;
+    });
+    w.RegisterPrefab(HandicapPath(tags::kYacht), [spec](World& w) {
+        GameObject* o = Handicap(w, spec(tags::kYacht));
+        Show(o, YachtMesh());
+        Box(o, {6, 9, 16}, {0, -g + 4.5f, 1});
+        Child(o, "WakePoint", {0, -g + 0.2f, -7});
+        o->AddComponent<game::BoatMover>();
+        return o;
+    });
+    w.RegisterPrefab(kTurretAmmo, [](World& w) {
+        GameObject* o = Root(w, "TurretAmmo", "TurretAmmo");
+        Props(o, 0, kShellDamage, game::HandicapType::TurretAmmo);
+        auto* r = Show(o, ShellMesh(), engine::Color::White(), 1.0f);
+        r->material.unlit = true;
+        r->castShadows = false;
+        Ball(o, 0.8f);
+        return o;
+    });
+    w.RegisterPrefab(kMissile, [](World& w) {
+        GameObject* o = Root(w, "Missile", "Missile");
+        Props(o, 0, kMissileDamage, game::HandicapType::Missile);
+        Show(o, MissileMesh());
+        Ball(o, 1.1f);
+        Child(o, "Smoke2", {0, 0, -1.8f});
+        o->AddComponent<game::MissileMover>();
+        return o;
+    });
+}
+
+} // namespace
+
+void RegisterCombatTemplates(World& world) {
+    if (world.HasPrefab("Items/Coin")) return;
+    RegisterItems(world);
+    RegisterHandicaps(world);
+}
+
+void AddPools(GameObject* mainManager) {
+    if (!mainManager) return;
+    RegisterCombatTemplates(*mainManager->world());
+    // Handicaps first: the main manager creates and resets the pools in component order.
+    auto* handicaps = mainManager->AddComponent<game::HandicapPoolManager>();
+    for (const HandicapSpec& s : kHandicaps) handicaps->handicapTemplates.push_back({HandicapPath(s.tag), s.copies});
+    handicaps->turretAmmoTemplate = kTurretAmmo;
+    handicaps->missileAmmoTemplate = kMissile;
+    handicaps->explosionTemplate = kExplosion;
+    auto* items = mainManager->AddComponent<game::ItemPoolManager>();
+    items->fuelTemplate = "Items/Fuel";
+    items->coinTemplate = "Items/Coin";
+    items->gemTemplate = "Items/Gem";
+    items->powerUpTemplateList = {"Items/PowerUpInvulnerability", "Items/PowerUpSpeedyPilot", "Items/PowerUpMagnet",
+                                  "Items/PowerUpDoubleScore"};
+    items->powerDownTemplateList = {"Items/PowerDownHalfScore", "Items/PowerDownDrunk", "Items/PowerDownSkull",
+                                    "Items/PowerDownRepel"};
+    items->backYellowTemplate = "Items/BackYellow";
+    items->backRedTemplate = "Items/BackRed";
+    items->backGreenTemplate = "Items/BackGreen";
+    items->pickEffectTemplate = kPickFlash;
+}
+
+void AddPlaneCombat(GameObject* plane) {
+    if (!plane) return;
+    GameObject* bubble = Child(plane, "Shield");
+    bubble->transform()->SetLocalScale(Vector3(4.2f, 2.6f, 5.2f));
+    auto* r = bubble->AddComponent<engine::MeshRenderer>();
+    r->mesh = []() {
+        static SharedMesh sphere = [] {
+            engine::MeshBuilder b;
+            b.SetColor(engine::Color::White()).AddSphere(1.0f, 2);
+            return SharedMesh(b.Build());
+        }();
+        return sphere;
+    }();
+    r->material.color = engine::Color(1, 1, 1, 0.3f);
+    r->material.unlit = true;
+    r->material.emission = 0.5f;
+    r->castShadows = false;
+    bubble->SetActive(false);
+    if (!plane->GetComponent<engine::Rigidbody>()) plane->AddComponent<engine::Rigidbody>();
+    if (!plane->GetComponent<engine::Collider>()) plane->AddComponent<engine::SphereCollider>()->radius = 1.8f;
+    plane->AddComponent<game::ColliderHandler>();
+    plane->AddComponent<game::ShieldHandler>();
+}
+
+} // namespace content

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/combat/CombatTemplates.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "game/combat/HandicapPoolManager.h"
+#include "game/combat/ItemHandler.h"
+#include "game/combat/ItemPoolManager.h"
+#include "game/combat/PoolParking.h"
+#include "game/core/ObjectProperties.h"
+
+namespace {
+
+int Triangles(const engine::GameObject* o) {
+    int n = 0;
+    std::vector<engine::MeshRenderer*> renderers;
+    o->GetComponentsInChildren(renderers, true);
+    for (auto* r : renderers) n += r->mesh ? r->mesh->TriangleCount() : 0;
+    return n;
+}
+
+TEST(CombatTemplates, PoolsFillFromTheAuthoredTemplates) {
+    engine::Time::Reset();
+    engine::Log::SetQuiet(true);
+    engine::World world;
+    engine::GameObject* main = world.CreateObject("Main Manager");
+    content::AddPools(main);
+    int warnings = engine::Log::WarningCount();
+    auto* handicaps = main->GetComponent<game::HandicapPoolManager>();
+    auto* items = main->GetComponent<game::ItemPoolManager>();
+    ASSERT_NE(handicaps, nullptr);
+    ASSERT_NE(items, nullptr);
+    // Handicaps come first among the pool managers: the main manager keeps component order.
+    int order = 0, handicapAt = -1, itemAt = -1;
+    for (const auto& c : main->Components()) {
+        if (c.get() == handicaps) handicapAt = order;
+        if (c.get() == items) itemAt = order;
+        ++order;
+    }
+    EXPECT_LT(handicapAt, itemAt);
+    handicaps->InitializePool();
+    items->InitializePool();
+    EXPECT_EQ(engine::Log::WarningCount(), warnings); // every template exists
+    EXPECT_EQ(items->coinPool.size(), 191u);
+    EXPECT_EQ(items->powerUpPool.size(), 8u);
+    EXPECT_EQ(items->powerDownPool.size(), 8u);
+    EXPECT_EQ(handicaps->turretAmmoPool.size(), 220u);
+    EXPECT_EQ(handicaps->missileAmmoPool.size(), 24u);
+
+    // Every power item's tag names its mode.
+    for (auto* pool : {&items->powerUpPool, &items->powerDownPool})
+        for (engine::GameObject* o : *pool) {
+            bool up = false;
+            EXPECT_NE(game::ItemHandler::ModeForTag(o->tag, up), game::ShieldMode::NoShield) << o->tag;
+            EXPECT_EQ(up, pool == &items->powerUpPool) << o->tag;
+            EXPECT_GT(Triangles(o), 20) << o->tag;
+            EXPECT_LT(Triangles(o), 1200) << o->tag;
+        }
+    // Every handicap can be hit, carries its price and damage, and is parked.
+    std::set<std::string> tags;
+    for (const auto& [tag, list] : handicaps->handicaps) {
+        tags.insert(tag);
+        for (engine::GameObject* o : list) {
+            auto* p = o->GetComponent<game::ObjectProperties>();
+            ASSERT_NE(p, nullptr) << tag;
+            EXPECT_GT(p->damageOnCollision, 0) << tag;
+            EXPECT_GT(p->difficultyLevel, 0) << tag;
+            EXPECT_NE(o->GetComponent<engine::Collider>(), nullptr) << tag;
+            EXPECT_TRUE(game::PoolParking::IsFree(o));
+            EXPECT_FALSE(o->activeSelf());
+            EXPECT_LT(Triangles(o), 1500) << tag;
+        }
+    }
+    EXPECT_EQ(tags, (std::set<std::string>{"Bridge", "Helicopter", "Kamikaze", "MissileLauncher", "Rock", "Turret",
+                                           "Wall", "Yacht"}));
+    for (engine::GameObject* o : handicaps->turretAmmoPool)
+        EXPECT_EQ(o->GetComponent<game::ObjectProperties>()->handicapType, game::HandicapType::TurretAmmo);
+}
+
+} // namespace
