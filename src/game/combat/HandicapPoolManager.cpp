@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/combat/PoolParking.h"
+#include "game/combat/ShellOwnerLink.h"
 #include "game/combat/TurretLauncher.h"
 
 namespace game {
@@ -37,6 +38,7 @@ void HandicapPoolManager::InitializePool() {
     for (auto& [tag, list] : handicaps) ShuffleList(list);
     Fill(turretAmmoPool, turretAmmoTemplate, kTurretAmmoCount);
     turretAmmoOwners.assign(turretAmmoPool.size(), nullptr);
+    for (engine::GameObject* shell : turretAmmoPool) shell->AddComponent<ShellOwnerLink>()->pool = this;
     Fill(missileAmmoPool, missileAmmoTemplate, kMissileAmmoCount);
     for (const std::string& t : bossTemplates) Fill(bossPool, t, 1);
     Fill(planeAmmoPool, planeAmmoTemplate, kPlaneAmmoCount);
@@ -87,6 +89,13 @@ engine::GameObject* HandicapPoolManager::TakeTurretAmmo(TurretLauncher* taker) {
 void HandicapPoolManager::ReleaseTurretAmmo(engine::GameObject* shell, TurretLauncher* owner) {
     int index = IndexOfShell(shell);
     if (index >= 0 && turretAmmoOwners[index] == owner) turretAmmoOwners[index] = nullptr;
+}
+
+void HandicapPoolManager::ForgetTurretAmmo(engine::GameObject* shell) {
+    int index = IndexOfShell(shell);
+    if (index < 0) return;
+    if (TurretLauncher* owner = turretAmmoOwners[index]) owner->DropShell(shell);
+    turretAmmoOwners[index] = nullptr;
 }
 
 TurretLauncher* HandicapPoolManager::TurretAmmoOwner(const engine::GameObject* shell) const {

@@ -56,6 +56,8 @@ public:
     // The taker parked or dropped the shell itself.
     void ReleaseTurretAmmo(engine::GameObject* shell, TurretLauncher* owner);
     TurretLauncher* TurretAmmoOwner(const engine::GameObject* shell) const;
+    // The shell is going away for good: its turret stops flying it.
+    void ForgetTurretAmmo(engine::GameObject* shell);
     engine::GameObject* TakeMissileAmmo();
     engine::GameObject* TakeBoss();
     engine::GameObject* TakePlaneAmmo();

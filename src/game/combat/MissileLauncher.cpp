@@ -51,6 +51,12 @@ void MissileLauncher::ReleaseMissile(engine::GameObject* missile) {
     if (ammoTrans == missile) ammoTrans = nullptr;
 }
 
+void MissileLauncher::OnDestroy() {
+    if (!ammoTrans) return;
+    if (auto* mover = ammoTrans->GetComponent<MissileMover>(); mover && mover->owner == this) mover->owner = nullptr;
+    ammoTrans = nullptr;
+}
+
 void MissileLauncher::OnDisable() {
     initialized = false;
     if (!ammoTrans) return;

@@ -26,6 +26,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
     // The missile went to another launcher: it is no longer ours to park.
     void ReleaseMissile(engine::GameObject* missile);
 

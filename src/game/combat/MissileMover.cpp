@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "game/combat/HandicapPoolManager.h"
+#include "game/combat/MissileLauncher.h"
 #include "game/combat/PoolParking.h"
 #include "game/core/Globals.h"
 
@@ -57,6 +58,11 @@ void MissileMover::OnTriggerEnter(engine::GameObject* other) {
     isDestroyed = true;
     if (handicapPoolManager) handicapPoolManager->PlayExplosion(missileTrans->position());
     PoolParking::Park(gameObject());
+}
+
+void MissileMover::OnDestroy() {
+    if (owner) owner->ReleaseMissile(gameObject());
+    owner = nullptr;
 }
 
 void MissileMover::OnDisable() {

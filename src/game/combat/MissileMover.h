@@ -38,6 +38,7 @@ public:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
     // Reaching the plane ends the missile in a blast; it does not ride along inside the plane.
     void OnTriggerEnter(engine::GameObject* other) override;
 

@@ -127,6 +127,13 @@ void TurretLauncher::MoveShells(float dt) {
     }
 }
 
+void TurretLauncher::OnDestroy() {
+    // Shells outlive the turret only at teardown: leave them as they are, just not ours.
+    if (handicapPoolManager)
+        for (Ammo& a : activeAmmoList) handicapPoolManager->ReleaseTurretAmmo(a.ammoTrans->gameObject(), this);
+    activeAmmoList.clear();
+}
+
 void TurretLauncher::OnDisable() {
     initialized = false;
     ParkAllShells();

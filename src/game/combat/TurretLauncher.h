@@ -44,6 +44,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     // Shells kept in flight before the oldest is retired.
     int ShellCap() const;

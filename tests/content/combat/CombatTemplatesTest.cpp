@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "content/combat/CombatTemplates.h"
@@ -12,6 +13,7 @@
 #include "game/combat/ItemHandler.h"
 #include "game/combat/ItemPoolManager.h"
 #include "game/combat/PoolParking.h"
+#include "game/core/Globals.h"
 #include "game/core/ObjectProperties.h"
 
 namespace {
@@ -80,6 +82,37 @@ TEST(CombatTemplates, PoolsFillFromTheAuthoredTemplates) {
                                            "Wall", "Yacht"}));
     for (engine::GameObject* o : handicaps->turretAmmoPool)
         EXPECT_EQ(o->GetComponent<game::ObjectProperties>()->handicapType, game::HandicapType::TurretAmmo);
+}
+
+} // namespace
+
+namespace {
+
+// The pools' copies are torn down before the units that fly them when the process ends: the
+// world must come down without any unit touching a freed shell or missile.
+TEST(CombatTemplates, TearingDownWithShellsAndMissilesInFlightIsSafe) {
+    engine::Time::Reset();
+    engine::Log::SetQuiet(true);
+    game::Globals::ResetGame();
+    auto world = std::make_unique<engine::World>();
+    engine::GameObject* main = world->CreateObject("Main Manager");
+    content::AddPools(main);
+    auto* handicaps = main->GetComponent<game::HandicapPoolManager>();
+    handicaps->InitializePool();
+    engine::GameObject* plane = world->CreateObject("Plane");
+    plane->tag = "Plane0";
+    plane->transform()->SetPosition({0, 10, 0});
+    for (const char* tag : {"Turret", "MissileLauncher"}) {
+        engine::GameObject* unit = handicaps->GetHandicapList(tag)->front();
+        unit->transform()->SetPosition({0, 10, 300});
+        unit->SetActive(true);
+    }
+    for (int i = 0; i < 60; ++i) world->Step(1.0f / 60);
+    int flying = 0;
+    for (engine::GameObject* s : handicaps->turretAmmoPool) flying += !game::PoolParking::IsFree(s);
+    EXPECT_GT(flying, 0);
+    EXPECT_FALSE(game::PoolParking::IsFree(handicaps->missileAmmoPool[0]));
+    world.reset(); // under the sanitizers this is where a stale pointer would show
 }
 
 } // namespace
