@@ -13,6 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/time/Time.h"
+#include "game/combat/CombatTally.h"
 #include "game/core/Globals.h"
 #include "game/localization/LanguageHelper.h"
 
@@ -180,6 +181,7 @@ std::string GameSession::SummaryJson() const {
     j["firstFrameMs"] = firstFrameMs;
     j["firstMenuFrameMs"] = firstMenuFrameMs;
     j["hash"] = hash;
+    game::CombatTally::AppendSummary(world, j);
     return j.dump();
 }
 

@@ -57,7 +57,8 @@ void BoatMover::Update() {
 
 void BoatMover::OnDisable() {
     initialized = false;
-    if (boatWake) boatWake->SetActive(false);
+    // While the boat is being torn down its wake has gone first.
+    if (boatWake && !gameObject()->IsDestroyed()) boatWake->SetActive(false);
     plane.Forget();
 }
 

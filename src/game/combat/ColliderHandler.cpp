@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/combat/CombatTally.h"
 #include "game/combat/HandicapHandler.h"
+#include "game/combat/HandicapPoolManager.h"
 #include "game/core/Globals.h"
 #include "game/core/ObjectProperties.h"
 #include "game/core/Utility.h"
@@ -23,6 +24,8 @@ ObjectProperties* FindProperties(engine::GameObject* other) {
 } // namespace
 
 void ColliderHandler::Start() {
+    if (engine::GameObject* main = gameObject()->world()->FindIncludingInactive("Main Manager"))
+        handicapPool = main->GetComponent<HandicapPoolManager>();
     if (engine::GameObject* landscape = gameObject()->world()->Find("Landscape Manager"))
         handicapHandler = landscape->GetComponent<HandicapHandler>();
 }
@@ -31,7 +34,12 @@ void ColliderHandler::StopPlane() {}
 
 void ColliderHandler::ShakeAndSound() {}
 
-void ColliderHandler::Explode(bool) {}
+void ColliderHandler::Explode(bool right) {
+    if (Globals::graphicsQuality == GraphicsQuality::Low || !handicapPool) return;
+    // A burst on the side that took the hit.
+    engine::Transform* t = transform();
+    handicapPool->PlayExplosion(t->position() + t->right() * (right ? kHitSideOffset : -kHitSideOffset));
+}
 
 void ColliderHandler::OnTriggerEnter(engine::GameObject* other) {
     SelectedPlane& plane = Globals::selectedPlane;

@@ -10,16 +10,19 @@ class FollowCamera;
 class AudioManager;
 class Effects;
 class HandicapHandler;
+class HandicapPoolManager;
 
 class ColliderHandler : public engine::Component {
 public:
     static constexpr float kHitShake = 0.03f;
+    static constexpr float kHitSideOffset = 2.0f;
 
     Effects* effects = nullptr;
     PlaneMover* planeMover = nullptr;
     FollowCamera* followCamera = nullptr;
     AudioManager* audioManager = nullptr;
     HandicapHandler* handicapHandler = nullptr;
+    HandicapPoolManager* handicapPool = nullptr;
     bool lastDamageSide = false; // false: the last hit was on the left
 
     void Start() override;

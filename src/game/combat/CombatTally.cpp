@@ -1,5 +1,14 @@
 #include "game/combat/CombatTally.h"
 
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/combat/HandicapPoolManager.h"
+#include "game/combat/ItemPoolManager.h"
+#include "game/combat/PoolParking.h"
 #include "game/core/Globals.h"
 
 namespace game {
@@ -13,11 +22,13 @@ int64_t CombatTally::fuelCollected = 0;
 int64_t CombatTally::powerItemsCollected = 0;
 int64_t CombatTally::shellsFired = 0;
 int64_t CombatTally::missilesLaunched = 0;
+int64_t CombatTally::pooledAtStart = 0;
 
 void CombatTally::Reset() {
     handicapsPlaced = handicapsHit = handicapsDodged = 0;
     coinsCollected = gemsCollected = fuelCollected = powerItemsCollected = 0;
     shellsFired = missilesLaunched = 0;
+    pooledAtStart = 0;
 }
 
 const char* CombatTally::HandicapName(HandicapType type) {
@@ -42,6 +53,44 @@ const char* CombatTally::DeathCause() {
     if (plane.isAlive) return "alive";
     if (plane.currentFuel <= 0) return "fuel";
     return HandicapName(Globals::lastCollidedHandicap);
+}
+
+} // namespace game
+
+namespace game {
+
+void CombatTally::CountPools(const engine::World& world, int& pooled, int& parked) {
+    pooled = parked = 0;
+    engine::GameObject* main = world.FindIncludingInactive("Main Manager");
+    if (!main) return;
+    std::vector<engine::GameObject*> all;
+    if (auto* items = main->GetComponent<ItemPoolManager>()) items->AllObjects(all);
+    if (auto* handicaps = main->GetComponent<HandicapPoolManager>()) handicaps->AllObjects(all);
+    for (engine::GameObject* o : all) {
+        if (!o || o->IsDestroyed()) continue;
+        ++pooled;
+        parked += PoolParking::IsFree(o) && !o->activeSelf();
+    }
+}
+
+void CombatTally::AppendSummary(const engine::World& world, nlohmann::ordered_json& summary) {
+    int pooled = 0, parked = 0;
+    CountPools(world, pooled, parked);
+    nlohmann::ordered_json c;
+    c["coinsCollected"] = coinsCollected;
+    c["gemsCollected"] = gemsCollected;
+    c["fuelCollected"] = fuelCollected;
+    c["powerItemsCollected"] = powerItemsCollected;
+    c["obstaclesPlaced"] = handicapsPlaced;
+    c["obstaclesHit"] = handicapsHit;
+    c["obstaclesDodged"] = handicapsDodged;
+    c["shellsFired"] = shellsFired;
+    c["missilesLaunched"] = missilesLaunched;
+    c["endedBy"] = DeathCause();
+    c["pooledAtStart"] = pooledAtStart;
+    c["pooledAtEnd"] = pooled;
+    c["parkedAtEnd"] = parked;
+    summary["combat"] = c;
 }
 
 } // namespace game

@@ -3,7 +3,13 @@
 // for the run summary of headless runs and for tests. Never persisted.
 #include <cstdint>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/combat/HandicapType.h"
+
+namespace engine {
+class World;
+}
 
 namespace game {
 
@@ -17,11 +23,16 @@ struct CombatTally {
     static int64_t powerItemsCollected;
     static int64_t shellsFired;
     static int64_t missilesLaunched;
+    static int64_t pooledAtStart; // copies made by the pools when they were created
 
     static void Reset();
     static const char* HandicapName(HandicapType type);
     // How the current run's plane died: "alive", "fuel" or the kind of thing it hit.
     static const char* DeathCause();
+    // Copies the pools on "Main Manager" hold now, and how many of them are parked.
+    static void CountPools(const engine::World& world, int& pooled, int& parked);
+    // The tally as the "combat" block of a run summary.
+    static void AppendSummary(const engine::World& world, nlohmann::ordered_json& summary);
 };
 
 } // namespace game

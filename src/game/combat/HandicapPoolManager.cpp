@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/combat/CombatTally.h"
 #include "game/combat/PoolParking.h"
 #include "game/combat/ShellOwnerLink.h"
 #include "game/combat/TurretLauncher.h"
@@ -43,6 +44,9 @@ void HandicapPoolManager::InitializePool() {
     for (const std::string& t : bossTemplates) Fill(bossPool, t, 1);
     Fill(planeAmmoPool, planeAmmoTemplate, kPlaneAmmoCount);
     Fill(explosionPool, explosionTemplate, kExplosionCount);
+    std::vector<engine::GameObject*> all;
+    AllObjects(all);
+    CombatTally::pooledAtStart += static_cast<int64_t>(all.size());
     turretAmmoPoolIndex = missileAmmoPoolIndex = bossPoolIndex = planeAmmoPoolIndex = explosionPoolIndex = 0;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/combat/CombatTally.h"
 #include "game/combat/PoolParking.h"
 
 namespace game {
@@ -33,6 +34,9 @@ void ItemPoolManager::InitializePool() {
     Fill(backRedPool, backRedTemplate, kBackRedCount);
     Fill(backGreenPool, backGreenTemplate, kBackGreenCount);
     Fill(pickEffectPool, pickEffectTemplate, kPickEffectCount);
+    std::vector<engine::GameObject*> all;
+    AllObjects(all);
+    CombatTally::pooledAtStart += static_cast<int64_t>(all.size());
     fuelPoolIndex = coinPoolIndex = gemPoolIndex = 0;
     backYellowPoolIndex = backRedPoolIndex = backGreenPoolIndex = pickEffectPoolIndex = 0;
 }

@@ -67,7 +67,8 @@ void MissileMover::OnDestroy() {
 
 void MissileMover::OnDisable() {
     initialized = false;
-    if (smoke) smoke->SetActive(false); // stops and clears the trail
+    // While the missile is being torn down its trail has gone first.
+    if (smoke && !gameObject()->IsDestroyed()) smoke->SetActive(false); // stops and clears the trail
     plane.Forget();
 }
 
