@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioManager.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ void BoatMover::Initialize() {
     engine::Vector3 look = plane.LookDirection();
     look.y = 0;
     if (engine::Vec::SqrMagnitude(look) > 0) boatTrans->SetRotation(engine::Quat::LookRotation(look));
+    if (!audioManager) audioManager = AudioManager::Find();
 }
 
 void BoatMover::Update() {
@@ -52,7 +54,8 @@ void BoatMover::Update() {
     lookAt.y = boatPos.y;
     boatTrans->LookAt(lookAt);
     float sqr = engine::Vec::SqrMagnitude(boatPos - planePos);
-    lastBoatCoeff = std::min(1.0f, std::max(0.0f, 1.0f - sqr / kAudioRangeSquared)); // the boat loop, once hooked
+    lastBoatCoeff = std::min(1.0f, std::max(0.0f, 1.0f - sqr / kAudioRangeSquared));
+    if (audioManager) audioManager->BoatAddCoeff(lastBoatCoeff);
 }
 
 void BoatMover::OnDisable() {

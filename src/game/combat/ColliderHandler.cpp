@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/audio/AudioManager.h"
 #include "game/combat/CombatTally.h"
 #include "game/combat/HandicapHandler.h"
 #include "game/combat/HandicapPoolManager.h"
@@ -32,7 +33,12 @@ void ColliderHandler::Start() {
 
 void ColliderHandler::StopPlane() {}
 
-void ColliderHandler::ShakeAndSound() {}
+void ColliderHandler::ShakeAndSound() {
+    if (!audioManager) audioManager = AudioManager::Find();
+    if (!audioManager) return;
+    audioManager->HitPlay();
+    audioManager->ExplosionPlay();
+}
 
 void ColliderHandler::Explode(bool right) {
     if (Globals::graphicsQuality == GraphicsQuality::Low || !handicapPool) return;

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioManager.h"
 
 namespace game {
 
@@ -15,15 +16,17 @@ void HelicopterHandler::Update() {
     if (!initialized) {
         initialized = true;
         audioPlayed = false;
+        if (!audioManager) audioManager = AudioManager::Find();
     }
     float dt = engine::Time::deltaTime();
     plane.Track(dt);
     if (propellerTrans)
         propellerTrans->Rotate(propellerRotateAxis * (propellerRotateSpeed * dt), engine::Space::Self);
     float planeSpeed = plane.Speed();
-    if (!audioPlayed && planeSpeed > 0 &&
+    if (!audioPlayed && audioManager && planeSpeed > 0 &&
         engine::Vec::Distance(heliTrans->position(), plane.Position()) / planeSpeed < kSoundLeadTime) {
-        audioPlayed = true; // helicopter sound, once the audio manager is hooked
+        audioPlayed = true;
+        audioManager->HelicopterPlay();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioManager.h"
 #include "game/combat/CombatTally.h"
 #include "game/combat/ItemPoolManager.h"
 #include "game/combat/PoolParking.h"
@@ -67,6 +68,7 @@ void ItemHandler::FindReferences() {
             itemPoolManager = main->GetComponent<ItemPoolManager>();
     if (!camTrans)
         if (engine::Camera* cam = engine::Camera::main()) camTrans = cam->transform();
+    if (!audioManager) audioManager = AudioManager::Find();
 }
 
 void ItemHandler::Start() {
@@ -306,6 +308,7 @@ void ItemHandler::UpdateFuel(const engine::Vector3& q, float dt) {
             plane.currentFuel = std::min(plane.maxFuel, plane.currentFuel + kFuelPerCan +
                                                             static_cast<float>(Globals::playerStats.fuelUpgradeCount));
             PlayPickEffect(at);
+            if (audioManager) audioManager->FuelPickPlay();
         }
 }
 
@@ -331,6 +334,7 @@ void ItemHandler::UpdateCoins(const engine::Vector3& q, float dt) {
                 continue;
             ParkEntry(entry);
             PlayPickEffect(at);
+            if (audioManager) audioManager->CoinPickPlay();
             int value = 1;
             if (Globals::gameStats.startedWithDoubleCoins) value *= 2;
             if (Globals::playerStats.hasPermanentDoubleCoin) value *= 2;
@@ -352,6 +356,7 @@ void ItemHandler::UpdateGems(const engine::Vector3& q, float dt) {
             if (!WithinPickReach(at, q)) continue;
             ParkEntry(entry);
             PlayPickEffect(at);
+            if (audioManager) audioManager->GemPickPlay();
             Globals::gameStats.pickedGem += 1;
             CombatTally::gemsCollected += 1;
             Globals::playerStats.totalGems += 1;
@@ -395,11 +400,16 @@ void ItemHandler::CollectPowerItem(engine::GameObject* item) {
         plane.shieldMode = mode;
         plane.shieldWearOffTimeToBeExtended = true;
         Globals::gameStats.pickedPowerUp += 1;
+        if (audioManager) {
+            audioManager->PowerUpPickPlay();
+            if (mode == ShieldMode::AutoPilot) audioManager->SpeedPlay();
+        }
     } else {
         // Revive grace: the power-down is taken away but does nothing.
         if (Globals::gameStats.isNewlyReseted) return;
         plane.shieldMode = mode;
         plane.shieldWearOffTimeToBeExtended = true;
+        if (audioManager) audioManager->ShieldOffPlay();
     }
 }
 

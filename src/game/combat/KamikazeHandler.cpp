@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioManager.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void KamikazeHandler::Initialize() {
     audioPlayed = false;
     blinkTimer = 0;
     blink = false;
+    if (!audioManager) audioManager = AudioManager::Find();
 }
 
 void KamikazeHandler::Update() {
@@ -31,8 +33,9 @@ void KamikazeHandler::Update() {
     plane.Track(dt);
     float d = engine::Vec::Distance(kamikazeTrans->position(), plane.Position());
     float planeSpeed = plane.Speed();
-    if (!audioPlayed && planeSpeed > 0 && d / planeSpeed < kSoundLeadTime) {
-        audioPlayed = true; // kamikaze sound, once the audio manager is hooked
+    if (!audioPlayed && audioManager && planeSpeed > 0 && d / planeSpeed < kSoundLeadTime) {
+        audioPlayed = true;
+        audioManager->KamikazePlay();
     }
     if (d > kBlinkDistance) {
         blinkTimer += dt;

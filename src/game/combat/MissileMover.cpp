@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioManager.h"
 #include "game/combat/HandicapPoolManager.h"
 #include "game/combat/MissileLauncher.h"
 #include "game/combat/PoolParking.h"
@@ -23,6 +24,7 @@ void MissileMover::Initialize() {
     audioPlayed = false;
     isDestroyed = false;
     elapsedTime = 0;
+    if (!audioManager) audioManager = AudioManager::Find();
 }
 
 void MissileMover::Update() {
@@ -39,9 +41,10 @@ void MissileMover::Update() {
     if (engine::Vec::SqrMagnitude(target - position) > kFacingSqrDistance)
         missileTrans->SetLocalRotation(engine::Quat::Slerp(
             missileTrans->localRotation(), engine::Quat::LookRotation(target - position), dt * kTurnRate));
-    if (hasSound && !audioPlayed && plane.Speed() > 0 &&
+    if (hasSound && !audioPlayed && audioManager && plane.Speed() > 0 &&
         engine::Vec::Distance(target, position) / plane.Speed() < kSoundLeadTime) {
-        audioPlayed = true; // missile sound, once the audio manager is hooked
+        audioPlayed = true;
+        audioManager->MissilePlay();
     }
     elapsedTime += dt;
     if (elapsedTime > destroyTime || !Globals::selectedPlane.isAlive) {

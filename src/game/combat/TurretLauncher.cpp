@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioManager.h"
 #include "game/combat/CombatTally.h"
 #include "game/combat/HandicapPoolManager.h"
 #include "game/combat/PoolParking.h"
@@ -37,9 +38,7 @@ void TurretLauncher::Start() {
 void TurretLauncher::Initialize() {
     initialized = true;
     elapsedTime = 0;
-    if (!audioManager) {
-        // Hooked to the audio manager once it is on "Audio Manager".
-    }
+    if (!audioManager) audioManager = AudioManager::Find();
 }
 
 int TurretLauncher::ShellCap() const {
@@ -78,7 +77,7 @@ void TurretLauncher::Update() {
     engine::Vector3 planePos = plane.Position();
     if (!ceaseFire) {
         float h = Utility::DistSquareHorizontal(parentTrans->position(), planePos);
-        (void)h; // turret loop loudness: 1 - h / kAudioRangeSquared, once the audio manager is hooked
+        if (audioManager) audioManager->TurretAddCoeff(1.0f - h / kAudioRangeSquared);
     }
     if (!ceaseFire && elapsedTime >= launchInterval) {
         float d = engine::Vec::Distance(planePos, referenceTrans->position());
@@ -121,9 +120,7 @@ void TurretLauncher::MoveShells(float dt) {
     for (Ammo& a : activeAmmoList) {
         engine::Vector3 p = a.ammoTrans->position() + a.direction * speed * dt;
         a.ammoTrans->SetPosition(p);
-        if (engine::Vec::SqrMagnitude(p - planePos) < kFlyBySqrDistance) {
-            // fly-by sound, once the audio manager is hooked
-        }
+        if (audioManager && engine::Vec::SqrMagnitude(p - planePos) < kFlyBySqrDistance) audioManager->FlyByPlay();
     }
 }
 
