@@ -13,6 +13,9 @@
 #include "game/combat/ItemPoolManager.h"
 #include "game/combat/PoolParking.h"
 #include "game/core/Globals.h"
+#include "game/localization/LanguageHelper.h"
+#include "game/menu/MessageBoxManager.h"
+#include "game/save/SaveManager.h"
 #include "game/world/LandscapeManager.h"
 
 namespace game {
@@ -69,6 +72,9 @@ void ItemHandler::FindReferences() {
     if (!camTrans)
         if (engine::Camera* cam = engine::Camera::main()) camTrans = cam->transform();
     if (!audioManager) audioManager = AudioManager::Find();
+    if (!messageBoxManager)
+        if (engine::GameObject* game = world->Find("Game Manager"))
+            messageBoxManager = game->GetComponent<MessageBoxManager>();
 }
 
 void ItemHandler::Start() {
@@ -221,6 +227,7 @@ void ItemHandler::AddFuelRow(const engine::Vector3& p, const engine::Quaternion&
         }
         fuelList[currentFuelListIndex].push_back(entry);
     }
+    ShowTutorial(Globals::tutorialManager.shownFuelAheadTutorial, LanguageHelper::GetFuelAheadTutorialText());
 }
 
 void ItemHandler::AddCoinRow(const engine::Vector3& p, const engine::Quaternion& rotation, const engine::Vector3& d) {
@@ -404,12 +411,14 @@ void ItemHandler::CollectPowerItem(engine::GameObject* item) {
             audioManager->PowerUpPickPlay();
             if (mode == ShieldMode::AutoPilot) audioManager->SpeedPlay();
         }
+        ShowTutorial(Globals::tutorialManager.shownPowerUpTutorial, LanguageHelper::GetPowerUpTutorialText());
     } else {
         // Revive grace: the power-down is taken away but does nothing.
         if (Globals::gameStats.isNewlyReseted) return;
         plane.shieldMode = mode;
         plane.shieldWearOffTimeToBeExtended = true;
         if (audioManager) audioManager->ShieldOffPlay();
+        ShowTutorial(Globals::tutorialManager.shownPowerDownTutorial, LanguageHelper::GetPowerDownTutorialText());
     }
 }
 
@@ -421,6 +430,15 @@ void ItemHandler::PlayPickEffect(const engine::Vector3& position) {
     flash->SetActive(false); // a flash still playing starts over
     flash->transform()->SetPosition(position);
     flash->SetActive(true);
+}
+
+void ItemHandler::ShowTutorial(bool& shownFlag, const std::string& text) {
+    if (shownFlag) return;
+    if (!messageBoxManager) FindReferences();
+    if (!messageBoxManager) return; // no box in this scene: the tutorial waits for one
+    messageBoxManager->MoveIn(MessageBoxType::Tutorial, text, LanguageHelper::GetMessageBoxOKText(), false, true, false);
+    shownFlag = true;
+    SaveManager::SaveTutorialManager();
 }
 
 int ItemHandler::PlacedCount() const {

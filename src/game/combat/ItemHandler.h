@@ -3,6 +3,7 @@
 // gems and power items out in time, and every frame spins, pulls or pushes and collects what the
 // plane touches. Placed items are held in a ring of three slots, one per laid piece.
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace game {
 class ItemPoolManager;
 class LandscapeManager;
 class AudioManager;
+class MessageBoxManager;
 
 class ItemHandler : public engine::Component {
 public:
@@ -71,6 +73,7 @@ public:
     LandscapeManager* landscapeManager = nullptr;
     ItemPoolManager* itemPoolManager = nullptr;
     AudioManager* audioManager = nullptr;
+    MessageBoxManager* messageBoxManager = nullptr;
     engine::Transform* camTrans = nullptr;
     PlaneLocator plane;
 
@@ -108,6 +111,8 @@ private:
     void PlayPickEffect(const engine::Vector3& position);
     bool IsPlaneAvailable();
     char RandomCell(std::string_view digits) const;
+    // The one-time tutorial box; the flag is set only once the box was shown.
+    void ShowTutorial(bool& shownFlag, const std::string& text);
 };
 
 } // namespace game

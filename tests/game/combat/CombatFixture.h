@@ -58,6 +58,8 @@ protected:
         game::Globals::gameStats.selectedDifficulty = 0;
         game::Globals::playerStats = game::PlayerStats{};
         game::Globals::lastCollidedHandicap = game::HandicapType::None;
+        game::Globals::isShowingTutorial = false;
+        game::Globals::tutorialManager = game::TutorialManager{};
         RegisterTemplates();
         main = world.CreateObject("Main Manager");
         itemPool = main->AddComponent<game::ItemPoolManager>();

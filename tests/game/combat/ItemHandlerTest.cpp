@@ -2,6 +2,7 @@
 
 #include "game/combat/CombatTally.h"
 #include "game/combat/ItemHandler.h"
+#include "game/menu/MessageBoxManager.h"
 #include "game/combat/CombatFixture.h"
 
 using namespace combattest;
@@ -282,6 +283,39 @@ TEST_F(ItemHandlerTest, NothingIsCollectedWhileThePlaneIsDead) {
     world.Step(0.02f);
     EXPECT_FALSE(PoolParking::IsFree(coin));
     EXPECT_EQ(handler->fuelRespawnElapsedTime, clock);
+}
+
+} // namespace
+
+namespace {
+
+class ItemTutorialTest : public ItemHandlerTest {};
+
+TEST_F(ItemTutorialTest, FirstFuelRowAndPowerItemsShowTheirTutorialOnce) {
+    engine::GameObject* game = world.CreateObject("Game Manager");
+    game->AddComponent<game::MessageBoxManager>();
+    handler->messageBoxManager = nullptr;
+    Globals::tutorialManager = game::TutorialManager{};
+    handler->fuelRespawnElapsedTime = 100;
+    Lay({{"Fuel5", {0, 10, 0}}});
+    EXPECT_TRUE(Globals::tutorialManager.shownFuelAheadTutorial);
+    EXPECT_TRUE(Globals::isShowingTutorial);
+    EXPECT_FALSE(Globals::tutorialManager.shownPowerUpTutorial);
+    GameObject* magnet = nullptr;
+    for (GameObject* o : itemPool->powerUpPool) if (o->tag == "PowerUpMagnet") magnet = o;
+    magnet->transform()->SetPosition(plane->transform()->position());
+    magnet->SetActive(true);
+    handler->powerUpList[0].push_back({magnet, nullptr});
+    world.Step(0.02f);
+    EXPECT_TRUE(Globals::tutorialManager.shownPowerUpTutorial);
+    EXPECT_FALSE(Globals::tutorialManager.shownPowerDownTutorial);
+}
+
+TEST_F(ItemTutorialTest, WithoutAMessageBoxTheTutorialWaits) {
+    Globals::tutorialManager = game::TutorialManager{};
+    handler->fuelRespawnElapsedTime = 100;
+    Lay({{"Fuel5", {0, 10, 0}}});
+    EXPECT_FALSE(Globals::tutorialManager.shownFuelAheadTutorial);
 }
 
 } // namespace
