@@ -8,6 +8,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/combat/BoatMover.h"
@@ -40,6 +42,7 @@ constexpr const char* kPickFlash = "Effects/PickFlash";
 constexpr const char* kExplosion = "Effects/Explosion";
 constexpr const char* kTurretAmmo = "Handicaps/TurretAmmo";
 constexpr const char* kMissile = "Handicaps/Missile";
+constexpr const char* kBoatWake = "Effects/BoatWake";
 constexpr float g = kGroundDepth;
 
 // How many copies of each handicap the pool makes: enough for the markers of the two pieces
@@ -102,6 +105,26 @@ engine::SphereCollider* Ball(GameObject* o, float radius, const Vector3& center 
     c->radius = radius;
     c->center = center;
     return c;
+}
+
+// A one-shot burst of sparks or smoke that the effect's pulse starts each time it is placed.
+engine::ParticleSystem* Burst(GameObject* o, int count, engine::Color start, engine::Color mid, engine::Color end,
+                              engine::Vector2 life, engine::Vector2 speed, engine::Vector2 size, bool additive) {
+    auto* p = o->AddComponent<engine::ParticleSystem>();
+    p->maxParticles = count + 4;
+    p->looping = false;
+    p->playOnAwake = false;
+    p->emissionRate = 0;
+    p->bursts = {{0, count}};
+    p->duration = life.y;
+    p->lifetime = life;
+    p->startSpeed = speed;
+    p->startSize = size;
+    p->startColor = start;
+    p->midColor = mid;
+    p->endColor = end;
+    p->blend = additive ? engine::ParticleBlend::Additive : engine::ParticleBlend::Alpha;
+    return p;
 }
 
 GameObject* Root(World& w, const char* name, const char* tag) {
@@ -170,8 +193,13 @@ void RegisterItems(World& w) {
         auto* r = Show(o, FlashMesh(), engine::Color::White(), 1.0f);
         r->material.unlit = true;
         r->castShadows = false;
+        auto* sparks = Burst(Child(o, "Sparks"), 16, pal::kFlashYellow, pal::kCoinGold.WithAlpha(0.8f),
+                             pal::kFireOrange.WithAlpha(0), {0.25f, 0.45f}, {8, 16}, {0.35f, 0.7f}, true);
+        sparks->endSizeFactor = 0.2f;
+        sparks->drag = 3;
         auto* pulse = o->AddComponent<game::EffectPulse>();
         pulse->duration = 0.28f;
+        pulse->linger = 0.5f;
         pulse->startScale = 0.5f;
         pulse->endScale = 2.2f;
         return o;
@@ -181,8 +209,17 @@ void RegisterItems(World& w) {
         auto* r = Show(o, BlastMesh(), engine::Color::White(), 0.9f);
         r->material.unlit = true;
         r->castShadows = false;
+        auto* fire = Burst(Child(o, "Fire"), 26, pal::kFlashYellow, pal::kFireOrange.WithAlpha(0.9f),
+                           engine::Color(0.5f, 0.1f, 0.05f, 0), {0.35f, 0.7f}, {6, 18}, {1.5f, 3.0f}, true);
+        fire->drag = 2.5f;
+        auto* smoke = Burst(Child(o, "Smoke"), 14, pal::kSmokeGrey.WithAlpha(0.8f), pal::kSmokeGrey.WithAlpha(0.5f),
+                            pal::kRockDark.WithAlpha(0), {0.9f, 1.5f}, {2, 6}, {2.0f, 3.5f}, false);
+        smoke->endSizeFactor = 2.8f;
+        smoke->gravity = {0, 4, 0};
+        smoke->drag = 1.5f;
         auto* pulse = o->AddComponent<game::EffectPulse>();
         pulse->duration = 0.6f;
+        pulse->linger = 1.6f;
         pulse->startScale = 1.5f;
         pulse->endScale = 9.0f;
         return o;
@@ -232,8 +269,12 @@ void RegisterHandicaps(World& w) {
         auto* flash = Show(muzzle, FlashMesh(), engine::Color::White(), 1.0f);
         flash->material.unlit = true;
         flash->castShadows = false;
+        Burst(muzzle, 6, pal::kFlashYellow, pal::kFireOrange.WithAlpha(0.7f), pal::kSmokeGrey.WithAlpha(0),
+              {0.1f, 0.2f}, {4, 9}, {0.3f, 0.6f}, true)->shape = engine::ParticleShape::Cone;
         auto* pulse = muzzle->AddComponent<game::EffectPulse>();
         pulse->duration = 0.08f;
+        pulse->linger = 0.2f;
+        pulse->parkWhenDone = false;
         pulse->startScale = 0.3f;
         pulse->endScale = 0.7f;
         muzzle->SetActive(false);
@@ -281,8 +322,32 @@ void RegisterHandicaps(World& w) {
         GameObject* o = Handicap(w, spec(tags::kYacht));
         Show(o, YachtMesh());
         Box(o, {6, 9, 16}, {0, -g + 4.5f, 1});
-        Child(o, "WakePoint", {0, -g + 0.2f, -7});
-        o->AddComponent<game::BoatMover>();
+        GameObject* wakePoint = Child(o, "WakePoint", {0, -g + 0.2f, -7});
+        auto* foam = wakePoint->AddComponent<engine::TrailRenderer>();
+        foam->time = 1.4f;
+        foam->startWidth = 4.5f;
+        foam->endWidth = 9.0f;
+        foam->startColor = engine::Color(1, 1, 1, 0.75f);
+        foam->endColor = engine::Color(1, 1, 1, 0);
+        foam->minVertexDistance = 2.0f;
+        o->AddComponent<game::BoatMover>()->boatWakeTemplate = kBoatWake;
+        return o;
+    });
+    w.RegisterPrefab(kBoatWake, [](World& w) {
+        GameObject* o = Root(w, "BoatWake", "Untagged");
+        auto* p = o->AddComponent<engine::ParticleSystem>();
+        p->maxParticles = 60;
+        p->playOnAwake = false;
+        p->emissionRate = 28;
+        p->lifetime = {1.2f, 1.8f};
+        p->startSpeed = {1, 3};
+        p->startSize = {1.2f, 2.0f};
+        p->endSizeFactor = 2.6f;
+        p->shape = engine::ParticleShape::Cone;
+        p->coneAngle = 35;
+        p->startColor = engine::Color(1, 1, 1, 0.85f);
+        p->midColor = engine::Color(0.9f, 0.96f, 1, 0.5f);
+        p->endColor = engine::Color(0.8f, 0.9f, 1, 0);
         return o;
     });
     w.RegisterPrefab(kTurretAmmo, [](World& w) {
@@ -292,6 +357,15 @@ void RegisterHandicaps(World& w) {
         r->material.unlit = true;
         r->castShadows = false;
         Ball(o, 0.8f);
+        auto* trail = o->AddComponent<engine::TrailRenderer>();
+        trail->time = 0.12f;
+        trail->startWidth = 0.55f;
+        trail->endWidth = 0;
+        trail->startColor = pal::kShellGlow.WithAlpha(0.9f);
+        trail->endColor = pal::kFireOrange.WithAlpha(0);
+        trail->additive = true;
+        trail->minVertexDistance = 1.5f;
+        trail->maxPoints = 16;
         return o;
     });
     w.RegisterPrefab(kMissile, [](World& w) {
@@ -299,7 +373,25 @@ void RegisterHandicaps(World& w) {
         Props(o, 0, kMissileDamage, game::HandicapType::Missile);
         Show(o, MissileMesh());
         Ball(o, 1.1f);
-        Child(o, "Smoke2", {0, 0, -1.8f});
+        GameObject* smoke = Child(o, "Smoke2", {0, 0, -1.8f});
+        auto* p = smoke->AddComponent<engine::ParticleSystem>();
+        p->maxParticles = 70;
+        p->playOnAwake = false;
+        p->emissionRate = 45;
+        p->lifetime = {0.9f, 1.3f};
+        p->startSpeed = {0.3f, 1.2f};
+        p->startSize = {0.5f, 0.8f};
+        p->endSizeFactor = 3.2f;
+        p->startColor = pal::kFlashYellow;
+        p->midColor = pal::kMissileWhite.WithAlpha(0.7f);
+        p->endColor = pal::kSmokeGrey.WithAlpha(0);
+        p->midPoint = 0.12f;
+        auto* trail = o->AddComponent<engine::TrailRenderer>();
+        trail->time = 0.35f;
+        trail->startWidth = 0.5f;
+        trail->startColor = pal::kFireOrange.WithAlpha(0.8f);
+        trail->endColor = pal::kFlashYellow.WithAlpha(0);
+        trail->additive = true;
         o->AddComponent<game::MissileMover>();
         return o;
     });

@@ -2,6 +2,7 @@
 
 #include "content/PlaneCatalogue.h"
 #include "content/audio/AudioManagerBuilder.h"
+#include "content/combat/CombatTemplates.h"
 #include "content/scenes/Scenes.h"
 #include "engine/scene/World.h"
 #include "game/core/AirplaneManager.h"
@@ -29,6 +30,7 @@ void BuildMainScene(engine::World& world) {
     BuildHintPanel(world);
     engine::GameObject* main = world.CreateObject("Main Manager");
     main->AddComponent<game::MainManager>();
+    AddPools(main);
     AddPlaneCatalogue(world, main);
     BuildAudioManager(world); // survives with the main manager
 }

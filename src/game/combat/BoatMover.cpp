@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -18,6 +19,7 @@ void BoatMover::Awake() {
                                                    point ? point : boatTrans);
     if (boatWake) {
         boatWake->transform()->SetLocalPosition(engine::Vector3(0));
+        boatWake->transform()->SetLocalRotation(engine::Quat::Euler(0, 180, 0)); // foam streams astern
         boatWake->SetActive(false);
     }
 }
@@ -28,7 +30,10 @@ float BoatMover::BoatSpeed(float planeSpeed, float distance) {
 
 void BoatMover::Initialize() {
     initialized = true;
-    if (boatWake) boatWake->SetActive(true);
+    if (boatWake) {
+        boatWake->SetActive(true);
+        if (auto* p = boatWake->GetComponent<engine::ParticleSystem>()) p->Play();
+    }
     engine::Vector3 look = plane.LookDirection();
     look.y = 0;
     if (engine::Vec::SqrMagnitude(look) > 0) boatTrans->SetRotation(engine::Quat::LookRotation(look));
@@ -61,7 +66,10 @@ void BoatMover::Update() {
 void BoatMover::OnDisable() {
     initialized = false;
     // While the boat is being torn down its wake has gone first.
-    if (boatWake && !gameObject()->IsDestroyed()) boatWake->SetActive(false);
+    if (boatWake && !gameObject()->IsDestroyed()) {
+        if (auto* p = boatWake->GetComponent<engine::ParticleSystem>()) p->Stop(true);
+        boatWake->SetActive(false);
+    }
     plane.Forget();
 }
 

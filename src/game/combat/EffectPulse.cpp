@@ -1,17 +1,27 @@
 #include "game/combat/EffectPulse.h"
 
+#include <algorithm>
+
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/combat/PoolParking.h"
 
 namespace game {
 
-void EffectPulse::Awake() { body = GetComponent<engine::MeshRenderer>(); }
+void EffectPulse::Awake() {
+    body = GetComponent<engine::MeshRenderer>();
+    gameObject()->GetComponentsInChildren(particles, true);
+}
 
 void EffectPulse::OnEnable() {
     elapsed = 0;
     Apply(0);
+    for (engine::ParticleSystem* p : particles) {
+        p->Clear();
+        p->Play();
+    }
 }
 
 void EffectPulse::Apply(float t) {
@@ -23,12 +33,14 @@ void EffectPulse::Apply(float t) {
 
 void EffectPulse::Update() {
     elapsed += engine::Time::deltaTime();
-    float t = duration > 0 ? elapsed / duration : 1.0f;
-    if (t >= 1.0f) {
-        PoolParking::Park(gameObject());
+    if (elapsed >= std::max(duration, linger)) {
+        if (parkWhenDone)
+            PoolParking::Park(gameObject());
+        else
+            gameObject()->SetActive(false);
         return;
     }
-    Apply(t);
+    Apply(duration > 0 ? std::min(1.0f, elapsed / duration) : 1.0f);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/combat/MissileMover.h"
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -15,12 +16,19 @@ void MissileMover::Awake() {
     missileTrans = transform();
     if (engine::GameObject* main = gameObject()->world()->FindIncludingInactive("Main Manager"))
         handicapPoolManager = main->GetComponent<HandicapPoolManager>();
-    if (engine::Transform* s = missileTrans->Find("Smoke2")) smoke = s->gameObject();
+    if (engine::Transform* s = missileTrans->Find("Smoke2")) {
+        smoke = s->gameObject();
+        smokeParticles = smoke->GetComponent<engine::ParticleSystem>();
+    }
 }
 
 void MissileMover::Initialize() {
     initialized = true;
     if (smoke) smoke->SetActive(true);
+    if (smokeParticles) {
+        smokeParticles->Clear();
+        smokeParticles->Play();
+    }
     audioPlayed = false;
     isDestroyed = false;
     elapsedTime = 0;
@@ -71,7 +79,10 @@ void MissileMover::OnDestroy() {
 void MissileMover::OnDisable() {
     initialized = false;
     // While the missile is being torn down its trail has gone first.
-    if (smoke && !gameObject()->IsDestroyed()) smoke->SetActive(false); // stops and clears the trail
+    if (smoke && !gameObject()->IsDestroyed()) {
+        if (smokeParticles) smokeParticles->Stop(true); // stops and clears the trail
+        smoke->SetActive(false);
+    }
     plane.Forget();
 }
 

@@ -6,6 +6,7 @@
 
 namespace engine {
 class GameObject;
+class ParticleSystem;
 class Transform;
 } // namespace engine
 
@@ -27,6 +28,7 @@ public:
     float destroyTime = 16.0f;
     float elapsedTime = 0;
     engine::GameObject* smoke = nullptr; // the child "Smoke2"
+    engine::ParticleSystem* smokeParticles = nullptr;
     engine::Transform* missileTrans = nullptr;
     PlaneLocator plane;
     AudioManager* audioManager = nullptr;
