@@ -73,9 +73,11 @@ void BuildCard(engine::World& world, engine::Transform* inner) {
 void BuildOkButton(engine::World& world, engine::Transform* inner) {
     engine::Button* ok =
         UiKit::PushButton(world, MessageBoxManager::kOkButtonName, inner, "", kOkWidth, kOkHeight, Palette::Green);
-    ok->SetAnchor(engine::AnchorPreset::Bottom);
-    ok->SetSize(kOkWidth, kOkHeight);
-    ok->SetPosition({0, kOkBottomMargin});
+    // The face is the object's first widget, so it owns the rectangle.
+    auto* face = ok->gameObject()->GetComponent<engine::Sprite>();
+    face->SetAnchor(engine::AnchorPreset::Bottom);
+    face->SetSize(kOkWidth, kOkHeight);
+    face->SetPosition({0, kOkBottomMargin});
     RenameCaption(ok, MessageBoxManager::kButtonLabelName);
 }
 
@@ -106,6 +108,9 @@ void BuildFreeGame(engine::World& world, engine::Transform* inner) {
     panel->SetPosition({0, -kFreeGameHeight - kFreeGameGap});
     engine::Button* button = UiKit::PushButton(world, MessageBoxManager::kFreeGameButtonName, panel->transform(), "",
                                                kFreeGameWidth, kFreeGameHeight, Palette::Accent);
+    auto* face = button->gameObject()->GetComponent<engine::Sprite>();
+    face->SetAnchor(engine::AnchorPreset::Stretch);
+    face->size = {0, 0};
     RenameCaption(button, MessageBoxManager::kFreeGameLabelName);
 }
 

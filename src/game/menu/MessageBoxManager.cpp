@@ -18,6 +18,7 @@
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/save/SaveManager.h"
 #include "game/menu/MenuGlobals.h"
 
 namespace game {
@@ -176,7 +177,13 @@ void MessageBoxManager::RunCalibrateAndGo() {
     controls.calibrationOffsetY = std::isfinite(average) ? std::clamp(average, -kCalibrationLimit, kCalibrationLimit)
                                                          : ControlSettings::kDefaultCalibrationOffsetY;
     Globals::playerActions.everShownInitialControls = true;
-    if (saveAfterCalibration) saveAfterCalibration();
+    if (saveAfterCalibration) {
+        saveAfterCalibration();
+    } else {
+        SaveManager::SaveSettings();
+        SaveManager::SavePlayerActions();
+        SaveManager::SaveAllGameData();
+    }
     if (startGame) startGame();
     else Utility::StartGame();
 }

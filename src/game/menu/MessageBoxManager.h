@@ -55,12 +55,13 @@ public:
     bool handlesBackKey = true;
 
     // Collaborators that are not part of the box. The store's offer controller fills the two
-    // purchase hooks; the ad wrapper the two interstitial hooks; the profile the save hook.
+    // purchase hooks and the ad wrapper the two interstitial hooks. The calibration save and the
+    // game start default to the profile's save groups and Utility::StartGame.
     std::function<void()> onPopupSellRequest;     // PopupIAPRequest OK: start the purchase
     std::function<void()> onPopupSellResult;      // PopupIAPResult dismissed
     std::function<bool()> hasCachedInterstitial;
     std::function<void()> showInterstitial;
-    std::function<void()> saveAfterCalibration;   // settings, player actions, all game data
+    std::function<void()> saveAfterCalibration;   // replaces the save of settings, actions, all data
     std::function<void()> startGame;              // defaults to Utility::StartGame
 
     void Awake() override;

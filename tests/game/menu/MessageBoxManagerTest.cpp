@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Sprite.h"
@@ -14,6 +15,8 @@
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MenuGlobals.h"
 #include "game/menu/MessageBoxManager.h"
+#include "game/save/SaveManager.h"
+#include "helpers/TempFolder.h"
 
 using game::MessageBoxManager;
 using game::MessageBoxType;
@@ -292,4 +295,31 @@ TEST(MessageBoxWithoutLayout, MissingWidgetsAreLoggedNotFatal) {
     EXPECT_FALSE(box->IsActive());
     EXPECT_EQ(box->Message(), "");
     engine::Log::SetQuiet(false);
+}
+
+TEST_F(MessageBoxTest, CalibrateAndGoStoresTheChoiceInTheProfile) {
+    testsupport::TempFolder folder("hedgehop-box");
+    ASSERT_TRUE(engine::PreferenceStore::Open(folder.Path()));
+    box->saveAfterCalibration = nullptr; // the real save groups
+    game::Globals::controlSettings = {};
+    game::Globals::playerActions.everShownInitialControls = false;
+    game::Globals::yCalibrationForInitialControl = -1.2f;
+    game::Globals::yCalibrationCountForInitialControl = 3;
+    box->MoveIn(MessageBoxType::CalibrateAndGo, "Tilt", "Play", true, true, false);
+    box->OnMessageBoxOKClicked();
+    EXPECT_FALSE(engine::PreferenceStore::HasPendingChanges()); // written to storage
+
+    game::Globals::controlSettings = {};
+    game::Globals::playerActions.everShownInitialControls = false;
+    game::SaveManager::LoadSettings();
+    game::SaveManager::LoadPlayerActions();
+    EXPECT_EQ(game::Globals::controlSettings.horizontalControllerMode, game::ControllerMode::Tilt);
+    EXPECT_EQ(game::Globals::controlSettings.verticalControllerMode, game::ControllerMode::Tilt);
+    EXPECT_NEAR(game::Globals::controlSettings.calibrationOffsetY, -0.4f, 1e-5f);
+    EXPECT_TRUE(game::Globals::playerActions.everShownInitialControls);
+    engine::PreferenceStore::Close();
+    game::Globals::controlSettings = {};
+    game::Globals::playerActions = {};
+    game::Globals::yCalibrationForInitialControl = game::Globals::kInitialCalibrationSampleSum;
+    game::Globals::yCalibrationCountForInitialControl = game::Globals::kInitialCalibrationSampleCount;
 }
