@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Localization.h"
+#include "helpers/TempFolder.h"
 #include "game/localization/LanguageHelper.h"
 
 using game::LanguageHelper;
@@ -153,4 +157,27 @@ TEST(LanguageChoice, DeviceLanguageDecidesTheFirstStartLanguage) {
         EXPECT_EQ(LanguageHelper::DeviceDefaultLanguage(), c.want)
             << "LANG=" << (c.lang ? c.lang : "(unset)") << " LANGUAGE=" << (c.language ? c.language : "(unset)");
     }
+}
+
+TEST(LanguageTables, ADamagedOrMissingTableFallsBackToEnglishThenToKeys) {
+    engine::Log::SetQuiet(true);
+    testsupport::TempFolder folder("hedgehop-lang");
+    std::filesystem::copy_file(LanguageHelper::DefaultFolder() + "/English.json", folder.File("English.json"));
+    std::ofstream(folder.File("Turkish.json")) << "{\"PleaseWait\": \"Lütfen";
+    engine::Localization::Clear();
+    EXPECT_FALSE(LanguageHelper::LoadTables(folder.Path()));
+    LanguageHelper::SetLanguage(LanguageHelper::kTurkish);
+    EXPECT_EQ(LanguageHelper::GetLanguage(), "Turkish"); // the player's choice is kept
+    EXPECT_EQ(LanguageHelper::GetPleaseWaitText(), "Please wait...");
+    EXPECT_EQ(LanguageHelper::FormatNumber(1234), "1.234"); // numbers still follow the language
+
+    testsupport::TempFolder empty("hedgehop-lang");
+    engine::Localization::Clear();
+    EXPECT_FALSE(LanguageHelper::LoadTables(empty.Path()));
+    EXPECT_EQ(LanguageHelper::GetPleaseWaitText(), "PleaseWait");
+    EXPECT_EQ(LanguageHelper::GetDistanceText(3), "3 miles");
+
+    engine::Localization::Clear();
+    EXPECT_TRUE(LanguageHelper::LoadTables());
+    engine::Log::SetQuiet(false);
 }
