@@ -179,6 +179,9 @@ void Blast(SoundBuffer& out, float start, float amp, float depth, float length, 
     synth::Boom(out, Event{start, amp}, 110.0f * depth, 38.0f * depth, 0.08f, 0.35f * length);
     synth::NoiseBurst(out, Event{start, amp * 1.1f}, 0.003f, 0.3f * length, 3500.0f, 180.0f, 0.25f * length, false,
                       seed);
+    // The rumble that rolls on after the flash.
+    synth::NoiseBurst(out, Event{start, amp * 0.9f}, 0.02f, 0.45f * length, 500.0f, 110.0f, 0.4f * length, false,
+                      seed + 50u);
     // Crackle: a spray of tiny clicks that thins out as the blast dies.
     Noise noise(seed * 7u + 1u);
     int pops = static_cast<int>(40 * length);

@@ -48,7 +48,7 @@ void DrawAirplaneEngine(SoundBuffer& out) {
 // Jet: turbine whine with a slow beat over a broad roar.
 void DrawJetEngine(SoundBuffer& out) {
     synth::LoopedNoise(out, 0.55f, 900.0f, 0.7f, false, 61u);
-    synth::LoopedNoise(out, 0.18f, 3500.0f, 1.5f, true, 62u);
+    synth::LoopedNoise(out, 0.1f, 2600.0f, 1.5f, true, 62u);
     AddLoopedTone(out, 2400.0, 0.035f, 0);
     AddLoopedTone(out, 2403.5, 0.03f, 0);
     AddLoopedTone(out, 1200.0, 0.03f, 0);
