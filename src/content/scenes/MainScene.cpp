@@ -8,6 +8,7 @@
 #include "game/core/AirplaneManager.h"
 #include "game/core/AirplanePrefs.h"
 #include "game/core/MainManager.h"
+#include "game/missions/MissionManager.h"
 
 namespace content {
 
@@ -31,6 +32,7 @@ void BuildMainScene(engine::World& world) {
     engine::GameObject* main = world.CreateObject("Main Manager");
     main->AddComponent<game::MainManager>();
     AddPools(main);
+    main->AddComponent<game::MissionManager>();
     AddPlaneCatalogue(world, main);
     BuildAudioManager(world); // survives with the main manager
 }

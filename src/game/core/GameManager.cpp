@@ -12,6 +12,8 @@
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
 #include "game/hud/InGameMenuManager.h"
+#include "game/missions/DeathMissions.h"
+#include "game/world/LandscapeManager.h"
 #include "game/save/SaveManager.h"
 
 namespace game {
@@ -42,6 +44,10 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    engine::World* world = gameObject()->world();
+    if (engine::GameObject* main = world->Find("Main Manager")) missionManager = main->GetComponent<MissionManager>();
+    if (engine::GameObject* land = world->Find("Landscape Manager"))
+        landscapeManager = land->GetComponent<LandscapeManager>();
     StartCoroutine(PopupAdCacher(), "PopupAdCacher");
 }
 
@@ -119,6 +125,14 @@ void GameManager::HandleDeath() {
     }
 }
 
-void GameManager::HandleDeathMissions() {}
+void GameManager::HandleDeathMissions() {
+    if (!missionManager) return;
+    DeathCircumstances death;
+    death.flyDistance = Globals::gameStats.flyDistance;
+    death.lastCollidedHandicap = Globals::lastCollidedHandicap;
+    if (landscapeManager) death.terrainDirection = landscapeManager->currentTerrainDirection;
+    // Completion banners belong to the event display; the mission is marked either way.
+    DeathMissions::Settle(*missionManager, death, nullptr);
+}
 
 } // namespace game
