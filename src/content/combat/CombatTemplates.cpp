@@ -206,7 +206,7 @@ void RegisterItems(World& w) {
     });
     w.RegisterPrefab(kExplosion, [](World& w) {
         GameObject* o = Root(w, "Explosion", "Untagged");
-        auto* r = Show(o, BlastMesh(), engine::Color::White(), 0.9f);
+        auto* r = Show(o, BlastMesh(), engine::Color(1, 0.75f, 0.5f, 1), 0.55f);
         r->material.unlit = true;
         r->castShadows = false;
         auto* fire = Burst(Child(o, "Fire"), 26, pal::kFlashYellow, pal::kFireOrange.WithAlpha(0.9f),
@@ -291,10 +291,13 @@ void RegisterHandicaps(World& w) {
     });
     w.RegisterPrefab(HandicapPath(tags::kKamikaze), [spec](World& w) {
         GameObject* o = Handicap(w, spec(tags::kKamikaze));
-        Show(o, KamikazeMesh());
-        Box(o, {9.5f, 2.0f, 7.5f}, {0, 0, 0.5f});
+        // A touch larger than the player's plane, so it reads head-on from far away.
+        GameObject* body = Child(o, "Body");
+        body->transform()->SetLocalScale(engine::Vector3(1.35f));
+        Show(body, KamikazeMesh());
+        Box(o, {12.5f, 2.6f, 9.5f}, {0, 0, 0.6f});
         for (float x : {-3.2f, 3.2f}) {
-            auto* r = Show(Child(o, "Exclamation", {x, 2.6f, 0.6f}), ExclamationMesh(), engine::Color::White(), 0.9f);
+            auto* r = Show(Child(o, "Exclamation", {x * 1.35f, 3.4f, 0.6f}), ExclamationMesh(), engine::Color::White(), 0.9f);
             r->material.unlit = true;
             r->castShadows = false;
         }

@@ -13,7 +13,7 @@ public:
     float speed = 90.0f;            // units per second
     float turnRate = 25.0f;         // degrees per second while homing
     float commitDistance = 140.0f;  // stops homing inside this range
-    float spinSpeed = 180.0f;       // barrel roll while charging, degrees per second
+    float spinSpeed = 70.0f;        // slow roll while charging, degrees per second
 
     bool charging = false;
     engine::Vector3 heading{0, 0, 1};
