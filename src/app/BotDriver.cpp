@@ -49,6 +49,12 @@ void BotDriver::Navigate() {
     }
     ++framesInScene;
     if (framesInScene < kReactionFrames || !world.PendingSceneName().empty() || tapFrame >= 0) return;
+    // A message box (a tutorial, a notice) is read and dismissed the way a player would.
+    if (world.Find(kMessageBoxOk)) {
+        if (++boxFrames >= kReactionFrames && Tap(kMessageBoxOk)) boxFrames = 0;
+        return;
+    }
+    boxFrames = 0;
     if (scene == "logoScene") {
         if (engine::GameObject* o = world.Find("Logo Manager"))
             if (auto* logo = o->GetComponent<game::LogoManager>();

@@ -16,6 +16,7 @@ class BotDriver : public engine::InputSource {
 public:
     static constexpr int kReactionFrames = 30;
     static constexpr int kGameOverWaitFrames = 90;
+    static constexpr const char* kMessageBoxOk = "btnMessageBoxOK";
     static constexpr int kFingerId = 7;
 
     explicit BotDriver(engine::World& world) : world(world) {}
@@ -38,6 +39,7 @@ private:
     std::string lastScene;
     int framesInScene = 0;
     int gameOverFrames = 0;
+    int boxFrames = 0;
     int restarts = 0;
     int homes = 0;
     Choice choice = Choice::None; // counted once the scene it asked for begins
