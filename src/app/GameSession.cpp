@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/ContentRegistry.h"
+#include "content/audio/SoundBank.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -60,6 +61,7 @@ std::string GameSession::ProfileFolder(const AppOptions& options) {
 }
 
 bool GameSession::Start() {
+    content::SoundBank::StartPreparing(); // the sounds are drawn while the logo shows
     engine::Time::Reset();
     engine::Random::InitState(options.seed);
     engine::Application::headless = options.headless;
