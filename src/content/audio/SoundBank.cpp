@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -15,17 +16,28 @@ namespace content {
 
 namespace {
 constexpr unsigned kMaxSynthThreads = 4;
-} // namespace
 
-namespace {
 std::mutex preparing;
 std::thread preparer;
 SoundBank* made = nullptr;
+
+void JoinAtExit() {
+    std::lock_guard<std::mutex> guard(preparing);
+    if (preparer.joinable()) preparer.join();
+}
 } // namespace
 
 void SoundBank::StartPreparing() {
     std::lock_guard<std::mutex> guard(preparing);
     if (made || preparer.joinable()) return;
+    // A run that ends early must not leave the thread running while statics go: the recipe
+    // tables are made first, so the join registered after them runs before they are torn down.
+    AllSoundRecipes();
+    static bool joinRegistered = false;
+    if (!joinRegistered) {
+        joinRegistered = true;
+        std::atexit(JoinAtExit);
+    }
     preparer = std::thread([] { made = new SoundBank(); });
 }
 
