@@ -63,6 +63,9 @@ const Row kRows[] = {
     {"BM_SynthesizeAllClipsOneThread", nullptr, "Synthesizing every sound and music loop, one thread", "ms", 0, Want::Info, 0, ""},
     {"BM_MixBuffer48Voices", nullptr, "Mixing 48 voices into one 1024-frame buffer (21 ms of sound)", "ms", 3, Want::Info, 0, ""},
     {"BM_PeakResidentMemory", "peakMB", "Peak resident memory, 10-minute bot run", "MB", 1, Want::Below, 150, "< 150 MB"},
+    {"BM_FlushFullProfile", nullptr, "Write the full profile to storage (fsync, rename)", "ms", 2, Want::Below, 20, "< 20 ms"},
+    {"BM_SaveAllGroups", nullptr, "  scramble every save group into the store", "ms", 3, Want::Info, 0, ""},
+    {"BM_LoadAllGroups", nullptr, "  load every group, as at start-up", "ms", 3, Want::Below, 10, "< 10 ms"},
 };
 // clang-format on
 
