@@ -29,9 +29,9 @@ void AddLoopedTone(SoundBuffer& out, double hz, float amp, int shape) {
 }
 
 // Piston engine: 4 cylinders firing in turn, each a damped knock with a puff of exhaust, over
-// the buzz of a two-blade propeller.
+// the buzz of a two-blade propeller. Drawn for the cruise pitch of 0.7 the flight model plays.
 void DrawAirplaneEngine(SoundBuffer& out) {
-    const float firingRate = 30.0f;
+    const float firingRate = 40.0f;
     const float cylinderLevel[] = {1.0f, 0.8f, 0.92f, 0.75f};
     int firings = static_cast<int>(out.seconds() * firingRate + 0.5f);
     for (int k = 0; k < firings; ++k) {
@@ -40,8 +40,8 @@ void DrawAirplaneEngine(SoundBuffer& out) {
         synth::Boom(out, Event{t, 0.5f * a, true}, 190.0f, 120.0f, 0.01f, 0.012f);
         synth::NoiseBurst(out, Event{t, 0.45f * a, true}, 0.001f, 0.014f, 1800.0f, 600.0f, 0.01f, false, 60u + k);
     }
-    AddLoopedTone(out, 60.0, 0.12f, 2);
-    AddLoopedTone(out, 120.0, 0.05f, 0);
+    AddLoopedTone(out, 80.0, 0.12f, 2);
+    AddLoopedTone(out, 160.0, 0.05f, 0);
     synth::LowPassLooped(out, 2200.0f, 0.7f);
 }
 
@@ -58,7 +58,7 @@ void DrawJetEngine(SoundBuffer& out) {
 // Spaceship: a deep detuned hum whose filter breathes once per loop, and a high shimmer.
 void DrawSpaceshipEngine(SoundBuffer& out) {
     const float total = out.seconds();
-    const double f1 = FitCycles(55.0, total), f2 = FitCycles(55.5, total), f3 = FitCycles(110.0, total);
+    const double f1 = FitCycles(80.0, total), f2 = FitCycles(80.5, total), f3 = FitCycles(160.0, total);
     SoundBuffer hum(total, out.rate());
     for (int i = 0; i < hum.size(); ++i) {
         double s = static_cast<double>(i) / out.rate();
