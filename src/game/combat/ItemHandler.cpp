@@ -278,8 +278,15 @@ void ItemHandler::AddPowerItem(const engine::Vector3& p, const engine::Quaternio
 
 void ItemHandler::Update() {
     if (!IsPlaneAvailable() || !Globals::selectedPlane.isAlive) return;
-    if (!itemPoolManager || !camTrans) FindReferences();
     float dt = engine::Time::deltaTime();
+    // Lookups walk the scene: while something is missing, try again once a second.
+    if (!itemPoolManager || !camTrans) {
+        referenceRetryTimer -= dt;
+        if (referenceRetryTimer <= 0) {
+            referenceRetryTimer = kReferenceRetryInterval;
+            FindReferences();
+        }
+    }
     engine::Vector3 q = planeObjTrans->position();
     UpdateFuel(q, dt);
     UpdateCoins(q, dt);

@@ -43,6 +43,7 @@ public:
     static constexpr int kPowerRespawnMin = 10, kPowerRespawnFirstMaxExclusive = 15, kPowerRespawnMaxBase = 14;
     static constexpr int kCoinRowMin = 12, kCoinRowMaxExclusive = 16;
     static constexpr float kGemBackSpacingFactor = 4.0f;
+    static constexpr float kReferenceRetryInterval = 1.0f;
 
     float elevationDist = 5.3f;
     float strafeDist = 9.2f;
@@ -76,6 +77,7 @@ public:
     MessageBoxManager* messageBoxManager = nullptr;
     engine::Transform* camTrans = nullptr;
     PlaneLocator plane;
+    float referenceRetryTimer = 0;
 
     ItemHandler();
     void Start() override;
