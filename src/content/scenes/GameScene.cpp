@@ -1,4 +1,5 @@
 #include "content/scenes/Scenes.h"
+#include "content/terrain/LandscapeBuilder.h"
 #include "content/ui/MessageBoxLayout.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiKit.h"
@@ -78,6 +79,7 @@ void BuildGameScene(engine::World& world) {
     auto* menu = manager->AddComponent<game::InGameMenuManager>();
     BuildGameOverPopup(world, menu);
     manager->AddComponent<game::GameManager>();
+    LandscapeBuilder::Build(world, manager);
     // Tutorials and purchase results; a box on screen holds the run paused.
     BuildMessageBoxLayout(world);
     manager->AddComponent<game::MessageBoxManager>()->pausesGame = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "content/combat/CombatTemplates.h"
 #include "engine/scene/World.h"
 #include "game/world/TerrainCenterPositioner.h"
 
@@ -13,14 +14,14 @@ using game::TerrainType;
 namespace {
 
 // Handicap kinds, as tagged on the pooled copies.
-constexpr const char* kRock = "Rock";
-constexpr const char* kWall = "Wall";
-constexpr const char* kBridge = "Bridge";
-constexpr const char* kTurret = "Turret";
-constexpr const char* kLauncher = "MissileLauncher";
-constexpr const char* kKamikaze = "Kamikaze";
-constexpr const char* kHelicopter = "Helicopter";
-constexpr const char* kYacht = "Yacht";
+constexpr const char* kRock = handicap_tags::kRock;
+constexpr const char* kWall = handicap_tags::kWall;
+constexpr const char* kBridge = handicap_tags::kBridge;
+constexpr const char* kTurret = handicap_tags::kTurret;
+constexpr const char* kLauncher = handicap_tags::kMissileLauncher;
+constexpr const char* kKamikaze = handicap_tags::kKamikaze;
+constexpr const char* kHelicopter = handicap_tags::kHelicopter;
+constexpr const char* kYacht = handicap_tags::kYacht;
 
 struct HandicapSpot {
     const char* tag;

@@ -102,7 +102,7 @@ std::shared_ptr<engine::Mesh> WaterMesh(const TerrainSurface& s) {
         Vector3 m = (a + c + d) / 3.0f;
         float depth = -s.Height(m.x, m.z);
         engine::Color deep = pal::Mix(pal::kWaterDeep, pal::kWaterCrest, (m.y + 0.7f) / 1.4f * 0.55f);
-        engine::Color shallow = pal::Mix(pal::kWaterCrest, engine::Color::Hex(0x8fdad8), 0.3f);
+        engine::Color shallow = pal::Mix(pal::kWaterCrest, pal::Lit(0x8fdad8), 0.3f);
         engine::Color c0 = pal::Mix(shallow, deep, depth / 5.0f);
         b.SetColor(c0.WithAlpha(1)).AddTriangleFacing(a, c, d, engine::Vec::Up);
     };

@@ -118,21 +118,27 @@ void TerrainPlanting::Shrub(MeshBuilder& b, const Vector3& at, float s) {
 }
 
 void TerrainPlanting::Butte(MeshBuilder& b, const Vector3& at, float radius, float height, PieceNoise& n) {
+    // Three strata, each narrower than the one below, on an irregular footprint.
     std::vector<Vector2> outline;
-    const int points = 7;
+    const int points = 9;
     for (int i = 0; i < points; ++i) {
-        float a = engine::Mathf::PI * 2 * static_cast<float>(i) / points;
-        float r = radius * n.Range(0.75f, 1.1f);
-        outline.emplace_back(std::cos(a) * r, std::sin(a) * r);
+        float a = engine::Mathf::PI * 2 * (static_cast<float>(i) + n.Range(-0.3f, 0.3f)) / points;
+        float r = radius * n.Range(0.7f, 1.1f);
+        outline.emplace_back(std::cos(a) * r, std::sin(a) * r * 0.8f);
     }
-    b.SetFaceVariation(0.07f);
-    // Extrusions run along z: stand them up, base sunk into the ground.
-    const float lower = height * 0.6f;
-    b.SetTransform(at + Vector3(0, -6, 0), Vector3(-90, n.Range(0, 360), 0), Vector3(1));
-    b.SetColor(pal::kRedRock).AddExtrusion(outline, lower + 6, Vector3(0, 0, (lower + 6) * 0.5f));
-    for (Vector2& p : outline) p *= 0.82f;
-    b.SetTransform(at + Vector3(0, lower, 0), Vector3(-90, n.Range(0, 360), 0), Vector3(1));
-    b.SetColor(pal::kSandstone).AddExtrusion(outline, height - lower, Vector3(0, 0, (height - lower) * 0.5f));
+    b.SetFaceVariation(0.09f);
+    const float yaw = n.Range(0, 360);
+    const Color layers[] = {pal::kRedRock, pal::kSandstone, pal::kRedRock};
+    const float tops[] = {height * 0.45f, height * 0.85f, height};
+    float bottom = -6;
+    for (int k = 0; k < 3; ++k) {
+        // Extrusions run along z: stand them up, the lowest sunk into the ground.
+        const float depth = tops[k] - bottom;
+        b.SetTransform(at + Vector3(0, bottom, 0), Vector3(-90, yaw + 9.0f * static_cast<float>(k), 0), Vector3(1));
+        b.SetColor(layers[k]).AddExtrusion(outline, depth, Vector3(0, 0, depth * 0.5f));
+        for (Vector2& p : outline) p *= k == 0 ? 0.86f : 0.7f;
+        bottom = tops[k];
+    }
 }
 
 void TerrainPlanting::SeaStack(MeshBuilder& b, const Vector3& at, float radius, float height, PieceNoise& n) {
@@ -180,7 +186,7 @@ void TerrainPlanting::PlantDesert() {
         const float radius = noise.Range(11, 19);
         const float v = side * noise.Range(58, 115);
         Vector3 at = Ground(t, v);
-        if (!Inside(at.x, at.z, radius + kEdgeMargin)) continue;
+        if (!Inside(at.x, at.z, radius * 1.15f + kEdgeMargin)) continue;
         Butte(b, at, radius, noise.Range(20, 42), noise);
     }
 }
@@ -190,7 +196,7 @@ void TerrainPlanting::PlantCoast() {
     Scatter(11.0f, [&](const Vector3& at, const TrackPoint&, float slope, float r, float r2) {
         const float sea = surface.Share(GroundKind::Water, at.x, at.z);
         const bool beach = at.y > 1.4f && at.y < 5.0f && slope < 0.35f;
-        if (warm && beach && surface.Share(GroundKind::Desert, at.x, at.z) > 0.05f && r < 0.3f) {
+        if (warm && beach && surface.HasWater() && r < 0.3f) {
             Palm(b, at - Vector3(0, 0.3f, 0), 0.9f + r2 * 0.4f, r2 * 360, 5 + r * 20);
             return;
         }
@@ -206,7 +212,7 @@ void TerrainPlanting::PlantCoast() {
         const float radius = noise.Range(3.5f, 6.5f);
         const float side = noise.Next() < 0.5f ? -1.0f : 1.0f;
         Vector3 at = Ground(t, side * noise.Range(kClearance + radius + 3, 46));
-        if (at.y > -2 || !Inside(at.x, at.z, radius + kEdgeMargin)) continue;
+        if (at.y > -2 || !Inside(at.x, at.z, radius * 1.25f + kEdgeMargin)) continue;
         SeaStack(b, at, radius, noise.Range(10, 24), noise);
     }
 }

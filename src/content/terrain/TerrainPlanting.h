@@ -15,7 +15,7 @@ public:
     // Nothing stands nearer the track than this, so the plane's whole reach stays clear.
     static constexpr float kClearance = 27.0f;
     // Nor nearer the square's edges than its own size, so a piece's bounds stay its square.
-    static constexpr float kEdgeMargin = 6.0f;
+    static constexpr float kEdgeMargin = 8.0f;
 
     TerrainPlanting(engine::MeshBuilder& builder, const TerrainSurface& surface, const TerrainPieceRecipe& recipe);
     void PlantAll();
