@@ -10,6 +10,8 @@
 #include "game/core/Globals.h"
 #include "game/core/ObjectProperties.h"
 #include "game/core/Utility.h"
+#include "game/flight/FollowCamera.h"
+#include "game/flight/PlaneMover.h"
 
 namespace game {
 
@@ -25,15 +27,21 @@ ObjectProperties* FindProperties(engine::GameObject* other) {
 } // namespace
 
 void ColliderHandler::Start() {
+    planeMover = GetComponent<PlaneMover>();
+    followCamera = gameObject()->world()->FindObjectOfType<FollowCamera>();
     if (engine::GameObject* main = gameObject()->world()->FindIncludingInactive("Main Manager"))
         handicapPool = main->GetComponent<HandicapPoolManager>();
     if (engine::GameObject* landscape = gameObject()->world()->Find("Landscape Manager"))
         handicapHandler = landscape->GetComponent<HandicapHandler>();
 }
 
-void ColliderHandler::StopPlane() {}
+void ColliderHandler::StopPlane() {
+    if (planeMover) planeMover->speed = 0;
+}
 
 void ColliderHandler::ShakeAndSound() {
+    if (!followCamera) followCamera = gameObject()->world()->FindObjectOfType<FollowCamera>();
+    if (followCamera) followCamera->shakeIntensity = kHitShake;
     if (!audioManager) audioManager = AudioManager::Find();
     if (!audioManager) return;
     audioManager->HitPlay();

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/Globals.h"
+#include "game/flight/PlaneMover.h"
 
 namespace game {
 
@@ -18,12 +19,14 @@ bool PlaneLocator::IsPlaneAvailable(engine::World& world) {
     engine::GameObject* plane = world.FindWithTag(tag);
     if (!plane) return false;
     planeObjTrans = plane->transform();
+    planeMover = plane->GetComponent<PlaneMover>();
     sceneGeneration = world.SceneLoadCount();
     return true;
 }
 
 void PlaneLocator::Forget() {
     planeObjTrans = nullptr;
+    planeMover = nullptr;
     hasLast = false;
     velocity = engine::Vector3(0);
 }
@@ -38,9 +41,10 @@ void PlaneLocator::Track(float dt) {
 
 engine::Vector3 PlaneLocator::Position() const { return planeObjTrans ? planeObjTrans->position() : engine::Vector3(0); }
 
-float PlaneLocator::Speed() const { return engine::Vec::Magnitude(velocity); }
+float PlaneLocator::Speed() const { return planeMover ? planeMover->speed : engine::Vec::Magnitude(velocity); }
 
 engine::Vector3 PlaneLocator::LookDirection() const {
+    if (planeMover) return planeMover->lookDirection;
     if (engine::Vec::SqrMagnitude(velocity) > 1e-6f) return engine::Vec::Normalized(velocity);
     return planeObjTrans ? planeObjTrans->forward() : engine::Vec::Forward;
 }

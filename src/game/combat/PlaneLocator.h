@@ -1,7 +1,7 @@
 #pragma once
 // How every enemy unit finds the player's plane: lazily, by the tag "Plane" followed by the
-// selected plane's index, caching its transform once found. It also follows the plane's motion
-// from frame to frame, which gives speed and heading for a plane that flies by itself.
+// selected plane's index, caching its transform and flight model once found. Speed and heading
+// come from the flight model; a plane without one is followed from frame to frame instead.
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -11,9 +11,12 @@ class World;
 
 namespace game {
 
+class PlaneMover;
+
 class PlaneLocator {
 public:
     engine::Transform* planeObjTrans = nullptr;
+    PlaneMover* planeMover = nullptr;
 
     // True once the plane is known; looks it up while it is not.
     bool IsPlaneAvailable(engine::World& world);

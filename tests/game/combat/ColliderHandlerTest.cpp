@@ -4,6 +4,7 @@
 #include "game/combat/CombatTally.h"
 #include "game/core/Utility.h"
 #include "game/combat/CombatFixture.h"
+#include "game/flight/PlaneMover.h"
 
 using namespace combattest;
 using game::Globals;
@@ -15,6 +16,8 @@ class ColliderHandlerTest : public CombatFixture {
 protected:
     void SetUp() override {
         CombatFixture::SetUp();
+        mover = plane->AddComponent<game::PlaneMover>();
+        mover->SetEnabled(false); // the tests place the plane themselves
         handler = plane->AddComponent<game::ColliderHandler>();
         world.Step(0.02f);
         rock = Handicap(world, "rock", 1, 10, game::HandicapType::Rock);
@@ -23,6 +26,7 @@ protected:
         Globals::selectedPlane.currentArmor = 0;
     }
     game::ColliderHandler* handler = nullptr;
+    game::PlaneMover* mover = nullptr;
     GameObject* rock = nullptr;
     GameObject* terrain = nullptr;
 };
@@ -101,10 +105,12 @@ TEST_F(ColliderHandlerTest, ContactRulesByMode) {
         Globals::selectedPlane.Reset();
         Globals::selectedPlane.shieldMode = c.mode;
         Globals::gameStats.isNewlyReseted = c.grace;
+        mover->speed = 150;
         handler->OnTriggerEnter(c.touchTerrain ? terrain : rock);
         EXPECT_EQ(Globals::selectedPlane.isAlive, c.alive) << c.what;
         EXPECT_EQ(Globals::selectedPlane.currentHealth < Globals::selectedPlane.maxHealth, c.damaged) << c.what;
         if (!c.alive) {
+            EXPECT_EQ(mover->speed, 0) << c.what;
             EXPECT_EQ(Globals::lastCollidedHandicap, game::HandicapType::Terrain);
         }
     }
@@ -129,7 +135,9 @@ TEST_F(ColliderHandlerTest, DeadPlaneOnlyStopsAndPropertiesMayBeOnTheParent) {
     handler->OnTriggerEnter(bare); // no properties: no damage
     EXPECT_EQ(Globals::selectedPlane.currentHealth, health);
     Globals::selectedPlane.isAlive = false;
-    handler->OnTriggerEnter(rock);
+    mover->speed = 80;
+    handler->OnTriggerEnter(rock); // the wreck stops at its first contact
+    EXPECT_EQ(mover->speed, 0);
     EXPECT_EQ(Globals::selectedPlane.currentHealth, health);
 }
 
