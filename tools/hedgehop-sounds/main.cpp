@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
     content::SoundBank& bank = content::SoundBank::Instance();
+    bank.WaitUntilComplete();
     for (const content::SoundRecipe& recipe : content::AllSoundRecipes()) {
         auto clip = bank.Get(recipe.name);
         std::vector<int16_t> pcm;
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         }
         wav.Write(pcm.data(), static_cast<int>(pcm.size()));
     }
-    std::printf("%d clips in %.0f ms\n", bank.ClipCount(), bank.SynthesisSeconds() * 1000);
+    std::printf("%d clips: effects in %.0f ms, all in %.0f ms\n", bank.ClipCount(), bank.SynthesisSeconds() * 1000,
+                bank.CompleteSeconds() * 1000);
     return 0;
 }

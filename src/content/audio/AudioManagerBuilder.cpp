@@ -2,6 +2,7 @@
 
 #include "content/audio/SoundBank.h"
 #include "content/audio/SoundNames.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -69,6 +70,9 @@ constexpr SourceSpec kSources[] = {
 engine::GameObject* BuildAudioManager(engine::World& world) {
     if (game::AudioManager* existing = game::AudioManager::Find()) return existing->gameObject();
     SoundBank& bank = SoundBank::Instance();
+    // A recording without a device runs on the frame clock, faster than real time: it waits for
+    // the music, so what it holds does not depend on how busy the machine was.
+    if (engine::Audio::IsRecording() && !engine::Audio::HasDevice()) bank.WaitUntilComplete();
     world.BeginBuild();
     engine::GameObject* root = world.CreateObject(game::AudioManager::kObjectName);
     for (const SourceSpec& spec : kSources) {

@@ -164,8 +164,8 @@ void AudioMixer::RenderVoiceInto(RenderVoice& v, float* out, int frames) {
     const float left = std::cos(angle), right = std::sin(angle);
     const float target = v.state == State::Playing ? v.gain : 0.0f;
 
-    // Silent and settled: only the read position moves.
-    if (target <= kSilentGain && v.current <= kSilentGain) {
+    // Silent and settled, or not drawn yet: only the read position moves.
+    if ((target <= kSilentGain && v.current <= kSilentGain) || !v.clip->IsReady()) {
         v.current = 0;
         if (v.state == State::Stopping) {
             v.state = State::Idle;

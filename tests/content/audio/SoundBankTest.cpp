@@ -61,9 +61,17 @@ TEST(SoundBank, MakesEachClipOnceAndFindsThemByName) {
     auto coin = bank.Get(sound::kCoinPick);
     ASSERT_TRUE(coin);
     EXPECT_EQ(coin.get(), bank.Get(sound::kCoinPick).get()); // shared, not remade
-    for (const char* name : {sound::kAirplaneEngine, sound::kJetEngine, sound::kSpaceshipEngine, sound::kMenuMusic,
-                             sound::kRunMusic1, sound::kRunMusic2, sound::kBossMusic})
-        EXPECT_TRUE(bank.Get(name)) << name;
+    // Effects are ready at once; music may still be drawing, with its final length already.
+    EXPECT_TRUE(bank.Get(sound::kAirplaneEngine)->IsReady());
+    auto menu = bank.Get(sound::kMenuMusic);
+    ASSERT_TRUE(menu);
+    EXPECT_NEAR(menu->length(), MusicRecipes().front().seconds, 1e-3f);
+    bank.WaitUntilComplete();
+    EXPECT_TRUE(bank.IsComplete());
+    EXPECT_TRUE(menu->IsReady());
+    float peak = 0;
+    for (float x : menu->Samples()) peak = std::max(peak, std::fabs(x));
+    EXPECT_GT(peak, 0.5f);
     EXPECT_FALSE(bank.Get("NoSuchSound"));
 }
 

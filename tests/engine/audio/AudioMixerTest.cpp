@@ -177,3 +177,19 @@ TEST(AudioMixer, LoudMixesBendBelowFullScale) {
     EXPECT_LE(peak, 1.0f);
     EXPECT_GT(peak, 0.9f);
 }
+
+TEST(AudioMixer, APendingClipPlaysSilentlyUntilPublishedThenJoinsInPlace) {
+    AudioMixer m(kRate);
+    m.SetMasterGain(1.0f);
+    auto clip = AudioClip::Pending("later", kRate, kRate);
+    EXPECT_FALSE(clip->IsReady());
+    EXPECT_FLOAT_EQ(clip->length(), 1.0f);
+    int v = m.AcquireVoice();
+    m.Play(v, clip, VoiceSettings{1.0f, 1.0f, 0.0f, true});
+    EXPECT_TRUE(m.IsPlaying(v));
+    EXPECT_LT(Rms(Render(m, 4410), 0, 4410), 1e-6f);
+    clip->Publish(SineClip(kRate)->Samples());
+    std::vector<float> out = Render(m, 4410);
+    EXPECT_GT(Rms(out, 2000, 4410), 0.2f);
+    EXPECT_LT(std::fabs(out[0]), 0.05f); // it fades in rather than jumping in mid-swing
+}
