@@ -11,9 +11,10 @@ namespace engine::GlShaderSources {
     "uniform vec3 uSunColor;\n"                                                                  \
     "vec3 Sky(vec3 dir) {\n"                                                                     \
     "    float e = clamp(dir.y, 0.0, 1.0);\n"                                                    \
-    "    vec3 c = mix(uSkyHorizon, uSkyTop, pow(e, 0.55));\n"                                    \
+    "    vec3 c = mix(uSkyHorizon, uSkyTop, sqrt(e));\n"                                         \
     "    float s = max(dot(dir, uSunDir), 0.0);\n"                                               \
-    "    c += uSunColor * (pow(s, 300.0) * 0.55 + pow(s, 10.0) * 0.14);\n"                       \
+    "    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;\n"                                         \
+    "    c += uSunColor * (s8 * s2 * 0.16);\n"                                                    \
     "    return c;\n"                                                                            \
     "}\n"
 
@@ -29,7 +30,7 @@ namespace engine::GlShaderSources {
     "    return clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);\n" \
     "}\n"
 
-const char* const kMeshVertex = R"(#version 300 es
+const char* const kMeshVertex = "#version 300 es\n" HEDGEHOP_SKY_GLSL HEDGEHOP_FOG_GLSL R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -39,17 +40,19 @@ layout(location = 5) in vec4 iM2;
 layout(location = 6) in vec4 iM3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iParams; // emission, unlit, fog on, unused
+layout(location = 9) in vec3 iN0;     // normal matrix (inverse transpose), made once per object
+layout(location = 10) in vec3 iN1;
+layout(location = 11) in vec3 iN2;
 uniform mat4 uViewProj;
 uniform vec3 uLightDir;   // the way the light travels
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-out vec3 vWorld;
 flat out vec4 vColor;
-flat out float vFogOn;
+out vec4 vFog; // colour to fade to, and how far
 void main() {
     mat4 m = mat4(iM0, iM1, iM2, iM3);
     vec4 w = m * vec4(aPos, 1.0);
-    vec3 n = normalize(transpose(inverse(mat3(m))) * aNormal);
+    vec3 n = normalize(mat3(iN0, iN1, iN2) * aNormal);
     float diffuse = max(dot(n, -uLightDir), 0.0);
     // Sky light from above, a little bounce from below: faces read apart even in shade.
     float hemi = 0.5 + 0.5 * n.y;
@@ -57,64 +60,75 @@ void main() {
     vec3 base = aColor.rgb * iColor.rgb;
     vec3 lit = mix(base * light, base, iParams.y) + base * iParams.x;
     vColor = vec4(lit, aColor.a * iColor.a);
-    vFogOn = iParams.z;
-    vWorld = w.xyz;
+    // Fog per vertex: the pieces are small next to the fog's span, and fill is what costs.
+    vec3 target;
+    float f = FogFactor(w.xyz, target) * iParams.z;
+    vFog = vec4(target, f);
     gl_Position = uViewProj * w;
 }
 )";
 
-const char* const kMeshFragment = "#version 300 es\nprecision highp float;\n" HEDGEHOP_SKY_GLSL HEDGEHOP_FOG_GLSL R"(
-in vec3 vWorld;
+const char* const kMeshFragment = R"(#version 300 es
+precision mediump float;
 flat in vec4 vColor;
-flat in float vFogOn;
+in vec4 vFog;
 out vec4 outColor;
 void main() {
-    vec3 target;
-    float f = FogFactor(vWorld, target) * vFogOn;
-    outColor = vec4(mix(vColor.rgb, target, f), vColor.a);
+    outColor = vec4(mix(vColor.rgb, vFog.rgb, vFog.a), vColor.a);
 }
 )";
 
-const char* const kSkyVertex = R"(#version 300 es
-out vec2 vNdc;
+// The sky is a screen-covering grid coloured per vertex: the gradient is smooth, and a
+// per-pixel evaluation costs more than the rest of the frame on a software rasteriser.
+const char* const kSkyVertex = "#version 300 es\n" HEDGEHOP_SKY_GLSL R"(
+uniform mat4 uInvViewProj;
+uniform vec3 uCamPos;
+uniform vec2 uGrid; // columns, rows
+out vec3 vColor;
 void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vNdc = p;
+    int cell = gl_VertexID / 6, corner = gl_VertexID % 6;
+    int cols = int(uGrid.x);
+    int cx = cell % cols, cy = cell / cols;
+    // Two triangles per cell: corners (0,0) (1,0) (1,1), (0,0) (1,1) (0,1).
+    int ox = (corner == 1 || corner == 2 || corner == 4) ? 1 : 0;
+    int oy = (corner == 2 || corner == 4 || corner == 5) ? 1 : 0;
+    vec2 p = vec2(float(cx + ox) / uGrid.x, float(cy + oy) / uGrid.y) * 2.0 - 1.0;
+    vec4 w = uInvViewProj * vec4(p, 1.0, 1.0);
+    vColor = Sky(normalize(w.xyz / w.w - uCamPos));
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
-const char* const kSkyFragment = "#version 300 es\nprecision highp float;\n" HEDGEHOP_SKY_GLSL R"(
-uniform mat4 uInvViewProj;
-uniform vec3 uCamPos;
-in vec2 vNdc;
+const char* const kSkyFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vColor;
 out vec4 outColor;
 void main() {
-    vec4 w = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(w.xyz / w.w - uCamPos);
-    outColor = vec4(Sky(dir), 1.0);
+    outColor = vec4(vColor, 1.0);
 }
 )";
 
-const char* const kEffectVertex = R"(#version 300 es
+const char* const kEffectVertex = "#version 300 es\n" HEDGEHOP_SKY_GLSL HEDGEHOP_FOG_GLSL R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec4 aShape; // u, v, mode (0 disc, 1 ribbon), softness
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
-out vec3 vWorld;
+uniform float uAdditive;
 out vec4 vShape;
 out vec4 vColor;
 void main() {
-    vWorld = aPos;
     vShape = aShape;
-    vColor = aColor;
+    vec3 target;
+    float f = FogFactor(aPos, target);
+    // Additive glows fade out in fog; blended smoke fades into it.
+    vColor = uAdditive > 0.5 ? vec4(aColor.rgb * (1.0 - f), aColor.a) : vec4(mix(aColor.rgb, target, f), aColor.a);
     gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
 
-const char* const kEffectFragment = "#version 300 es\nprecision highp float;\n" HEDGEHOP_SKY_GLSL HEDGEHOP_FOG_GLSL R"(
-uniform float uAdditive;
-in vec3 vWorld;
+const char* const kEffectFragment = R"(#version 300 es
+precision mediump float;
+uniform highp float uAdditive;
 in vec4 vShape;
 in vec4 vColor;
 out vec4 outColor;
@@ -123,11 +137,8 @@ void main() {
     float r = vShape.z < 0.5 ? length(vShape.xy) : abs(vShape.y);
     float a = vColor.a * (1.0 - smoothstep(1.0 - soft, 1.0, r));
     if (a <= 0.002) discard;
-    vec3 target;
-    float f = FogFactor(vWorld, target);
-    // Premultiplied: additive glows fade out in fog, blended smoke fades into it.
-    if (uAdditive > 0.5) outColor = vec4(vColor.rgb * a * (1.0 - f), 0.0);
-    else outColor = vec4(mix(vColor.rgb, target, f) * a, a);
+    // Premultiplied, so one blend state serves smoke and glows.
+    outColor = uAdditive > 0.5 ? vec4(vColor.rgb * a, 0.0) : vec4(vColor.rgb * a, a);
 }
 )";
 

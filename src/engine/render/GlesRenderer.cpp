@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -30,6 +31,7 @@ namespace engine {
 
 namespace {
 constexpr Vector3 kDefaultLightDir{0.35f, -0.8f, 0.45f};
+constexpr int kSkyColumns = 16, kSkyRows = 12;
 constexpr int kPurgeInterval = 600; // frames between sweeps of meshes nobody draws any more
 
 struct PackedVertex {
@@ -200,7 +202,7 @@ GlesRenderer::GpuMesh* GlesRenderer::Upload(const std::shared_ptr<const Mesh>& m
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), reinterpret_cast<void*>(12));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(PackedVertex), reinterpret_cast<void*>(24));
-    for (GLuint a = 3; a <= 8; ++a) {
+    for (GLuint a = 3; a <= 11; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
     }
@@ -297,9 +299,11 @@ void GlesRenderer::CollectMeshes(World& world, const FrameView& view) {
         Vector3 c = Vector3(model * Vector4(g->center, 1));
         float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
                                 glm::length(Vector3(model[2]))});
-        if (!SphereVisible(view.planes, c, g->radius * scale)) continue;
+        float radius = g->radius * scale;
+        float distance = Vec::Distance(c, view.position);
+        if (distance - radius > view.fogCull || !SphereVisible(view.planes, c, radius)) continue;
         const Material& m = r->material;
-        DrawItem item{g, Vec::Distance(c, view.position), glm::determinant(glm::mat3(model)) < 0, model, m.color,
+        DrawItem item{g, distance, glm::determinant(glm::mat3(model)) < 0, model, m.color,
                       Vector4(m.emission, m.unlit ? 1.0f : 0.0f, m.fog ? 1.0f : 0.0f, 0)};
         (m.color.a < 0.999f ? transparent : opaque).push_back(item);
     }
@@ -328,6 +332,8 @@ void GlesRenderer::UploadInstances(const std::vector<DrawItem>&, const std::vect
         std::memcpy(in.model, glm::value_ptr(d.model), sizeof in.model);
         in.color = d.color;
         in.params[0] = d.params.x, in.params[1] = d.params.y, in.params[2] = d.params.z, in.params[3] = d.params.w;
+        glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(d.model)));
+        std::memcpy(in.normal, glm::value_ptr(n), sizeof in.normal);
         instances.push_back(in);
     };
     for (const Group& g : groups)
@@ -353,6 +359,9 @@ void GlesRenderer::DrawInstances(const DrawItem* items, size_t count, size_t ins
                               reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + 64));
     glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + 80));
+    for (GLuint c = 0; c < 3; ++c)
+        glVertexAttribPointer(9 + c, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(base + 96 + c * 3 * sizeof(float)));
     // The engine's faces wind clockwise seen from outside, and the z flip into GL's frame leaves
     // the picture (so the winding on screen) unchanged. A mirrored transform turns it around.
     glFrontFace(items[0].mirrored ? GL_CCW : GL_CW);
@@ -390,10 +399,11 @@ void GlesRenderer::DrawSky(const FrameView& view, const World& world) {
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    glUniform2f(skyProgram.Uniform("uGrid"), static_cast<float>(kSkyColumns), static_cast<float>(kSkyRows));
     glBindVertexArray(emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
     ++stats.drawCalls;
-    ++stats.triangles;
+    stats.triangles += kSkyColumns * kSkyRows * 2;
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
 }
@@ -597,11 +607,12 @@ void GlesRenderer::Render(World& world) {
         view.up = rot * Vec::Up;
         view.forward = rot * Vec::Forward;
         view.sky = cam->clearFlags == CameraClearFlags::Skybox;
-        float farPlane = cam->farClipPlane;
-        // Past the fog's end everything is sky-coloured: no need to draw it.
-        if (view.sky && RenderSettings::fog)
-            farPlane = std::min(farPlane, RenderSettings::fogEndDistance * QualitySettings::fogDistanceScale * 1.02f);
-        view.viewProj = cam->ViewProjection(static_cast<float>(sw) / static_cast<float>(sh), farPlane);
+        // Past the fog's end everything is sky-coloured: such objects are culled whole, rather
+        // than pulling the far plane in, which would clip every triangle crossing it.
+        view.fogCull = view.sky && RenderSettings::fog
+                           ? RenderSettings::fogEndDistance * QualitySettings::fogDistanceScale
+                           : std::numeric_limits<float>::max();
+        view.viewProj = cam->ViewProjection(static_cast<float>(sw) / static_cast<float>(sh));
         view.invViewProj = glm::inverse(view.viewProj);
         Matrix4 m = glm::transpose(view.viewProj); // rows as columns
         Vector4 rows[4] = {m[0], m[1], m[2], m[3]};

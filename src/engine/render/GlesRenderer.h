@@ -42,6 +42,7 @@ private:
         float model[16];
         Color color;
         float params[4];
+        float normal[9];
     };
     struct DrawItem {
         GpuMesh* mesh;
@@ -65,6 +66,7 @@ private:
         Vector3 position, right, up, forward;
         Vector4 planes[6];
         bool sky;
+        float fogCull;
     };
 
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
