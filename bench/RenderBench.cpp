@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "GlContext.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/BlobShadow.h"
@@ -31,8 +32,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr int kWidth = 1280, kHeight = 720;
 
 float Noise(float x, float z) {
     return std::sin(x * 0.045f) * 6 + std::cos(z * 0.038f + x * 0.01f) * 5 + std::sin((x + z) * 0.11f) * 1.5f;
@@ -179,39 +178,8 @@ void BuildScene(World& w) {
     pause->shadow = true;
 }
 
-struct Context {
-    SdlWindow window;
-    GlesRenderer renderer;
-    bool ok = false;
-    std::string error;
-    Context() {
-        setenv("LP_NUM_THREADS", "2", 0);
-        if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.hidden = true;
-        o.resizable = false;
-        o.vsync = false;
-        if (!window.Open(o)) {
-            error = window.Error();
-            return;
-        }
-        ok = renderer.Initialize();
-        renderer.WarmupShaders();
-        renderer.SetViewportSize(window.DrawableWidth(), window.DrawableHeight());
-        Application::screenWidth = window.DrawableWidth();
-        Application::screenHeight = window.DrawableHeight();
-    }
-};
-
-Context& Gl() {
-    static Context c;
-    return c;
-}
-
 void BM_RenderReferenceScene(benchmark::State& state) {
-    Context& gl = Gl();
+    bench::GlContext& gl = bench::GlContext::Get();
     if (!gl.ok) {
         state.SkipWithError(("no GL context: " + gl.error).c_str());
         return;

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/render/MeshBuilder.h"
+
+using namespace engine;
+
+namespace {
+
+// Every face of a closed convex part must wind clockwise seen from outside: its normal (taken
+// from the winding, as the renderer's culling sees it) points away from the part's centre.
+void ExpectOutward(const Mesh& m, const Vector3& centre, const std::string& what) {
+    ASSERT_EQ(m.indices.size() % 3, 0u) << what;
+    for (size_t i = 0; i < m.indices.size(); i += 3) {
+        const Vector3& a = m.vertices[m.indices[i]].position;
+        const Vector3& b = m.vertices[m.indices[i + 1]].position;
+        const Vector3& c = m.vertices[m.indices[i + 2]].position;
+        Vector3 wound = glm::normalize(glm::cross(b - a, c - a));
+        Vector3 stored = m.vertices[m.indices[i]].normal;
+        EXPECT_GT(glm::dot(wound, stored), 0.999f) << what << " face " << i / 3;
+        EXPECT_GT(glm::dot(wound, (a + b + c) / 3.0f - centre), 0) << what << " face " << i / 3 << " faces inward";
+    }
+}
+
+TEST(MeshBuilder, PrimitivesWindOutwardEvenThroughMirroringTransforms) {
+    struct Case {
+        const char* name;
+        std::function<void(MeshBuilder&)> add;
+        int triangles;
+        Vector3 centre{0}; // of the solid, before the transform
+    };
+    const Case cases[] = {
+        {"box", [](MeshBuilder& b) { b.AddBox({2, 1, 3}); }, 12},
+        {"cylinder", [](MeshBuilder& b) { b.AddCylinder(1, 2, 8); }, 32},
+        {"cone", [](MeshBuilder& b) { b.AddCone(1, 2, 6); }, 12},
+        {"frustum", [](MeshBuilder& b) { b.AddFrustum(1, 0.5f, 2, 5); }, 20},
+        {"sphere", [](MeshBuilder& b) { b.AddSphere(1, 1); }, 80},
+        {"wedge", [](MeshBuilder& b) { b.AddWedge({2, 1, 3}); }, 8, {0, -1.0f / 6, 0.5f}},
+        {"convex extrusion, clockwise outline",
+         [](MeshBuilder& b) { b.AddExtrusion({{0, 1}, {1, 0}, {0, -1}, {-1, 0}}, 1); }, 12},
+    };
+    const struct {
+        const char* name;
+        Matrix4 m;
+    } transforms[] = {
+        {"identity", Matrix4(1)},
+        {"rotated and moved", glm::translate(Matrix4(1), Vector3(5, -2, 3)) * glm::mat4_cast(Quat::Euler(30, 45, 10))},
+        {"mirrored in x", glm::scale(Matrix4(1), Vector3(-1, 1, 1))},
+        {"squashed and mirrored in z", glm::scale(Matrix4(1), Vector3(2, 0.5f, -1))},
+    };
+    for (const auto& c : cases)
+        for (const auto& t : transforms) {
+            MeshBuilder b;
+            b.SetTransform(t.m);
+            c.add(b);
+            EXPECT_EQ(b.TriangleCount(), c.triangles) << c.name;
+            auto mesh = b.Build();
+            ExpectOutward(*mesh, Vector3(t.m * Vector4(c.centre, 1)), std::string(c.name) + ", " + t.name);
+        }
+}
+
+TEST(MeshBuilder, ConcaveExtrusionCoversItsOutlineExactly) {
+    // An L shape: area 3 on each cap.
+    std::vector<Vector2> l = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    MeshBuilder b;
+    b.AddExtrusion(l, 0.5f);
+    auto m = b.Build();
+    float front = 0, back = 0;
+    int sides = 0;
+    for (size_t i = 0; i < m->indices.size(); i += 3) {
+        const Vertex& a = m->vertices[m->indices[i]];
+        Vector3 p0 = a.position, p1 = m->vertices[m->indices[i + 1]].position, p2 = m->vertices[m->indices[i + 2]].position;
+        float area = glm::length(glm::cross(p1 - p0, p2 - p0)) * 0.5f;
+        if (a.normal.z < -0.99f) front += area;
+        else if (a.normal.z > 0.99f) back += area;
+        else ++sides;
+    }
+    EXPECT_NEAR(front, 3, 1e-4f);
+    EXPECT_NEAR(back, 3, 1e-4f);
+    EXPECT_EQ(sides, 12);
+}
+
+TEST(MeshBuilder, PartsKeepTheirColoursAndBuildStartsAfresh) {
+    MeshBuilder b;
+    b.SetColor(Color::Hex(0xff0000)).AddBox(Vector3(1));
+    b.SetColor(Color::Hex(0x00ff00)).SetTransform({3, 0, 0}).AddBox(Vector3(1));
+    auto m = b.Build();
+    ASSERT_EQ(m->vertices.size(), 72u);
+    EXPECT_EQ(m->vertices.front().color, Color::Hex(0xff0000));
+    EXPECT_EQ(m->vertices.back().color, Color::Hex(0x00ff00));
+    EXPECT_GT(m->version, 0u);
+    Vector3 lo, hi;
+    m->Bounds(lo, hi);
+    EXPECT_NEAR(hi.x, 3.5f, 1e-5f);
+    EXPECT_EQ(b.TriangleCount(), 0);
+    // Face variation changes brightness a little and the same shape always gets the same shades.
+    MeshBuilder v1, v2;
+    v1.SetFaceVariation(0.1f).AddSphere(1, 1);
+    v2.SetFaceVariation(0.1f).AddSphere(1, 1);
+    auto a = v1.Build(), c = v2.Build();
+    bool varied = false;
+    for (size_t i = 0; i < a->vertices.size(); ++i) {
+        EXPECT_EQ(a->vertices[i].color, c->vertices[i].color);
+        EXPECT_NEAR(a->vertices[i].color.r, 1, 0.1001f);
+        varied = varied || a->vertices[i].color.r < 0.999f;
+    }
+    EXPECT_TRUE(varied);
+}
+
+} // namespace
