@@ -45,7 +45,8 @@ class FullProfile {
         game::SaveManager::SaveActiveMissions(missions, active, daily);
         game::SaveManager::SavePlayerStats();
         game::SaveManager::SavePlayerActions();
-        for (int i = 0; i < game::AirplaneManager::kPlaneCount; ++i) game::SaveManager::SavePlaneStats(i);
+        for (int i = 0; i < game::AirplaneManager::kPlaneCount; ++i)
+            game::SaveManager::SavePlaneStats(i);
         game::SaveManager::SaveSelectedPlaneIndex();
         game::SaveManager::SaveLastHintIndex();
         game::SaveManager::SaveTutorialManager();
@@ -88,13 +89,15 @@ BENCHMARK(BM_FlushFullProfile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SaveAllGroups(benchmark::State& state) {
     FullProfile profile;
-    for (auto _ : state) profile.SaveAll();
+    for (auto _ : state)
+        profile.SaveAll();
 }
 BENCHMARK(BM_SaveAllGroups)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadAllGroups(benchmark::State& state) {
     FullProfile profile;
-    for (auto _ : state) profile.LoadAll();
+    for (auto _ : state)
+        profile.LoadAll();
 }
 BENCHMARK(BM_LoadAllGroups)->Unit(benchmark::kMicrosecond);
 

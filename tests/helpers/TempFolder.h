@@ -9,7 +9,8 @@ namespace testsupport {
 class TempFolder {
   public:
     explicit TempFolder(const char* tag = "hedgehop") {
-        std::string pattern = (std::filesystem::temp_directory_path() / (std::string(tag) + "-XXXXXX")).string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (std::string(tag) + "-XXXXXX")).string();
         if (char* made = ::mkdtemp(pattern.data())) path = made;
     }
     ~TempFolder() {

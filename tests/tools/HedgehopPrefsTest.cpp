@@ -35,7 +35,8 @@ Result RunTool(const std::vector<std::string>& args) {
         ::dup2(devNull, STDERR_FILENO);
         ::close(fds[0]);
         std::vector<char*> argv{const_cast<char*>(HEDGEHOP_PREFS_EXE)};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         ::execv(HEDGEHOP_PREFS_EXE, argv.data());
         ::_exit(127);
@@ -43,7 +44,8 @@ Result RunTool(const std::vector<std::string>& args) {
     ::close(fds[1]);
     Result r;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) r.out.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        r.out.append(buffer, static_cast<size_t>(n));
     ::close(fds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -123,7 +125,8 @@ TEST_F(HedgehopPrefsTest, GetAndSetGoThroughTheGamesStore) {
     for (const Case& c : cases) {
         Result r = RunTool(c.args);
         std::string joined;
-        for (const auto& a : c.args) joined += a + " ";
+        for (const auto& a : c.args)
+            joined += a + " ";
         EXPECT_EQ(r.status, c.status) << joined;
         if (c.out == "usage") {
             EXPECT_EQ(r.out.rfind("usage:", 0), 0u) << joined;

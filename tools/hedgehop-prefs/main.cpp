@@ -81,7 +81,8 @@ std::vector<Name> AllNames() {
             continue;
         }
         for (int i = 0; i < game::AirplaneManager::kPlaneCount; ++i)
-            names.push_back({&row, std::string(row.field) + std::to_string(i), SaveConstants::PlaneKey(row.keyName, i)});
+            names.push_back(
+                {&row, std::string(row.field) + std::to_string(i), SaveConstants::PlaneKey(row.keyName, i)});
     }
     return names;
 }
@@ -95,8 +96,8 @@ std::optional<Name> FindName(std::string_view text) {
 std::string FormatDate(int64_t localSeconds) {
     engine::LocalDateTime t = engine::Clock::FromSeconds(localSeconds);
     char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
     return text;
 }
 
@@ -104,16 +105,19 @@ std::optional<int64_t> ParseDate(const std::string& text) {
     engine::LocalDateTime t;
     char separator = ' ';
     int used = 0;
-    int fields = std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &t.year, &t.month, &t.day, &separator,
-                             &t.hour, &t.minute, &t.second, &used);
+    int fields = std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &t.year, &t.month, &t.day,
+                             &separator, &t.hour, &t.minute, &t.second, &used);
     if (fields == 3) {
         t.hour = t.minute = t.second = 0;
-        if (std::sscanf(text.c_str(), "%*4d-%*2d-%*2d%n", &used) != 0 || used != static_cast<int>(text.size()))
+        if (std::sscanf(text.c_str(), "%*4d-%*2d-%*2d%n", &used) != 0 ||
+            used != static_cast<int>(text.size()))
             return std::nullopt;
-    } else if (fields != 7 || (separator != ' ' && separator != 'T') || used != static_cast<int>(text.size())) {
+    } else if (fields != 7 || (separator != ' ' && separator != 'T') ||
+               used != static_cast<int>(text.size())) {
         return std::nullopt;
     }
-    if (t.year < 1 || t.year > 9999 || t.month < 1 || t.month > 12 || t.hour > 23 || t.minute > 59 || t.second > 59)
+    if (t.year < 1 || t.year > 9999 || t.month < 1 || t.month > 12 || t.hour > 23 || t.minute > 59 ||
+        t.second > 59)
         return std::nullopt;
     int64_t seconds = engine::Clock::ToSeconds(t);
     engine::LocalDateTime back = engine::Clock::FromSeconds(seconds);
@@ -147,11 +151,16 @@ bool Describe(const Name& name, std::string& value) {
 
 const char* StateText(StoredValueState state) {
     switch (state) {
-    case StoredValueState::Present: return "present";
-    case StoredValueState::Absent: return "absent";
-    case StoredValueState::PrimaryOnly: return "absent (primary copy only)";
-    case StoredValueState::ControlOnly: return "absent (control copy only)";
-    case StoredValueState::Disagreeing: return "disagreeing";
+    case StoredValueState::Present:
+        return "present";
+    case StoredValueState::Absent:
+        return "absent";
+    case StoredValueState::PrimaryOnly:
+        return "absent (primary copy only)";
+    case StoredValueState::ControlOnly:
+        return "absent (control copy only)";
+    case StoredValueState::Disagreeing:
+        return "disagreeing";
     }
     return "?";
 }
@@ -210,7 +219,8 @@ int Set(const Name& name, const std::string& text) {
     case SaveValueKind::Float:
         // "0,5" would read as five: a comma is a group separator in the stored form.
         if (text.find(',') != std::string::npos) {
-            std::fprintf(stderr, "hedgehop-prefs: write %s with a decimal point, not a comma\n", name.display.c_str());
+            std::fprintf(stderr, "hedgehop-prefs: write %s with a decimal point, not a comma\n",
+                         name.display.c_str());
             return kBadArguments;
         }
         if (auto v = ValueText::ParseFloat(text)) stored = ValueText::FormatFloat(*v);
@@ -218,7 +228,9 @@ int Set(const Name& name, const std::string& text) {
     case SaveValueKind::Bool:
         if (auto v = ValueText::ParseBool(text)) stored = ValueText::FormatBool(*v);
         break;
-    case SaveValueKind::Text: stored = text; break;
+    case SaveValueKind::Text:
+        stored = text;
+        break;
     case SaveValueKind::DateTime:
         if (auto v = ParseDate(text)) stored = game::SaveDateTime::ToText(*v);
         break;
@@ -232,7 +244,8 @@ int Set(const Name& name, const std::string& text) {
     }
     SaveHelper::SaveString(name.key, stored);
     if (!SaveHelper::WriteToDisc()) {
-        std::fprintf(stderr, "hedgehop-prefs: could not write %s\n", engine::PreferenceStore::FilePath().c_str());
+        std::fprintf(stderr, "hedgehop-prefs: could not write %s\n",
+                     engine::PreferenceStore::FilePath().c_str());
         return kFailed;
     }
     return 0;

@@ -32,11 +32,16 @@ std::string Escape(const std::string& s) {
     std::string out;
     out.reserve(s.size());
     for (char c : s) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else out += c;
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
     }
     return out;
 }
@@ -50,11 +55,20 @@ bool Unescape(std::string_view s, std::string& out) {
         }
         if (++i >= s.size()) return false;
         switch (s[i]) {
-        case '\\': out += '\\'; break;
-        case 't': out += '\t'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        default: return false;
+        case '\\':
+            out += '\\';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        default:
+            return false;
         }
     }
     return true;
@@ -62,7 +76,8 @@ bool Unescape(std::string_view s, std::string& out) {
 
 uint32_t Checksum(std::string_view text) {
     uint32_t h = 2166136261u; // FNV-1a
-    for (unsigned char c : text) h = (h ^ c) * 16777619u;
+    for (unsigned char c : text)
+        h = (h ^ c) * 16777619u;
     return h;
 }
 
@@ -122,7 +137,8 @@ void SyncFolder(const std::string& folder) {
 std::string PreferenceStore::Serialize(const std::map<std::string, std::string>& values) {
     std::string body(kHeaderLine);
     body += '\n';
-    for (const auto& [k, v] : values) body += Escape(k) + "\t" + Escape(v) + "\n";
+    for (const auto& [k, v] : values)
+        body += Escape(k) + "\t" + Escape(v) + "\n";
     return body + SumLine(body);
 }
 
@@ -159,7 +175,9 @@ bool PreferenceStore::Parse(const std::string& text, std::map<std::string, std::
     return clean;
 }
 
-std::string PreferenceStore::FilePath() { return folder.empty() ? "" : folder + "/" + kFileName; }
+std::string PreferenceStore::FilePath() {
+    return folder.empty() ? "" : folder + "/" + kFileName;
+}
 
 bool PreferenceStore::Open(const std::string& path) {
     Close();
@@ -247,7 +265,9 @@ void PreferenceStore::Close() {
     lastWriteFailed = false;
 }
 
-bool PreferenceStore::HasKey(const std::string& key) { return entries.count(key) != 0; }
+bool PreferenceStore::HasKey(const std::string& key) {
+    return entries.count(key) != 0;
+}
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) {
     auto it = entries.find(key);
@@ -352,7 +372,9 @@ void PreferenceStore::OnAppPause(bool paused) {
     if (paused) Save();
 }
 
-void PreferenceStore::OnAppQuit() { Save(); }
+void PreferenceStore::OnAppQuit() {
+    Save();
+}
 
 // Registered once however often the store is opened; the app shell's listener lists may have
 // been cleared in between.

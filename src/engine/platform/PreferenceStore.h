@@ -11,7 +11,7 @@
 namespace engine {
 
 class PreferenceStore {
-public:
+  public:
     static constexpr const char* kFileName = "prefs.txt";
     static constexpr const char* kTempSuffix = ".tmp";
     static constexpr const char* kDamagedPrefix = "prefs.damaged-";
@@ -48,7 +48,7 @@ public:
     // full disk would; 0 restores normal writes.
     static void InjectWriteFailure(int errnoValue, size_t afterBytes = 0);
 
-private:
+  private:
     static void Load();
     static bool KeepDamagedFile();
     static bool WriteFile(const std::string& data, int& error);

@@ -16,7 +16,9 @@ constexpr int64_t kTicksPerDay = 86'400LL * SaveDateTime::kTicksPerSecond;
 constexpr int64_t kSecondsPerDay = 86'400;
 constexpr int64_t kSecondsPerHour = 3'600;
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
 } // namespace
 
 int64_t SaveDateTime::ToBinary(int64_t localSeconds) {
@@ -39,7 +41,9 @@ std::optional<int64_t> SaveDateTime::FromBinary(int64_t binary) {
     return local || utc ? engine::Clock::UtcToLocal(seconds) : seconds;
 }
 
-std::string SaveDateTime::ToText(int64_t localSeconds) { return std::to_string(ToBinary(localSeconds)); }
+std::string SaveDateTime::ToText(int64_t localSeconds) {
+    return std::to_string(ToBinary(localSeconds));
+}
 
 std::optional<int64_t> SaveDateTime::FromText(std::string_view text) {
     std::optional<long long> binary = ValueText::ParseInt64(text);

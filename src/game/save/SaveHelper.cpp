@@ -10,14 +10,21 @@ using engine::PreferenceStore;
 
 void SaveHelper::SaveString(std::string_view key, std::string_view value) {
     PreferenceStore::SetString(StringEncryptor::EncryptStr(key), StringEncryptor::EncryptStr(value));
-    PreferenceStore::SetString(StringEncryptor::EncryptStrControl(key), StringEncryptor::EncryptStrControl(value));
+    PreferenceStore::SetString(StringEncryptor::EncryptStrControl(key),
+                               StringEncryptor::EncryptStrControl(value));
 }
 
-void SaveHelper::SaveInt(std::string_view key, int value) { SaveString(key, ValueText::FormatInt(value)); }
+void SaveHelper::SaveInt(std::string_view key, int value) {
+    SaveString(key, ValueText::FormatInt(value));
+}
 
-void SaveHelper::SaveFloat(std::string_view key, float value) { SaveString(key, ValueText::FormatFloat(value)); }
+void SaveHelper::SaveFloat(std::string_view key, float value) {
+    SaveString(key, ValueText::FormatFloat(value));
+}
 
-void SaveHelper::SaveBool(std::string_view key, bool value) { SaveString(key, ValueText::FormatBool(value)); }
+void SaveHelper::SaveBool(std::string_view key, bool value) {
+    SaveString(key, ValueText::FormatBool(value));
+}
 
 StoredValueState SaveHelper::State(std::string_view key) {
     const std::string primaryKey = StringEncryptor::EncryptStr(key);
@@ -32,7 +39,9 @@ StoredValueState SaveHelper::State(std::string_view key) {
     return primary == control ? StoredValueState::Present : StoredValueState::Disagreeing;
 }
 
-bool SaveHelper::HasKey(std::string_view key) { return State(key) == StoredValueState::Present; }
+bool SaveHelper::HasKey(std::string_view key) {
+    return State(key) == StoredValueState::Present;
+}
 
 std::string SaveHelper::PrimaryText(std::string_view key) {
     return StringEncryptor::DecryptStr(PreferenceStore::GetString(StringEncryptor::EncryptStr(key)));
@@ -58,9 +67,13 @@ bool SaveHelper::LoadBool(std::string_view key, bool defaultValue) {
     return ValueText::ParseBool(PrimaryText(key)).value_or(defaultValue);
 }
 
-void SaveHelper::DeleteAllKeys() { PreferenceStore::DeleteAll(); }
+void SaveHelper::DeleteAllKeys() {
+    PreferenceStore::DeleteAll();
+}
 
-bool SaveHelper::WriteToDisc() { return PreferenceStore::Save(); }
+bool SaveHelper::WriteToDisc() {
+    return PreferenceStore::Save();
+}
 
 void SaveHelper::DeleteKey(std::string_view key) {
     PreferenceStore::DeleteKey(StringEncryptor::EncryptStr(key));

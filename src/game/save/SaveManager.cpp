@@ -36,7 +36,8 @@ constexpr float kMinSensitivity = 0.0f;
 constexpr float kMaxSensitivity = 1.0f;
 constexpr int kNoLimit = 2147483647;
 
-const std::string_view kMissionIndexKeys[] = {K::activeMission1Index, K::activeMission2Index, K::activeMission3Index};
+const std::string_view kMissionIndexKeys[] = {K::activeMission1Index, K::activeMission2Index,
+                                              K::activeMission3Index};
 const std::string_view kMissionCountKeys[] = {K::activeMission1CurrentCount, K::activeMission2CurrentCount,
                                               K::activeMission3CurrentCount};
 const std::string_view kMissionDoneKeys[] = {K::activeMission1IsCompleted, K::activeMission2IsCompleted,
@@ -110,7 +111,8 @@ int SaveManager::LoadIntClamped(std::string_view key, int defaultValue, int minV
 }
 
 // A slider or calibration value: kept within its range; not a number takes the default.
-float SaveManager::LoadFloatClamped(std::string_view key, float defaultValue, float minValue, float maxValue) {
+float SaveManager::LoadFloatClamped(std::string_view key, float defaultValue, float minValue,
+                                    float maxValue) {
     const float value = SaveHelper::LoadFloat(key, defaultValue);
     const float kept = std::isfinite(value) ? std::clamp(value, minValue, maxValue) : defaultValue;
     if (kept != value) ReportOutOfRange(key, ValueText::FormatFloat(value), ValueText::FormatFloat(kept));
@@ -141,7 +143,9 @@ void SaveManager::LoadLanguage() {
     SaveLanguage();
 }
 
-void SaveManager::SaveLanguage() { SaveHelper::SaveString(K::language, LanguageHelper::GetLanguage()); }
+void SaveManager::SaveLanguage() {
+    SaveHelper::SaveString(K::language, LanguageHelper::GetLanguage());
+}
 
 // --- Settings ------------------------------------------------------------------------------
 
@@ -149,7 +153,8 @@ void SaveManager::LoadSettings() {
     AudioSettings& audio = AudioSettings::live;
     audio.musicMute = SaveHelper::LoadBool(K::musicMute, false);
     audio.sfxMute = SaveHelper::LoadBool(K::sfxMute, false);
-    audio.musicVolume = LoadFloatClamped(K::musicVolume, AudioSettings::kDefaultVolume, kMinVolume, kMaxVolume);
+    audio.musicVolume =
+        LoadFloatClamped(K::musicVolume, AudioSettings::kDefaultVolume, kMinVolume, kMaxVolume);
     audio.sfxVolume = LoadFloatClamped(K::sfxVolume, AudioSettings::kDefaultVolume, kMinVolume, kMaxVolume);
     // Through the manager's setters, which apply the values to its sources.
     if (AudioManager* manager = AudioManager::Find()) {
@@ -172,10 +177,13 @@ void SaveManager::LoadSettings() {
     c.verticalInvert = SaveHelper::LoadBool(K::verticalInvert, false);
     c.joystickLocation = static_cast<ScreenHalf>(LoadIntInRange(
         K::joystickLocation, static_cast<int>(ScreenHalf::ScreenRight), kEnumFirst, kScreenHalfLast));
-    c.calibrationOffsetX = LoadFloatClamped(K::calibrationOffsetX, 0.0f, kMinCalibrationOffset, kMaxCalibrationOffset);
-    c.calibrationOffsetY = LoadFloatClamped(K::calibrationOffsetY, ControlSettings::kDefaultCalibrationOffsetY,
-                                            kMinCalibrationOffset, kMaxCalibrationOffset);
-    c.sensitivity = LoadFloatClamped(K::sensitivity, ControlSettings{}.sensitivity, kMinSensitivity, kMaxSensitivity);
+    c.calibrationOffsetX =
+        LoadFloatClamped(K::calibrationOffsetX, 0.0f, kMinCalibrationOffset, kMaxCalibrationOffset);
+    c.calibrationOffsetY =
+        LoadFloatClamped(K::calibrationOffsetY, ControlSettings::kDefaultCalibrationOffsetY,
+                         kMinCalibrationOffset, kMaxCalibrationOffset);
+    c.sensitivity =
+        LoadFloatClamped(K::sensitivity, ControlSettings{}.sensitivity, kMinSensitivity, kMaxSensitivity);
 }
 
 void SaveManager::SaveSettings() {
@@ -207,7 +215,8 @@ void SaveManager::LoadActiveMissions(std::vector<Mission>& missionList, std::vec
         // A stored index outside the catalogue takes its slot's default, or the placeholder
         // when even that does not exist.
         int fallback = kDefaultActiveMissions[k] < catalogueSize ? kDefaultActiveMissions[k] : 0;
-        activeMissionList[k] = LoadIntInRange(kMissionIndexKeys[k], fallback, 0, std::max(catalogueSize - 1, 0));
+        activeMissionList[k] =
+            LoadIntInRange(kMissionIndexKeys[k], fallback, 0, std::max(catalogueSize - 1, 0));
     }
     for (int k = 0; k < kActiveMissionCount; ++k) {
         int count = SaveHelper::LoadInt(kMissionCountKeys[k], 0);
@@ -217,20 +226,22 @@ void SaveManager::LoadActiveMissions(std::vector<Mission>& missionList, std::vec
         bool done = SaveHelper::LoadBool(kMissionDoneKeys[k], false);
         if (activeMissionList[k] < catalogueSize) missionList[activeMissionList[k]].isCompleted = done;
     }
-    dailyMission.currentDay =
-        LoadIntInRange(K::daily_currentDay, DailyMission::kFirstDay, DailyMission::kFirstDay, DailyMission::kDayCount);
+    dailyMission.currentDay = LoadIntInRange(K::daily_currentDay, DailyMission::kFirstDay,
+                                             DailyMission::kFirstDay, DailyMission::kDayCount);
     dailyMission.isActive = SaveHelper::LoadBool(K::daily_isActive, true);
     dailyMission.timeForNextMission = LoadDateTime(K::daily_timeForNextMission);
 }
 
-void SaveManager::SaveActiveMissions(const std::vector<Mission>& missionList, const std::vector<int>& activeMissionList,
+void SaveManager::SaveActiveMissions(const std::vector<Mission>& missionList,
+                                     const std::vector<int>& activeMissionList,
                                      const DailyMission& dailyMission) {
     const int slots = std::min<int>(kActiveMissionCount, static_cast<int>(activeMissionList.size()));
     auto mission = [&](int k) -> const Mission* {
         int index = k < slots ? activeMissionList[k] : -1;
         return index >= 0 && index < static_cast<int>(missionList.size()) ? &missionList[index] : nullptr;
     };
-    for (int k = 0; k < slots; ++k) SaveHelper::SaveInt(kMissionIndexKeys[k], activeMissionList[k]);
+    for (int k = 0; k < slots; ++k)
+        SaveHelper::SaveInt(kMissionIndexKeys[k], activeMissionList[k]);
     for (int k = 0; k < slots; ++k)
         if (const Mission* m = mission(k)) SaveHelper::SaveInt(kMissionCountKeys[k], m->currentCount);
     for (int k = 0; k < slots; ++k)
@@ -283,7 +294,8 @@ void SaveManager::SavePlayerStats() {
     SaveHelper::SaveInt(K::lifetimeResurrected, s.lifetimeResurrected);
     SaveHelper::SaveBool(K::hasPermanentDoubleCoin, s.hasPermanentDoubleCoin);
     SaveHelper::SaveBool(K::hasPermanentRemoveAds, s.hasPermanentRemoveAds);
-    for (const UpgradeField& u : kUpgradeFields) SaveHelper::SaveInt(u.key, s.*u.field);
+    for (const UpgradeField& u : kUpgradeFields)
+        SaveHelper::SaveInt(u.key, s.*u.field);
     SaveHelper::SaveInt(K::lifetimeWatchedVideoCount, s.lifetimeWatchedVideoCount);
     SaveHelper::SaveBool(K::isDailyVideoAwardActive, s.isDailyVideoAwardActive);
     SaveDateTime(K::timeForNextDailyVideoAward, s.timeForNextDailyVideoAward);
@@ -366,7 +378,8 @@ void SaveManager::SavePlaneStats(int planeIndex) {
     AirplaneManager* manager = FindAirplaneManager();
     AirplanePrefs* prefs = manager ? manager->GetPrefs(planeIndex) : nullptr;
     if (!prefs) {
-        engine::Log::Warning("no plane " + std::to_string(planeIndex) + " in the catalogue; its values are not saved");
+        engine::Log::Warning("no plane " + std::to_string(planeIndex) +
+                             " in the catalogue; its values are not saved");
         return;
     }
     SavePlaneStats(*prefs, planeIndex);
@@ -381,38 +394,53 @@ AirplaneManager* SaveManager::FindAirplaneManager() {
 // --- Single values -------------------------------------------------------------------------
 
 void SaveManager::LoadSelectedPlaneIndex() {
-    Globals::selectedPlane.index = LoadIntInRange(K::lastSelectedPlaneIndex, 0, 0, AirplaneManager::kPlaneCount - 1);
+    Globals::selectedPlane.index =
+        LoadIntInRange(K::lastSelectedPlaneIndex, 0, 0, AirplaneManager::kPlaneCount - 1);
 }
 
-void SaveManager::SaveSelectedPlaneIndex() { SaveHelper::SaveInt(K::lastSelectedPlaneIndex, Globals::selectedPlane.index); }
+void SaveManager::SaveSelectedPlaneIndex() {
+    SaveHelper::SaveInt(K::lastSelectedPlaneIndex, Globals::selectedPlane.index);
+}
 
 void SaveManager::LoadLastHintIndex() {
     // Any stored number is safe here: the rotation keeps the index within the hints.
     Globals::hintManager.SetLastHintIndex(SaveHelper::LoadInt(K::lastHintIndex, HintManager::kNoHint));
 }
 
-void SaveManager::SaveLastHintIndex() { SaveLastHintIndex(Globals::hintManager.currentHintIndex); }
+void SaveManager::SaveLastHintIndex() {
+    SaveLastHintIndex(Globals::hintManager.currentHintIndex);
+}
 
-void SaveManager::SaveLastHintIndex(int hintIndex) { SaveHelper::SaveInt(K::lastHintIndex, hintIndex); }
+void SaveManager::SaveLastHintIndex(int hintIndex) {
+    SaveHelper::SaveInt(K::lastHintIndex, hintIndex);
+}
 
 void SaveManager::LoadTutorialManager() {
-    for (const FlagField& f : kTutorialFields) Globals::tutorialManager.*f.field = SaveHelper::LoadBool(f.key, false);
+    for (const FlagField& f : kTutorialFields)
+        Globals::tutorialManager.*f.field = SaveHelper::LoadBool(f.key, false);
 }
 
 void SaveManager::SaveTutorialManager() {
-    for (const FlagField& f : kTutorialFields) SaveHelper::SaveBool(f.key, Globals::tutorialManager.*f.field);
+    for (const FlagField& f : kTutorialFields)
+        SaveHelper::SaveBool(f.key, Globals::tutorialManager.*f.field);
 }
 
 void SaveManager::LoadPlayerTerms() {
     Globals::playerStats.hasAgreedTerms = SaveHelper::LoadBool(K::hasAgreedTerms, false);
 }
 
-void SaveManager::SavePlayerTerms() { SaveHelper::SaveBool(K::hasAgreedTerms, Globals::playerStats.hasAgreedTerms); }
+void SaveManager::SavePlayerTerms() {
+    SaveHelper::SaveBool(K::hasAgreedTerms, Globals::playerStats.hasAgreedTerms);
+}
 
 // --- Storage -------------------------------------------------------------------------------
 
-bool SaveManager::SaveAllGameData() { return engine::PreferenceStore::Save(); }
+bool SaveManager::SaveAllGameData() {
+    return engine::PreferenceStore::Save();
+}
 
-void SaveManager::ResetGameData() { engine::PreferenceStore::DeleteAll(); }
+void SaveManager::ResetGameData() {
+    engine::PreferenceStore::DeleteAll();
+}
 
 } // namespace game

@@ -33,7 +33,8 @@ class SaveManager {
     // The three active missions with their progress, and the daily mission.
     static void LoadActiveMissions(std::vector<Mission>& missionList, std::vector<int>& activeMissionList,
                                    DailyMission& dailyMission);
-    static void SaveActiveMissions(const std::vector<Mission>& missionList, const std::vector<int>& activeMissionList,
+    static void SaveActiveMissions(const std::vector<Mission>& missionList,
+                                   const std::vector<int>& activeMissionList,
                                    const DailyMission& dailyMission);
 
     static void LoadPlayerStats();

@@ -18,14 +18,16 @@ constexpr bool AlphabetIsValid(std::string_view a) {
     }
     return true;
 }
-static_assert(AlphabetIsValid(kB64), "save.alphabet in config/build.json must hold 65 distinct printable characters");
+static_assert(AlphabetIsValid(kB64),
+              "save.alphabet in config/build.json must hold 65 distinct printable characters");
 
 // Position of every byte in the alphabet, -1 for foreign bytes; built once.
 const std::array<int, 256>& ReverseTable() {
     static const std::array<int, 256> table = [] {
         std::array<int, 256> t{};
         t.fill(-1);
-        for (size_t i = 0; i < kB64.size(); ++i) t[static_cast<unsigned char>(kB64[i])] = static_cast<int>(i);
+        for (size_t i = 0; i < kB64.size(); ++i)
+            t[static_cast<unsigned char>(kB64[i])] = static_cast<int>(i);
         return t;
     }();
     return table;
@@ -37,24 +39,33 @@ constexpr int kSubAlphabets = 4;
 constexpr int kByteMask = 0xff;
 } // namespace
 
-std::string_view XOREncryptionDecryption::Alphabet() { return kB64; }
+std::string_view XOREncryptionDecryption::Alphabet() {
+    return kB64;
+}
 
 std::string XOREncryptionDecryption::DecToBinary(int value, int length) {
     std::string digits;
-    for (int v = value; v >= 1; v /= 2) digits.insert(digits.begin(), static_cast<char>('0' + v % 2));
-    if (static_cast<int>(digits.size()) < length) digits.insert(0, static_cast<size_t>(length) - digits.size(), '0');
+    for (int v = value; v >= 1; v /= 2)
+        digits.insert(digits.begin(), static_cast<char>('0' + v % 2));
+    if (static_cast<int>(digits.size()) < length)
+        digits.insert(0, static_cast<size_t>(length) - digits.size(), '0');
     return digits;
 }
 
 int XOREncryptionDecryption::BinToDec(std::string_view binary) {
     int value = 0;
-    for (char c : binary) value = value * 2 + (c == '1' ? 1 : 0);
+    for (char c : binary)
+        value = value * 2 + (c == '1' ? 1 : 0);
     return value;
 }
 
-char XOREncryptionDecryption::GetB64FromN(int n) { return kB64[static_cast<size_t>(n)]; }
+char XOREncryptionDecryption::GetB64FromN(int n) {
+    return kB64[static_cast<size_t>(n)];
+}
 
-int XOREncryptionDecryption::GetNFromB64(char c) { return ReverseTable()[static_cast<unsigned char>(c)]; }
+int XOREncryptionDecryption::GetNFromB64(char c) {
+    return ReverseTable()[static_cast<unsigned char>(c)];
+}
 
 std::string XOREncryptionDecryption::Encode(std::string_view data, std::string_view key) {
     if (data.empty() || key.empty()) return std::string(data);

@@ -31,7 +31,8 @@ void WriteFile(const std::string& path, const std::string& text) {
 std::vector<std::string> DamagedCopies(const std::string& folder) {
     std::vector<std::string> found;
     for (const auto& e : fs::directory_iterator(folder))
-        if (e.path().filename().string().rfind(PreferenceStore::kDamagedPrefix, 0) == 0) found.push_back(e.path().string());
+        if (e.path().filename().string().rfind(PreferenceStore::kDamagedPrefix, 0) == 0)
+            found.push_back(e.path().string());
     return found;
 }
 
@@ -68,7 +69,8 @@ TEST_F(PreferenceStoreTest, EntriesSurviveReopeningWithAnyText) {
     EXPECT_EQ(PreferenceStore::GetString("b"), "two\twith tab\nand line");
     EXPECT_EQ(PreferenceStore::GetString("c"), "back\\slash");
     EXPECT_FALSE(PreferenceStore::HasPendingChanges());
-    EXPECT_FALSE(fs::exists(folder.File(std::string(PreferenceStore::kFileName) + PreferenceStore::kTempSuffix)));
+    EXPECT_FALSE(
+        fs::exists(folder.File(std::string(PreferenceStore::kFileName) + PreferenceStore::kTempSuffix)));
     EXPECT_TRUE(DamagedCopies(folder.Path()).empty());
 }
 
@@ -82,20 +84,26 @@ TEST_F(PreferenceStoreTest, DamagedFilesLoadWhatIsReadableAndAreKept) {
     } cases[] = {
         {"truncated inside the second entry", good.substr(0, lineB + 4), {"a"}},
         {"truncated before the checksum", good.substr(0, good.find("#sum")), {"a", "b", "c"}},
-        {"a value edited by hand", std::string(good).replace(good.find("\t1\n"), 3, "\t9\n"), {"a", "b", "c"}},
-        {"a garbage line in the middle", std::string(good).insert(lineB, "\x01\x02garbage\n"), {"a", "b", "c"}},
+        {"a value edited by hand",
+         std::string(good).replace(good.find("\t1\n"), 3, "\t9\n"),
+         {"a", "b", "c"}},
+        {"a garbage line in the middle",
+         std::string(good).insert(lineB, "\x01\x02garbage\n"),
+         {"a", "b", "c"}},
         {"a broken escape", std::string(good).insert(lineB, "x\tbad\\q\n"), {"a", "b", "c"}},
         {"no header", good.substr(good.find('\n') + 1), {"a", "b", "c"}},
         {"binary noise", std::string("\xff\xfe\x00\x13 noise", 10), {}},
         {"only the header line, cut", good.substr(0, 7), {}},
     };
     for (const Case& c : cases) {
-        for (const std::string& old : DamagedCopies(folder.Path())) fs::remove(old);
+        for (const std::string& old : DamagedCopies(folder.Path()))
+            fs::remove(old);
         WriteFile(folder.File(PreferenceStore::kFileName), c.text);
         ASSERT_TRUE(PreferenceStore::Open(folder.Path())) << c.what;
         EXPECT_TRUE(PreferenceStore::LoadedDamagedFile()) << c.what;
         EXPECT_EQ(PreferenceStore::Entries().size(), c.readable.size()) << c.what;
-        for (const std::string& key : c.readable) EXPECT_TRUE(PreferenceStore::HasKey(key)) << c.what << " " << key;
+        for (const std::string& key : c.readable)
+            EXPECT_TRUE(PreferenceStore::HasKey(key)) << c.what << " " << key;
         const auto copies = DamagedCopies(folder.Path());
         ASSERT_EQ(copies.size(), 1u) << c.what;
         EXPECT_EQ(ReadFile(copies[0]), c.text) << c.what;
@@ -138,7 +146,8 @@ TEST_F(PreferenceStoreTest, ReadOnlyOpeningNeverWrites) {
 
 TEST_F(PreferenceStoreTest, FailedWritesKeepThePreviousFileAndRetry) {
     const std::string previous = WriteThreeEntries();
-    const std::string temp = folder.File(std::string(PreferenceStore::kFileName) + PreferenceStore::kTempSuffix);
+    const std::string temp =
+        folder.File(std::string(PreferenceStore::kFileName) + PreferenceStore::kTempSuffix);
     struct Case {
         const char* what;
         std::function<void()> breakIt;
@@ -160,7 +169,8 @@ TEST_F(PreferenceStoreTest, FailedWritesKeepThePreviousFileAndRetry) {
         EXPECT_FALSE(PreferenceStore::Save()) << c.what;
         PreferenceStore::SetString("d", "more");
         EXPECT_FALSE(PreferenceStore::Save()) << c.what;
-        EXPECT_EQ(engine::Log::WarningCount() - warningsBefore, 1) << c.what << ": one line per run of failures";
+        EXPECT_EQ(engine::Log::WarningCount() - warningsBefore, 1)
+            << c.what << ": one line per run of failures";
         EXPECT_EQ(ReadFile(folder.File(PreferenceStore::kFileName)), previous) << c.what;
         EXPECT_TRUE(PreferenceStore::HasPendingChanges()) << c.what;
         c.mendIt();

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <poll.h>
 #include <filesystem>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,7 +77,8 @@ TEST(ProfileKillTest, AKilledWriterLeavesTheLastWholeProfile) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself at kill " << kill << ", status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "the writer ended by itself at kill " << kill << ", status " << status;
         const long reported = LastReported(pipeFds[0], firstReport);
         ::close(pipeFds[0]);
         const long floor = std::max(known, reported);

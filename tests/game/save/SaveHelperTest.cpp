@@ -36,28 +36,35 @@ TEST_F(SaveHelperTest, StoredValuesReadBackAndDefaultsFillTheGaps) {
          [] { return SaveHelper::LoadBool("k", false); }},
         {"bool texts", [] { SaveHelper::SaveBool("k", true); },
          [] { return SaveHelper::LoadString("k", "") == "True" && SaveHelper::LoadBool("k", false); }},
-        {"float", [] { SaveHelper::SaveFloat("k", -0.7f); }, [] { return SaveHelper::LoadFloat("k", 0) == -0.7f; }},
+        {"float", [] { SaveHelper::SaveFloat("k", -0.7f); },
+         [] { return SaveHelper::LoadFloat("k", 0) == -0.7f; }},
         {"missing value gives every default", [] {},
          [] {
-             return !SaveHelper::HasKey("k") && SaveHelper::LoadInt("k", 7) == 7 && SaveHelper::LoadFloat("k", 2) == 2 &&
-                    SaveHelper::LoadBool("k", true) && SaveHelper::LoadString("k", "d") == "d";
+             return !SaveHelper::HasKey("k") && SaveHelper::LoadInt("k", 7) == 7 &&
+                    SaveHelper::LoadFloat("k", 2) == 2 && SaveHelper::LoadBool("k", true) &&
+                    SaveHelper::LoadString("k", "d") == "d";
          }},
         {"text that is not a number gives the default", [] { SaveHelper::SaveString("k", "12x"); },
-         [] { return SaveHelper::LoadInt("k", 3) == 3 && SaveHelper::LoadFloat("k", 4) == 4 &&
-                     SaveHelper::LoadBool("k", true); }},
+         [] {
+             return SaveHelper::LoadInt("k", 3) == 3 && SaveHelper::LoadFloat("k", 4) == 4 &&
+                    SaveHelper::LoadBool("k", true);
+         }},
         {"overflowing int gives the default", [] { SaveHelper::SaveString("k", "2147483648"); },
          [] { return SaveHelper::LoadInt("k", 9) == 9; }},
-        {"control copy deleted", [] {
+        {"control copy deleted",
+         [] {
              SaveHelper::SaveInt("k", 5);
              PreferenceStore::DeleteKey(ControlKey("k"));
          },
          [] { return !SaveHelper::HasKey("k") && SaveHelper::LoadInt("k", 0) == 0; }},
-        {"primary copy replaced by another value", [] {
+        {"primary copy replaced by another value",
+         [] {
              SaveHelper::SaveInt("k", 5);
              PreferenceStore::SetString(PrimaryKey("k"), StringEncryptor::EncryptStr("6"));
          },
          [] { return !SaveHelper::HasKey("k") && SaveHelper::LoadInt("k", 0) == 0; }},
-        {"next save rewrites both copies", [] {
+        {"next save rewrites both copies",
+         [] {
              SaveHelper::SaveInt("k", 5);
              PreferenceStore::DeleteKey(PrimaryKey("k"));
              SaveHelper::SaveInt("k", 8);
@@ -82,7 +89,8 @@ TEST_F(SaveHelperTest, EachValueIsTwoScrambledEntriesAndNothingInTheClear) {
         EXPECT_EQ(value.find("2500"), std::string::npos);
     }
     EXPECT_EQ(PreferenceStore::GetString(PrimaryKey("totalCoins")), StringEncryptor::EncryptStr("2500"));
-    EXPECT_EQ(PreferenceStore::GetString(ControlKey("totalCoins")), StringEncryptor::EncryptStrControl("2500"));
+    EXPECT_EQ(PreferenceStore::GetString(ControlKey("totalCoins")),
+              StringEncryptor::EncryptStrControl("2500"));
 }
 
 TEST_F(SaveHelperTest, TamperedCopiesReadAsDefaults) {
@@ -93,25 +101,29 @@ TEST_F(SaveHelperTest, TamperedCopiesReadAsDefaults) {
     } cases[] = {
         {"primary changed by hand", [] { PreferenceStore::SetString(PrimaryKey("gems"), "hhhhhh"); },
          StoredValueState::Disagreeing},
-        {"primary holds another value", [] {
-             PreferenceStore::SetString(PrimaryKey("gems"), StringEncryptor::EncryptStr("999"));
-         },
+        {"primary holds another value",
+         [] { PreferenceStore::SetString(PrimaryKey("gems"), StringEncryptor::EncryptStr("999")); },
          StoredValueState::Disagreeing},
-        {"control removed", [] { PreferenceStore::DeleteKey(ControlKey("gems")); }, StoredValueState::PrimaryOnly},
-        {"primary removed", [] { PreferenceStore::DeleteKey(PrimaryKey("gems")); }, StoredValueState::ControlOnly},
-        {"odd length", [] {
+        {"control removed", [] { PreferenceStore::DeleteKey(ControlKey("gems")); },
+         StoredValueState::PrimaryOnly},
+        {"primary removed", [] { PreferenceStore::DeleteKey(PrimaryKey("gems")); },
+         StoredValueState::ControlOnly},
+        {"odd length",
+         [] {
              std::string v = PreferenceStore::GetString(PrimaryKey("gems"));
              PreferenceStore::SetString(PrimaryKey("gems"), v.substr(0, v.size() - 1));
          },
          StoredValueState::Disagreeing},
-        {"foreign characters", [] {
+        {"foreign characters",
+         [] {
              std::string v = PreferenceStore::GetString(ControlKey("gems"));
              v[0] = '!';
              v[3] = '\xc3';
              PreferenceStore::SetString(ControlKey("gems"), v);
          },
          StoredValueState::Disagreeing},
-        {"both copies swapped to the same other value by hand, but only in clear text", [] {
+        {"both copies swapped to the same other value by hand, but only in clear text",
+         [] {
              PreferenceStore::SetString(PrimaryKey("gems"), "999");
              PreferenceStore::SetString(ControlKey("gems"), "999");
          },

@@ -32,7 +32,7 @@ using game::SaveManager;
 
 namespace {
 
-constexpr int64_t kNow = 1710084000; // 2024-03-10 15:20:00 local wall time
+constexpr int64_t kNow = 1710084000;          // 2024-03-10 15:20:00 local wall time
 constexpr int64_t kTodayAtThree = 1710039600; // 2024-03-10 03:00:00
 
 // Sets TZ for one scope, so local-time conversions follow it.
@@ -44,8 +44,10 @@ class ScopedTimeZone {
         ::tzset();
     }
     ~ScopedTimeZone() {
-        if (hadPrevious) ::setenv("TZ", previous.c_str(), 1);
-        else ::unsetenv("TZ");
+        if (hadPrevious)
+            ::setenv("TZ", previous.c_str(), 1);
+        else
+            ::unsetenv("TZ");
         ::tzset();
     }
 
@@ -70,7 +72,8 @@ class SaveManagerTest : public ::testing::Test {
         ResetRecords();
         engine::Application::Reset();
         engine::QualitySettings::SetQualityLevel(savedQualityLevel);
-        game::LanguageHelper::SetLanguage(savedLanguage.empty() ? game::LanguageHelper::kEnglish : savedLanguage);
+        game::LanguageHelper::SetLanguage(savedLanguage.empty() ? game::LanguageHelper::kEnglish
+                                                                : savedLanguage);
         engine::Log::SetQuiet(false);
     }
 
@@ -171,21 +174,27 @@ TEST_F(SaveManagerTest, EveryValueRoundTripsWithNonDefaultValues) {
     game::LanguageHelper::SetLanguage(game::LanguageHelper::kTurkish);
     game::AudioSettings::live = {true, true, 0.25f, 0.75f};
     Globals::graphicsQuality = game::GraphicsQuality::Low;
-    Globals::controlSettings = {game::ControllerMode::Tilt, game::ControllerMode::Tilt, game::ScreenHalf::ScreenLeft,
-                                true, 0.125f, -0.375f, 0.875f};
+    Globals::controlSettings = {game::ControllerMode::Tilt,
+                                game::ControllerMode::Tilt,
+                                game::ScreenHalf::ScreenLeft,
+                                true,
+                                0.125f,
+                                -0.375f,
+                                0.875f};
     game::PlayerStats s;
     int v = 11;
-    for (int* field : {&s.scoreMultiplier, &s.totalCoins, &s.totalGems, &s.experience, &s.level, &s.localMaxScore,
-                       &s.lifetimeCoins, &s.lifetimeGems, &s.lifetimeKilledBossCount, &s.lifetimePlayCount,
-                       &s.lifetimePlayTime, &s.lifetimeResurrected, &s.lifetimeWatchedVideoCount})
+    for (int* field :
+         {&s.scoreMultiplier, &s.totalCoins, &s.totalGems, &s.experience, &s.level, &s.localMaxScore,
+          &s.lifetimeCoins, &s.lifetimeGems, &s.lifetimeKilledBossCount, &s.lifetimePlayCount,
+          &s.lifetimePlayTime, &s.lifetimeResurrected, &s.lifetimeWatchedVideoCount})
         *field = v++ * 1000 + 7;
     s.rank = 17;
     int level = 1;
-    for (int* field : {&s.saveMeUpgradeCount, &s.cheaperRepairUpgradeCount, &s.gemFinderUpgradeCount,
-                       &s.fuelUpgradeCount, &s.powerUpInvulnerableUpgradeCount, &s.powerUpAutoPilotUpgradeCount,
-                       &s.powerUpMagnetUpgradeCount, &s.powerUpDoubleScoreUpgradeCount,
-                       &s.powerDownHalfScoreUpgradeCount, &s.powerDownDrunkUpgradeCount,
-                       &s.powerDownSkullUpgradeCount, &s.powerDownRepelUpgradeCount})
+    for (int* field :
+         {&s.saveMeUpgradeCount, &s.cheaperRepairUpgradeCount, &s.gemFinderUpgradeCount, &s.fuelUpgradeCount,
+          &s.powerUpInvulnerableUpgradeCount, &s.powerUpAutoPilotUpgradeCount, &s.powerUpMagnetUpgradeCount,
+          &s.powerUpDoubleScoreUpgradeCount, &s.powerDownHalfScoreUpgradeCount, &s.powerDownDrunkUpgradeCount,
+          &s.powerDownSkullUpgradeCount, &s.powerDownRepelUpgradeCount})
         *field = level++ % 8 + 1;
     s.hasPermanentDoubleCoin = s.hasPermanentRemoveAds = true;
     s.hasAgreedTerms = true;
@@ -193,7 +202,8 @@ TEST_F(SaveManagerTest, EveryValueRoundTripsWithNonDefaultValues) {
     s.timeForNextDailyVideoAward = kTodayAtThree + 86400 * 3 + 17;
     Globals::playerStats = s;
     game::PlayerActions a;
-    a.everShownInitialControls = a.everConnectedToFacebook = a.everLikedFacebook = a.everFollowedTwitter = true;
+    a.everShownInitialControls = a.everConnectedToFacebook = a.everLikedFacebook = a.everFollowedTwitter =
+        true;
     a.everShownGooglePlayPopup = a.everRatedUs = a.rateUsPopupDontShowClicked = true;
     a.facebookPopupDontShowClicked = false; // its load default is true
     a.tryToConnectGPGSAtStart = false;
@@ -203,10 +213,11 @@ TEST_F(SaveManagerTest, EveryValueRoundTripsWithNonDefaultValues) {
     a.lastPlayCountWhenMoreAppsClicked = 34;
     Globals::playerActions = a;
     game::TutorialManager t;
-    for (bool* f : {&t.shownPutFingerTutorial, &t.shownMoveHorizontalTutorial, &t.shownMoveVerticalTutorial,
-                    &t.shownTurnLeftTutorial, &t.shownTurnRightTutorial, &t.shownLowFuelTutorial,
-                    &t.shownFuelAheadTutorial, &t.shownLowHitPointTutorial, &t.shownLowArmorTutorial,
-                    &t.shownBossTutorial, &t.shownBossTutorial2, &t.shownPowerUpTutorial, &t.shownPowerDownTutorial})
+    for (bool* f :
+         {&t.shownPutFingerTutorial, &t.shownMoveHorizontalTutorial, &t.shownMoveVerticalTutorial,
+          &t.shownTurnLeftTutorial, &t.shownTurnRightTutorial, &t.shownLowFuelTutorial,
+          &t.shownFuelAheadTutorial, &t.shownLowHitPointTutorial, &t.shownLowArmorTutorial,
+          &t.shownBossTutorial, &t.shownBossTutorial2, &t.shownPowerUpTutorial, &t.shownPowerDownTutorial})
         *f = true;
     Globals::tutorialManager = t;
     Globals::selectedPlane.index = 9;
@@ -318,7 +329,8 @@ TEST_F(SaveManagerTest, EveryValueRoundTripsWithNonDefaultValues) {
     EXPECT_TRUE(lt.shownPutFingerTutorial && lt.shownMoveHorizontalTutorial && lt.shownMoveVerticalTutorial &&
                 lt.shownTurnLeftTutorial && lt.shownTurnRightTutorial && lt.shownLowFuelTutorial &&
                 lt.shownFuelAheadTutorial && lt.shownLowHitPointTutorial && lt.shownLowArmorTutorial &&
-                lt.shownBossTutorial && lt.shownBossTutorial2 && lt.shownPowerUpTutorial && lt.shownPowerDownTutorial);
+                lt.shownBossTutorial && lt.shownBossTutorial2 && lt.shownPowerUpTutorial &&
+                lt.shownPowerDownTutorial);
     EXPECT_EQ(Globals::selectedPlane.index, 9);
     EXPECT_EQ(Globals::hintManager.currentHintIndex, 9) << "the stored hint 8 moves on to 9";
     for (int i = 0; i < game::AirplaneManager::kPlaneCount; ++i) {
@@ -355,25 +367,41 @@ TEST_F(SaveManagerTest, StoredIndexesOutOfRangeNeverReachATable) {
         const char* stored;
         std::function<bool()> expected;
     } cases[] = {
-        {std::string(SaveConstants::graphics), "7", [] { return Globals::graphicsQuality == GraphicsQuality::Medium; }},
-        {std::string(SaveConstants::graphics), "-1", [] { return Globals::graphicsQuality == GraphicsQuality::Medium; }},
-        {std::string(SaveConstants::graphics), "2", [] { return Globals::graphicsQuality == GraphicsQuality::Low; }},
-        {std::string(SaveConstants::horizontalControl), "2", [&] { return c.horizontalControllerMode == ControllerMode::Touch; }},
-        {std::string(SaveConstants::verticalControl), "-5", [&] { return c.verticalControllerMode == ControllerMode::Touch; }},
-        {std::string(SaveConstants::joystickLocation), "3", [&] { return c.joystickLocation == ScreenHalf::ScreenRight; }},
-        {std::string(SaveConstants::joystickLocation), "0", [&] { return c.joystickLocation == ScreenHalf::ScreenLeft; }},
-        {std::string(SaveConstants::musicVolume), "1.5", [] { return game::AudioSettings::live.musicVolume == 1.0f; }},
-        {std::string(SaveConstants::sfxVolume), "-2", [] { return game::AudioSettings::live.sfxVolume == 0.0f; }},
-        {std::string(SaveConstants::musicVolume), "NaN", [] { return game::AudioSettings::live.musicVolume == 1.0f; }},
+        {std::string(SaveConstants::graphics), "7",
+         [] { return Globals::graphicsQuality == GraphicsQuality::Medium; }},
+        {std::string(SaveConstants::graphics), "-1",
+         [] { return Globals::graphicsQuality == GraphicsQuality::Medium; }},
+        {std::string(SaveConstants::graphics), "2",
+         [] { return Globals::graphicsQuality == GraphicsQuality::Low; }},
+        {std::string(SaveConstants::horizontalControl), "2",
+         [&] { return c.horizontalControllerMode == ControllerMode::Touch; }},
+        {std::string(SaveConstants::verticalControl), "-5",
+         [&] { return c.verticalControllerMode == ControllerMode::Touch; }},
+        {std::string(SaveConstants::joystickLocation), "3",
+         [&] { return c.joystickLocation == ScreenHalf::ScreenRight; }},
+        {std::string(SaveConstants::joystickLocation), "0",
+         [&] { return c.joystickLocation == ScreenHalf::ScreenLeft; }},
+        {std::string(SaveConstants::musicVolume), "1.5",
+         [] { return game::AudioSettings::live.musicVolume == 1.0f; }},
+        {std::string(SaveConstants::sfxVolume), "-2",
+         [] { return game::AudioSettings::live.sfxVolume == 0.0f; }},
+        {std::string(SaveConstants::musicVolume), "NaN",
+         [] { return game::AudioSettings::live.musicVolume == 1.0f; }},
         {std::string(SaveConstants::sensitivity), "Infinity", [&] { return c.sensitivity == 0.5f; }},
-        {std::string(SaveConstants::calibrationOffsetY), "NaN", [&] { return c.calibrationOffsetY == -0.7f; }},
+        {std::string(SaveConstants::calibrationOffsetY), "NaN",
+         [&] { return c.calibrationOffsetY == -0.7f; }},
         {std::string(SaveConstants::calibrationOffsetX), "5", [&] { return c.calibrationOffsetX == 1.0f; }},
-        {std::string(SaveConstants::lastSelectedPlaneIndex), "15", [] { return Globals::selectedPlane.index == 0; }},
-        {std::string(SaveConstants::lastSelectedPlaneIndex), "-1", [] { return Globals::selectedPlane.index == 0; }},
-        {std::string(SaveConstants::lastSelectedPlaneIndex), "14", [] { return Globals::selectedPlane.index == 14; }},
-        {std::string(SaveConstants::powerDownRepelUpgradeCount), "9", [&] { return s.powerDownRepelUpgradeCount == 8; }},
+        {std::string(SaveConstants::lastSelectedPlaneIndex), "15",
+         [] { return Globals::selectedPlane.index == 0; }},
+        {std::string(SaveConstants::lastSelectedPlaneIndex), "-1",
+         [] { return Globals::selectedPlane.index == 0; }},
+        {std::string(SaveConstants::lastSelectedPlaneIndex), "14",
+         [] { return Globals::selectedPlane.index == 14; }},
+        {std::string(SaveConstants::powerDownRepelUpgradeCount), "9",
+         [&] { return s.powerDownRepelUpgradeCount == 8; }},
         {std::string(SaveConstants::saveMeUpgradeCount), "-3", [&] { return s.saveMeUpgradeCount == 0; }},
-        {std::string(SaveConstants::saveMeUpgradeCount), "2147483647", [&] { return s.saveMeUpgradeCount == 8; }},
+        {std::string(SaveConstants::saveMeUpgradeCount), "2147483647",
+         [&] { return s.saveMeUpgradeCount == 8; }},
         {std::string(SaveConstants::rank), "25", [&] { return s.rank == 20; }},
         {std::string(SaveConstants::level), "0", [&] { return s.level == 1; }},
         {std::string(SaveConstants::timeForNextDailyVideoAward), "garbage",
@@ -381,18 +409,27 @@ TEST_F(SaveManagerTest, StoredIndexesOutOfRangeNeverReachATable) {
         {std::string(SaveConstants::timeForNextDailyVideoAward), "9223372036854775807",
          [&] { return s.timeForNextDailyVideoAward == kTodayAtThree; }},
         {std::string(SaveConstants::lastHintIndex), "2147483647",
-         [] { int h = Globals::hintManager.currentHintIndex; return h >= 0 && h < 14 && h != 5; }},
+         [] {
+             int h = Globals::hintManager.currentHintIndex;
+             return h >= 0 && h < 14 && h != 5;
+         }},
         {std::string(SaveConstants::lastHintIndex), "-2147483648",
-         [] { int h = Globals::hintManager.currentHintIndex; return h >= 0 && h < 14 && h != 5; }},
+         [] {
+             int h = Globals::hintManager.currentHintIndex;
+             return h >= 0 && h < 14 && h != 5;
+         }},
         {std::string(SaveConstants::activeMission1Index), "216", [&] { return activeMissionList[0] == 1; }},
         {std::string(SaveConstants::activeMission2Index), "-1", [&] { return activeMissionList[1] == 2; }},
         {std::string(SaveConstants::activeMission3Index), "215", [&] { return activeMissionList[2] == 215; }},
         {std::string(SaveConstants::daily_currentDay), "0", [&] { return daily.currentDay == 1; }},
         {std::string(SaveConstants::daily_currentDay), "6", [&] { return daily.currentDay == 1; }},
         {std::string(SaveConstants::daily_currentDay), "5", [&] { return daily.currentDay == 5; }},
-        {SaveConstants::PlaneKey(SaveConstants::planeStartFuel, 0), "100000", [&] { return plane0()->startFuel == 300; }},
-        {SaveConstants::PlaneKey(SaveConstants::planeStartHitPoint, 0), "-4", [&] { return plane0()->startHitPoint == 0; }},
-        {SaveConstants::PlaneKey(SaveConstants::planeCurrentArmor, 0), "250", [&] { return plane0()->currentArmor == 100; }},
+        {SaveConstants::PlaneKey(SaveConstants::planeStartFuel, 0), "100000",
+         [&] { return plane0()->startFuel == 300; }},
+        {SaveConstants::PlaneKey(SaveConstants::planeStartHitPoint, 0), "-4",
+         [&] { return plane0()->startHitPoint == 0; }},
+        {SaveConstants::PlaneKey(SaveConstants::planeCurrentArmor, 0), "250",
+         [&] { return plane0()->currentArmor == 100; }},
         {std::string(SaveConstants::language), "Klingon",
          [] { return game::LanguageHelper::GetLanguage() == game::LanguageHelper::kEnglish; }},
     };
@@ -441,7 +478,8 @@ TEST_F(SaveManagerTest, DatesKeepTheirInstantAcrossTimeZones) {
         EXPECT_EQ(game::SaveDateTime::FromText("-8584975396854775808"), 1704067200);
         EXPECT_EQ(game::SaveDateTime::FromText("638396640000000000"), 1704067200) << "a plain wall time";
         EXPECT_EQ(game::SaveDateTime::FromText(std::to_string(0x4000000000000000LL + 638396640000000000LL)),
-                  1704067200) << "a UTC time";
+                  1704067200)
+            << "a UTC time";
         EXPECT_FALSE(game::SaveDateTime::FromText("12:00").has_value());
     }
     const int64_t newYorkNoon = 1705320000; // 2024-01-15 12:00 local
@@ -454,7 +492,8 @@ TEST_F(SaveManagerTest, DatesKeepTheirInstantAcrossTimeZones) {
     {
         ScopedTimeZone tokyo("JST-9");
         SaveManager::LoadPlayerStats();
-        EXPECT_EQ(Globals::playerStats.timeForNextDailyVideoAward, newYorkNoon + 14 * 3600) << "02:00 next day";
+        EXPECT_EQ(Globals::playerStats.timeForNextDailyVideoAward, newYorkNoon + 14 * 3600)
+            << "02:00 next day";
     }
 }
 

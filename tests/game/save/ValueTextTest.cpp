@@ -20,11 +20,22 @@ TEST(ValueText, IntegersParseAsStoredAndRejectEverythingElse) {
         bool ok;
         int value;
     } cases[] = {
-        {"5", true, 5},           {"-1", true, -1},     {" +42 ", true, 42},        {"\t2500\n", true, 2500},
-        {"2147483647", true, 2147483647},               {"-2147483648", true, std::numeric_limits<int>::min()},
-        {"2147483648", false, 0}, {"", false, 0},       {"-", false, 0},            {"1,000", false, 0},
-        {"1.5", false, 0},        {"12a", false, 0},    {"--1", false, 0},          {"1 2", false, 0},
-        {"0x10", false, 0},       {"99999999999999999999", false, 0},
+        {"5", true, 5},
+        {"-1", true, -1},
+        {" +42 ", true, 42},
+        {"\t2500\n", true, 2500},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, std::numeric_limits<int>::min()},
+        {"2147483648", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {"1,000", false, 0},
+        {"1.5", false, 0},
+        {"12a", false, 0},
+        {"--1", false, 0},
+        {"1 2", false, 0},
+        {"0x10", false, 0},
+        {"99999999999999999999", false, 0},
     };
     for (const Case& c : cases) {
         auto parsed = ValueText::ParseInt(c.text);
@@ -47,10 +58,20 @@ TEST(ValueText, FloatsReadBackExactlyAndAcceptTheUsualForms) {
         bool ok;
         float value;
     } cases[] = {
-        {"1,000.5", true, 1000.5f}, {" +2.5e1 ", true, 25.0f}, {".5", true, 0.5f}, {"5.", true, 5.0f},
-        {"1E-2", true, 0.01f},      {"0,5", true, 5.0f},       {"", false, 0},     {"e5", false, 0},
-        {"1e", false, 0},           {"1.2.3", false, 0},       {"abc", false, 0},  {"1e999", false, 0},
-        {".", false, 0},            {"+", false, 0},
+        {"1,000.5", true, 1000.5f},
+        {" +2.5e1 ", true, 25.0f},
+        {".5", true, 0.5f},
+        {"5.", true, 5.0f},
+        {"1E-2", true, 0.01f},
+        {"0,5", true, 5.0f},
+        {"", false, 0},
+        {"e5", false, 0},
+        {"1e", false, 0},
+        {"1.2.3", false, 0},
+        {"abc", false, 0},
+        {"1e999", false, 0},
+        {".", false, 0},
+        {"+", false, 0},
     };
     for (const Case& c : cases) {
         auto parsed = ValueText::ParseFloat(c.text);
@@ -68,8 +89,9 @@ TEST(ValueText, BoolsIgnoreCaseAndWhiteSpace) {
         const char* text;
         bool ok;
         bool value;
-    } cases[] = {{"True", true, true},   {"true", true, true},  {" FALSE ", true, false}, {"False", true, false},
-                 {"1", false, false},    {"yes", false, false}, {"", false, false},        {"Truee", false, false}};
+    } cases[] = {{"True", true, true},   {"true", true, true},   {" FALSE ", true, false},
+                 {"False", true, false}, {"1", false, false},    {"yes", false, false},
+                 {"", false, false},     {"Truee", false, false}};
     for (const Case& c : cases) {
         auto parsed = ValueText::ParseBool(c.text);
         EXPECT_EQ(parsed.has_value(), c.ok) << c.text;

@@ -18,8 +18,9 @@ TEST(XOREncryptionDecryption, OutputIsTwiceTheInputFromTheAlphabetAndReadsBack) 
     ASSERT_EQ(alphabet.size(), 65u);
     EXPECT_EQ(std::set<char>(alphabet.begin(), alphabet.end()).size(), 65u);
     const char spare = alphabet.back(); // never produced
-    for (std::string input : {std::string(""), std::string("5"), std::string("asd5y11143"), std::string("-0.7"),
-                              std::string("True"), std::string(300, 'z'), std::string("\x01\x7f tab\t", 8)}) {
+    for (std::string input :
+         {std::string(""), std::string("5"), std::string("asd5y11143"), std::string("-0.7"),
+          std::string("True"), std::string(300, 'z'), std::string("\x01\x7f tab\t", 8)}) {
         const std::string encoded = XOREncryptionDecryption::Encode(input, kKey);
         EXPECT_EQ(encoded.size(), 2 * input.size()) << input;
         for (char c : encoded) {
@@ -32,7 +33,8 @@ TEST(XOREncryptionDecryption, OutputIsTwiceTheInputFromTheAlphabetAndReadsBack) 
 
 TEST(XOREncryptionDecryption, EveryByteSurvivesARoundTrip) {
     std::string all;
-    for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
+    for (int c = 0; c < 256; ++c)
+        all += static_cast<char>(c);
     EXPECT_EQ(XOREncryptionDecryption::Decode(XOREncryptionDecryption::Encode(all, kKey), kKey), all);
 }
 
@@ -49,7 +51,8 @@ TEST(XOREncryptionDecryption, DamagedTextsDecodeWithoutFailing) {
         {"the spare alphabet character", spare + spare + spare + spare, 2},
         {"a single character", encoded.substr(0, 1), 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(XOREncryptionDecryption::Decode(c.text, kKey).size(), c.length) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(XOREncryptionDecryption::Decode(c.text, kKey).size(), c.length) << c.what;
     // A foreign character reads as nibble 0, so the text no longer reads back.
     std::string foreign = encoded;
     foreign[1] = '!';
