@@ -14,7 +14,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/time/Time.h"
+#include "app/ProcessMemory.h"
 #include "game/combat/CombatTally.h"
+#include "game/world/LandscapeTally.h"
 #include "game/core/Globals.h"
 #include "game/localization/LanguageHelper.h"
 
@@ -115,6 +117,8 @@ void GameSession::Frame(float deltaTime) {
     ++frames;
     TrackScene();
     TrackStartup();
+    if (residentKbAfterFirstMinute < 0 && engine::Time::unscaledTime() >= kFirstMinute)
+        residentKbAfterFirstMinute = ProcessMemory::ResidentKb();
 }
 
 void GameSession::TrackStartup() {
@@ -183,7 +187,10 @@ std::string GameSession::SummaryJson() const {
     j["firstFrameMs"] = firstFrameMs;
     j["firstMenuFrameMs"] = firstMenuFrameMs;
     j["hash"] = hash;
+    j["residentKbAfterFirstMinute"] = residentKbAfterFirstMinute;
+    j["residentKbAtEnd"] = ProcessMemory::ResidentKb();
     game::CombatTally::AppendSummary(world, j);
+    game::LandscapeTally::AppendSummary(j);
     return j.dump();
 }
 

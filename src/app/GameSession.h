@@ -49,6 +49,9 @@ private:
     int runsStarted = 0;
     double firstFrameMs = -1;     // wall time from the process's start to the end of the first frame
     double firstMenuFrameMs = -1; // the same to the end of the first menu frame
+    // Resident memory once the first minute of frames has run: steady play should stay near it.
+    static constexpr float kFirstMinute = 60.0f;
+    long residentKbAfterFirstMinute = -1;
 };
 
 } // namespace app

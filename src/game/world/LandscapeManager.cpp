@@ -8,6 +8,7 @@
 #include "game/combat/HandicapHandler.h"
 #include "game/combat/ItemHandler.h"
 #include "game/core/Globals.h"
+#include "game/world/LandscapeTally.h"
 #include "game/world/ScenarioManager.h"
 #include "game/world/TerrainBounds.h"
 #include "game/world/TerrainManager.h"
@@ -177,6 +178,8 @@ void LandscapeManager::SetNextTerrain() {
     piece->SetActive(true);
     Enqueue(piece);
     laidCount += 1;
+    TerrainType type;
+    if (TryParseTerrainType(piece->tag, type)) LandscapeTally::Count(type);
     FillNewestPiece();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "game/world/LandscapeTally.h"
 #include "game/world/TerrainBounds.h"
 #include "game/world/WorldFixture.h"
 
@@ -152,6 +153,7 @@ TEST_F(LandscapeManagerTest, ReusesTheSamePiecesOverAThousandLays) {
     const int objects = world().ObjectCount();
     const int colliders = world().Physics().ColliderCount();
     int waterPieces = 0, bossFights = 0;
+    game::LandscapeTally::Reset();
     for (int i = 0; i < 1000; ++i) {
         const Vector3 exit = landscape->lastTerrainExitPosition;
         if (stats.isInBossMode && ++bossFights % 9 == 0) stats.isInBossMode = false;
@@ -162,6 +164,13 @@ TEST_F(LandscapeManagerTest, ReusesTheSamePiecesOverAThousandLays) {
         waterPieces += TypeOf(landscape->lastTerrain) == TerrainType::Water;
     }
     EXPECT_GT(waterPieces, 50);
+    // Land and sea take turns: forest and desert alternate with a water stretch between.
+    EXPECT_EQ(game::LandscapeTally::piecesLaid, 1000);
+    EXPECT_GE(game::LandscapeTally::waterStretches, 5);
+    EXPECT_NEAR(static_cast<double>(game::LandscapeTally::forestStretches + game::LandscapeTally::desertStretches),
+                static_cast<double>(game::LandscapeTally::waterStretches), 1.0);
+    EXPECT_NEAR(static_cast<double>(game::LandscapeTally::forestStretches),
+                static_cast<double>(game::LandscapeTally::desertStretches), 1.0);
     EXPECT_EQ(world().ObjectCount(), objects);
     EXPECT_EQ(world().Physics().ColliderCount(), colliders);
     for (auto* list : {&terrain->goStraightTerrains, &terrain->turnLeftTerrains, &terrain->turnRightTerrains})
