@@ -111,10 +111,10 @@ void TerrainPlanting::Palm(MeshBuilder& b, const Vector3& at, float s, float yaw
     }
 }
 
-void TerrainPlanting::Shrub(MeshBuilder& b, const Vector3& at, float s) {
+void TerrainPlanting::Shrub(MeshBuilder& b, const Vector3& at, float s, const Color& color) {
     b.SetFaceVariation(0.12f);
     b.SetTransform(at, Vector3(0, at.x * 13, 0), Vector3(s * 1.6f, s * 0.9f, s * 1.4f));
-    b.SetColor(pal::kShrub).AddSphere(1.0f, 0, Vector3(0, 0.5f, 0));
+    b.SetColor(color).AddSphere(1.0f, 0, Vector3(0, 0.5f, 0));
 }
 
 void TerrainPlanting::Butte(MeshBuilder& b, const Vector3& at, float radius, float height, PieceNoise& n) {
@@ -156,8 +156,13 @@ void TerrainPlanting::SeaStack(MeshBuilder& b, const Vector3& at, float radius, 
 
 void TerrainPlanting::PlantForest() {
     Scatter(10.5f, [&](const Vector3& at, const TrackPoint& p, float slope, float r, float r2) {
-        if (surface.Share(GroundKind::Forest, at.x, at.z) < 0.5f || at.y < 2.2f || slope > 1.0f) return;
+        if (surface.Share(GroundKind::Forest, at.x, at.z) < 0.5f || slope > 1.0f) return;
         const float a = std::fabs(p.v);
+        if (at.y < 2.2f) {
+            // The valley floor: a bush or a boulder here and there along its edge.
+            if (a < 40 && r > 0.9f) Shrub(b, at, 0.7f + r2 * 0.6f, r2 < 0.5f ? pal::kBush : pal::kBoulder);
+            return;
+        }
         float density = 0.2f + 0.55f * noise.Smooth(at.x * 0.025f, at.z * 0.025f);
         density += 0.3f * (1 - Ramp(a, 32, 52)); // a tree line along the valley
         if (r > density * 0.8f) return;
@@ -176,7 +181,7 @@ void TerrainPlanting::PlantDesert() {
         if (surface.Share(GroundKind::Desert, at.x, at.z) < 0.5f || at.y < 1.6f) return;
         const float a = std::fabs(p.v);
         if (slope < 0.6f && a < 120 && r < 0.075f) Cactus(b, at - Vector3(0, 0.3f, 0), 0.8f + r2 * 0.6f, r2 * 360);
-        else if (slope < 0.8f && r > 0.86f) Shrub(b, at, 0.8f + r2);
+        else if (slope < 0.8f && r > 0.86f) Shrub(b, at, 0.8f + r2, pal::kShrub);
     });
     if (surface.From() != GroundKind::Desert || surface.To() != GroundKind::Desert) return;
     const int buttes = 2 + static_cast<int>(noise.Next() * 2.99f);
@@ -202,7 +207,7 @@ void TerrainPlanting::PlantCoast() {
         }
         if (sea < 0.5f) return;
         if (at.y > 10 && slope < 0.9f && r < 0.24f) Conifer(b, at - Vector3(0, 0.4f, 0), 0.6f + r2 * 0.45f, r2 > 0.5f);
-        else if (!warm && beach && r > 0.93f) Shrub(b, at, 0.6f + r2 * 0.5f);
+        else if (!warm && beach && r > 0.93f) Shrub(b, at, 0.6f + r2 * 0.5f, pal::kBoulder);
     });
     if (surface.From() != GroundKind::Water || surface.To() != GroundKind::Water) return;
     // Sea stacks stand in the strait, clear of the plane's reach.

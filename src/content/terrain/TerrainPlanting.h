@@ -24,7 +24,7 @@ public:
     static void Broadleaf(engine::MeshBuilder& b, const engine::Vector3& at, float scale, const engine::Color& leaves);
     static void Cactus(engine::MeshBuilder& b, const engine::Vector3& at, float scale, float yaw);
     static void Palm(engine::MeshBuilder& b, const engine::Vector3& at, float scale, float yaw, float lean);
-    static void Shrub(engine::MeshBuilder& b, const engine::Vector3& at, float scale);
+    static void Shrub(engine::MeshBuilder& b, const engine::Vector3& at, float scale, const engine::Color& color);
     static void Butte(engine::MeshBuilder& b, const engine::Vector3& at, float radius, float height, PieceNoise& n);
     static void SeaStack(engine::MeshBuilder& b, const engine::Vector3& at, float radius, float height, PieceNoise& n);
 

@@ -54,12 +54,14 @@ float TerrainSurface::KindHeight(GroundKind kind, float x, float z, const TrackP
     const float f = std::sin(engine::Mathf::PI * Clamp01(p.t)); // relief fades out at the joins
     float a = std::fabs(p.v);
     const float side = p.v < 0 ? noise.Hash(3, 1) * 0.6f - 0.25f : noise.Hash(4, 1) * 0.6f - 0.25f;
+    // A corner is banked by hills on both sides, so flying on or turning wrong meets a slope.
+    const float bend = frame.IsCorner() && kind != GroundKind::Water ? 24 * S((a - 26) / 40) * f : 0.0f;
     switch (kind) {
     case GroundKind::Forest: {
         float base = 58 * S((a - 18) / 115) + std::max(0.0f, a - 133) * 0.25f;
         float relief = (noise.Fractal(x * 0.018f, z * 0.018f) - 0.5f) * 28 * Ramp(a, 34, 80);
         float knolls = (noise.Smooth(x * 0.03f + 50, z * 0.03f) - 0.5f) * 0.8f * (1 - Ramp(a, 10, 18));
-        return base * (1 + side * f) + (relief + knolls) * f;
+        return base * (1 + side * f) + (relief + knolls) * f + bend;
     }
     case GroundKind::Desert: {
         float base = 34 * S((a - 22) / 118) + std::max(0.0f, a - 140) * 0.2f;
@@ -67,7 +69,7 @@ float TerrainSurface::KindHeight(GroundKind kind, float x, float z, const TrackP
         float crest = 0.5f + 0.5f * std::sin(x * 0.05f + 2.2f * std::sin(z * 0.017f + phase) + phase);
         float dunes = crest * crest * 10 * Ramp(a, 26, 72);
         float relief = (noise.Fractal(x * 0.015f, z * 0.015f) - 0.5f) * 14 * Ramp(a, 40, 90);
-        return base * (1 + side * f) + (dunes + relief) * f;
+        return base * (1 + side * f) + (dunes + relief) * f + bend;
     }
     default: {
         a += (noise.Smooth(x * 0.012f + 7, z * 0.012f) - 0.5f) * 18 * f; // coves and headlands
