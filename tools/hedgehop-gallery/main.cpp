@@ -1,12 +1,13 @@
 // Renders the combat content in a small scene and writes a PNG, to look at the models, effects
 // and units at work without playing. Usage: hedgehop-gallery SHOT OUT.png [FRAMES]
-// SHOT: items, obstacles, turret, missile, kamikaze, helicopter, yacht, explosion.
+// SHOT: items, obstacles, turret, missile, kamikaze, helicopter, yacht, explosion, shield.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "content/combat/CombatTemplates.h"
+#include "content/combat/ShieldPanels.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/WindowedRunner.h"
@@ -175,6 +176,12 @@ int main(int argc, char** argv) {
         Place(handicaps, "Yacht", 1, {26, ground, 380});
         flyer->speed = 70;
         flyer->camOffset = {0, 14, -30};
+    } else if (shot == "shield") {
+        content::AddPlaneCombat(plane);
+        content::BuildShieldPanels(world, nullptr);
+        flyer->speed = 60;
+        game::Globals::selectedPlane.shieldMode = game::ShieldMode::Magnet;
+        game::Globals::selectedPlane.shieldWearOffTimeToBeExtended = true;
     } else if (shot == "explosion") {
         flyer->speed = 5;
         for (int i = 0; i < 3; ++i) handicaps->PlayExplosion({-10.0f + 10 * i, ground + 2, 60.0f + 12 * i});

@@ -1,4 +1,5 @@
 #include "content/scenes/Scenes.h"
+#include "content/combat/ShieldPanels.h"
 #include "content/terrain/LandscapeBuilder.h"
 #include "content/ui/MessageBoxLayout.h"
 #include "content/ui/Palette.h"
@@ -80,6 +81,7 @@ void BuildGameScene(engine::World& world) {
     BuildGameOverPopup(world, menu);
     manager->AddComponent<game::GameManager>();
     LandscapeBuilder::Build(world, manager);
+    BuildShieldPanels(world, nullptr); // the power modes' panels and time bars
     // Tutorials and purchase results; a box on screen holds the run paused.
     BuildMessageBoxLayout(world);
     manager->AddComponent<game::MessageBoxManager>()->pausesGame = true;

@@ -76,7 +76,10 @@ void ShieldHandler::Start() {
     BuildGroups();
     if (engine::Transform* t = transform()->Find("Shield")) {
         shield = t->gameObject();
-        if (auto* r = shield->GetComponent<engine::MeshRenderer>()) shieldMat = &r->material;
+        if (auto* r = shield->GetComponent<engine::MeshRenderer>()) {
+            shieldMat = &r->material;
+            shieldBaseAlpha = shieldMat->color.a;
+        }
     }
     SetShieldMode(ShieldMode::NoShield);
     Globals::selectedPlane.isShieldWearingOff = false;
@@ -89,7 +92,7 @@ ShieldGroup* ShieldHandler::GroupFor(ShieldMode mode) {
 }
 
 void ShieldHandler::SetShieldColor(float r, float g, float b, float a) {
-    if (shieldMat) shieldMat->color = engine::Color(r, g, b, a);
+    if (shieldMat) shieldMat->color = engine::Color(r, g, b, a * shieldBaseAlpha);
 }
 
 void ShieldHandler::SetShieldMode(ShieldMode mode) {

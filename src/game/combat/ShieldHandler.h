@@ -38,6 +38,7 @@ public:
     ShieldGroup* pendingShieldGroup = nullptr;
     std::array<ShieldGroup, kModeCount> shields{}; // by mode; NoShield has none
     float uiScreenLeft = kDefaultScreenLeft;
+    float shieldBaseAlpha = 1; // the bubble's own see-through, kept under every mode's colour
 
     void Awake() override;
     void Start() override;
