@@ -24,7 +24,8 @@ bool ParseSize(const char* text, int& w, int& h) {
 const char* UsageText() {
     return "Usage: hedgehop [flags]\n"
            "  --headless            run with no window, GL or audio; print a JSON summary at the end\n"
-           "  --frames N            run N frames, then stop (headless default 3600)\n"
+           "  --frames N            run N frames, then stop and print the JSON summary (headless\n"
+           "                        default 3600)\n"
            "  --seed S              seed of the random generator (default 1)\n"
            "  --bot                 play as a sensible player would, from the terms to game over\n"
            "  --profile DIR         keep the profile in DIR instead of the user's data folder\n"

@@ -116,10 +116,12 @@ void GameSession::Frame(float deltaTime) {
     engine::Audio::Tick(); // keeps a recording in step with the clock through silent stretches
     ++frames;
     TrackScene();
-    TrackStartup();
+    if (options.headless) TrackStartup();
     if (residentKbAfterFirstMinute < 0 && engine::Time::unscaledTime() >= kFirstMinute)
         residentKbAfterFirstMinute = ProcessMemory::ResidentKb();
 }
+
+void GameSession::FramePresented() { TrackStartup(); }
 
 void GameSession::TrackStartup() {
     if (firstFrameMs < 0) firstFrameMs = MsSinceProcessStart();

@@ -24,6 +24,8 @@ public:
     // audio recording cannot be written.
     bool Start();
     void Frame(float deltaTime);
+    // In a window: the frame just stepped is on screen now (start-up is timed to this moment).
+    void FramePresented();
     engine::World& World() { return world; }
     long Frames() const { return frames; }
     // Frames a headless run plays: --frames, else the length of a replayed recording, else a default.

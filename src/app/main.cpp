@@ -28,7 +28,11 @@ int RunWindowed(const app::AppOptions& options) {
     // A screenshot is taken at a fixed step, so the same flags give the same picture.
     if (!options.screenshotPath.empty()) runner.fixedFrameTime = app::kHeadlessFrameTime;
     runner.step = [&session](float dt) { session.Frame(dt); };
-    return engine::WindowedRunner::Run(session.World(), runner);
+    runner.afterSwap = [&session](long) { session.FramePresented(); };
+    int status = engine::WindowedRunner::Run(session.World(), runner);
+    // A run of a set length is a scripted one: it reports like a headless run.
+    if (status == 0 && options.frames >= 0) std::printf("%s\n", session.SummaryJson().c_str());
+    return status;
 }
 
 } // namespace

@@ -120,12 +120,14 @@ int WindowedRunner::Run(World& world, const RunnerOptions& o) {
             status = kScreenshotFailedStatus;
         if (shotRequested) SaveScreenshot(NextScreenshotPath());
         window.Swap();
+        if (o.afterSwap) o.afterSwap(frame - 1);
         if (lastFrame) break;
-        // Without a working swap interval, hold the frame rate the game asked for.
+        // Hold the frame rate the game asked for. A swap that waits for the display already does;
+        // some drivers report a swap interval and do not wait (offscreen, virtual displays).
         int target = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
         double wait = 1.0 / target - spent;
-        if (o.fixedFrameTime <= 0 && wait > 0.002 && SDL_GL_GetSwapInterval() == 0)
+        if (o.fixedFrameTime <= 0 && wait > 0.002)
             SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
     if (o.frames < 0 && !o.screenshotPath.empty() && !SaveScreenshot(o.screenshotPath))
