@@ -13,10 +13,10 @@ namespace bench {
 std::vector<std::string> Findings::sites;
 std::vector<std::string> Findings::notes;
 
-void Findings::AddAllocationSite(const std::string& run, long count, long frames, const std::string& where) {
+std::string Findings::AllocationSiteLine(const std::string& run, long count, long frames, const std::string& where) {
     char head[96];
     std::snprintf(head, sizeof head, "%s: %ld in %ld frames: ", run.c_str(), count, frames);
-    sites.push_back(head + where);
+    return head + where;
 }
 
 void Findings::AddNote(const std::string& note) {
@@ -97,6 +97,14 @@ bool Met(Want want, double value, double goal) {
 
 double RealMs(const benchmark::BenchmarkReporter::Run& run) {
     return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1000.0;
+}
+
+// A time in the unit that shows it best.
+std::string TimeText(const benchmark::BenchmarkReporter::Run& run) {
+    double ms = RealMs(run);
+    if (ms >= 1) return Number(ms, 2) + " ms";
+    if (ms >= 1e-3) return Number(ms * 1e3, 2) + " us";
+    return Number(ms * 1e6, 1) + " ns";
 }
 
 std::string CpuModel() {
@@ -191,7 +199,7 @@ std::string BenchTable::Markdown(const std::string& commit) const {
             known |= Matches(run.benchmark_name(), row.run);
         if (known) continue;
         Line line{run.benchmark_name(),
-                  run.error_occurred ? "failed: " + run.error_message : Number(RealMs(run), 3) + " ms", "",
+                  run.error_occurred ? "failed: " + run.error_message : TimeText(run), "",
                   "-"};
         for (const auto& [name, counter] : run.counters)
             line.figure += ", " + name + " " + Number(counter.value, 2);

@@ -11,7 +11,8 @@ namespace bench {
 // What a benchmark found beyond its counters, for the notes under the table.
 class Findings {
 public:
-    static void AddAllocationSite(const std::string& run, long count, long frames, const std::string& where);
+    static std::string AllocationSiteLine(const std::string& run, long count, long frames, const std::string& where);
+    static void AddAllocationSiteLine(const std::string& line) { sites.push_back(line); }
     static void AddNote(const std::string& note);
     static const std::vector<std::string>& AllocationSites() { return sites; }
     static const std::vector<std::string>& Notes() { return notes; }

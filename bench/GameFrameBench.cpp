@@ -1,7 +1,8 @@
 // Cost of one simulated game-scene frame with the bot flying, and heap allocations per frame in
 // steady play with the call sites that still allocate. Both run well past start-up: through the
 // menu into a run, past its first seconds, then over minutes of play with deaths and restarts;
-// only frames of a run in progress count (a scene load is start-up, not play).
+// only frames of a run in progress count (a scene load is start-up, not play). Each runs in a
+// process of its own (Isolated.h), so every session starts as a fresh launch.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "AllocationCounter.h"
 #include "BenchTable.h"
 #include "ChildProcess.h"
+#include "Isolated.h"
 #include "app/GameSession.h"
 #include "game/core/Globals.h"
 
@@ -76,67 +78,79 @@ double Percentile(std::vector<double> v, double p) {
     return v[k];
 }
 
-void BM_GameSceneFrame(benchmark::State& state) {
-    SteadyRun run(static_cast<int>(state.range(0)), "frame");
+void MeasureFrameCost(int difficulty, bench::IsolatedResult& out) {
+    SteadyRun run(difficulty, "frame");
     if (!run.Started() || !run.WarmUp()) {
-        state.SkipWithError("the bot never reached a run");
+        out.error = "the bot never reached a run";
         return;
     }
     std::vector<double> steadyMs;
     steadyMs.reserve(kMeasuredFrames);
-    for (auto _ : state) {
-        double totalMs = 0;
-        for (long i = 0; i < kMeasuredFrames; ++i) {
-            bool steady = run.Steady();
-            auto t0 = std::chrono::steady_clock::now();
-            run.Step();
-            double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            totalMs += ms;
-            if (steady && run.Steady()) steadyMs.push_back(ms);
-        }
-        state.SetIterationTime(totalMs / 1000.0);
+    double totalMs = 0;
+    for (long i = 0; i < kMeasuredFrames; ++i) {
+        bool steady = run.Steady();
+        auto t0 = std::chrono::steady_clock::now();
+        run.Step();
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        totalMs += ms;
+        if (steady && run.Steady()) steadyMs.push_back(ms);
     }
     double sum = 0;
-    for (double ms : steadyMs)
-        sum += ms;
-    state.counters["meanMs"] = steadyMs.empty() ? 0 : sum / static_cast<double>(steadyMs.size());
-    state.counters["p99Ms"] = Percentile(steadyMs, 0.99);
-    state.counters["maxMs"] = steadyMs.empty() ? 0 : *std::max_element(steadyMs.begin(), steadyMs.end());
-    state.counters["steadyFrames"] = static_cast<double>(steadyMs.size());
-    state.counters["objects"] = run.Session().World().ObjectCount();
+    for (double ms : steadyMs) sum += ms;
+    out.seconds = totalMs / 1000.0;
+    out.counters["meanMs"] = steadyMs.empty() ? 0 : sum / static_cast<double>(steadyMs.size());
+    out.counters["p99Ms"] = Percentile(steadyMs, 0.99);
+    out.counters["maxMs"] = steadyMs.empty() ? 0 : *std::max_element(steadyMs.begin(), steadyMs.end());
+    out.counters["steadyFrames"] = static_cast<double>(steadyMs.size());
+    out.counters["objects"] = run.Session().World().ObjectCount();
 }
-BENCHMARK(BM_GameSceneFrame)->Arg(0)->Arg(3)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_AllocationsPerFrame(benchmark::State& state) {
-    SteadyRun run(static_cast<int>(state.range(0)), "alloc");
+void MeasureAllocations(int difficulty, bench::IsolatedResult& out) {
+    SteadyRun run(difficulty, "alloc");
     if (!run.Started() || !run.WarmUp()) {
-        state.SkipWithError("the bot never reached a run");
+        out.error = "the bot never reached a run";
         return;
     }
     bench::AllocationCounter::Reset();
     long steadyFrames = 0, steadyAllocations = 0;
-    for (auto _ : state) {
-        for (long i = 0; i < kMeasuredFrames; ++i) {
-            // Sites are recorded only for frames that start steady; a frame that ends in a scene
-            // switch is left out of the count.
-            bool steady = run.Steady();
-            bench::AllocationCounter::Begin(steady);
-            run.Step();
-            long n = bench::AllocationCounter::End();
-            if (steady && run.Steady()) {
-                ++steadyFrames;
-                steadyAllocations += n;
-                bench::AllocationCounter::Keep();
-            }
+    for (long i = 0; i < kMeasuredFrames; ++i) {
+        // Sites are recorded only for frames that start steady; a frame that ends in a scene
+        // switch is left out of the count.
+        bool steady = run.Steady();
+        bench::AllocationCounter::Begin(steady);
+        run.Step();
+        long n = bench::AllocationCounter::End();
+        if (steady && run.Steady()) {
+            ++steadyFrames;
+            steadyAllocations += n;
+            bench::AllocationCounter::Keep();
         }
     }
-    state.counters["allocsPerFrame"] =
+    out.counters["allocsPerFrame"] =
         steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0;
-    state.counters["steadyFrames"] = static_cast<double>(steadyFrames);
-    std::string label = "difficulty " + std::to_string(state.range(0));
+    out.counters["steadyFrames"] = static_cast<double>(steadyFrames);
+    std::string label = "difficulty " + std::to_string(difficulty);
     for (const bench::AllocationSite& site : bench::AllocationCounter::Sites(kSitesListed))
-        bench::Findings::AddAllocationSite(label, site.count, steadyFrames, site.where);
+        out.allocationSites.push_back(bench::Findings::AllocationSiteLine(label, site.count, steadyFrames, site.where));
+}
+
+void BM_GameSceneFrame(benchmark::State& state) {
+    int difficulty = static_cast<int>(state.range(0));
+    bench::IsolatedResult r;
+    for (auto _ : state) {
+        r = bench::RunIsolated([difficulty](bench::IsolatedResult& out) { MeasureFrameCost(difficulty, out); });
+        state.SetIterationTime(r.seconds);
+    }
+    bench::Report(state, r);
+}
+BENCHMARK(BM_GameSceneFrame)->Arg(0)->Arg(3)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_AllocationsPerFrame(benchmark::State& state) {
+    int difficulty = static_cast<int>(state.range(0));
+    bench::IsolatedResult r;
+    for (auto _ : state)
+        r = bench::RunIsolated([difficulty](bench::IsolatedResult& out) { MeasureAllocations(difficulty, out); });
+    bench::Report(state, r);
 }
 BENCHMARK(BM_AllocationsPerFrame)->Arg(0)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
 

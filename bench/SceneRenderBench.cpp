@@ -1,15 +1,18 @@
 // Frames per second of the game's own scenes at 1280x720 under llvmpipe on two threads: the
 // menu as the player first sees it, and a busy game scene (nightmare, well into a run, the bot
 // flying). A frame here is what the player waits for: the simulation step, the draw and the swap.
+// Each scene is measured in a process of its own (Isolated.h), which also owns the GL context.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
 #include "ChildProcess.h"
 #include "GlContext.h"
+#include "Isolated.h"
 #include "app/GameSession.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -22,6 +25,8 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr long kMaxWarmupFrames = 20000;
 constexpr long kMenuSettleFrames = 45;  // before the bot would press Play; the entry animation is over
 constexpr long kGameSettleFrames = 1800; // thirty seconds into a run
+constexpr double kMeasureSeconds = 2.0;
+constexpr long kMinFrames = 30;
 
 app::AppOptions Options(int difficulty, const char* profile) {
     app::AppOptions o;
@@ -55,50 +60,54 @@ void KeepPicture(bench::GlContext& gl, app::GameSession& session, const char* na
     if (gl.renderer.ReadPixels(w, h, pixels)) engine::PngWriter::Write(prefix + std::string(name) + ".png", w, h, pixels);
 }
 
-void MeasureFrames(benchmark::State& state, app::GameSession& session, bench::GlContext& gl, const char* name) {
-    for (auto _ : state) {
+// In the measuring process: plays into the scene, then draws frames for a while.
+void MeasureScene(bool game, bench::IsolatedResult& out) {
+    bench::GlContext& gl = bench::GlContext::Get();
+    if (!gl.ok) {
+        out.error = "no GL context: " + gl.error;
+        return;
+    }
+    app::GameSession session(Options(game ? 3 : 0, game ? "render-game" : "render-menu"));
+    if (!session.Start() || !PlayInto(session, game ? "gameScene" : "menuScene", game ? kGameSettleFrames : kMenuSettleFrames)) {
+        out.error = game ? "the bot never got thirty seconds into a run" : "the bot never reached the menu";
+        return;
+    }
+    // On the menu the player looks and presses nothing; in the game the bot flies on.
+    if (!game) engine::Input::SetSource(nullptr);
+    long frames = 0;
+    auto start = std::chrono::steady_clock::now();
+    double elapsed = 0;
+    while (elapsed < kMeasureSeconds || frames < kMinFrames) {
         session.Frame(kFrameTime);
         gl.renderer.Render(session.World());
         gl.window.Swap();
         glFinish();
+        ++frames;
+        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     const engine::RenderStats& st = gl.renderer.Stats();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["drawCalls"] = st.drawCalls;
-    state.counters["triangles"] = st.triangles;
-    state.counters["objects"] = session.World().ObjectCount();
-    KeepPicture(gl, session, name);
+    out.seconds = elapsed;
+    out.counters["fps"] = static_cast<double>(frames) / elapsed;
+    out.counters["frameMs"] = elapsed * 1000.0 / static_cast<double>(frames);
+    out.counters["drawCalls"] = st.drawCalls;
+    out.counters["triangles"] = st.triangles;
+    out.counters["objects"] = session.World().ObjectCount();
+    KeepPicture(gl, session, game ? "game" : "menu");
 }
 
-void BM_RenderMenu(benchmark::State& state) {
-    bench::GlContext& gl = bench::GlContext::Get();
-    if (!gl.ok) {
-        state.SkipWithError(("no GL context: " + gl.error).c_str());
-        return;
+void RenderScene(benchmark::State& state, bool game) {
+    bench::IsolatedResult r;
+    for (auto _ : state) {
+        r = bench::RunIsolated([game](bench::IsolatedResult& out) { MeasureScene(game, out); });
+        state.SetIterationTime(r.seconds);
     }
-    app::GameSession session(Options(0, "render-menu"));
-    if (!session.Start() || !PlayInto(session, "menuScene", kMenuSettleFrames)) {
-        state.SkipWithError("the bot never reached the menu");
-        return;
-    }
-    engine::Input::SetSource(nullptr); // the player looks at the menu and presses nothing
-    MeasureFrames(state, session, gl, "menu");
+    bench::Report(state, r);
 }
-BENCHMARK(BM_RenderMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
-void BM_RenderGame(benchmark::State& state) {
-    bench::GlContext& gl = bench::GlContext::Get();
-    if (!gl.ok) {
-        state.SkipWithError(("no GL context: " + gl.error).c_str());
-        return;
-    }
-    app::GameSession session(Options(3, "render-game"));
-    if (!session.Start() || !PlayInto(session, "gameScene", kGameSettleFrames)) {
-        state.SkipWithError("the bot never got thirty seconds into a run");
-        return;
-    }
-    MeasureFrames(state, session, gl, "game");
-}
-BENCHMARK(BM_RenderGame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+void BM_RenderMenu(benchmark::State& state) { RenderScene(state, false); }
+BENCHMARK(BM_RenderMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_RenderGame(benchmark::State& state) { RenderScene(state, true); }
+BENCHMARK(BM_RenderGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
