@@ -227,10 +227,10 @@ void TerrainPlanting::PlantCoast() {
 void TerrainPlanting::PlantLandmark() {
     const float side = recipe.seed % 2 == 0 ? 1.0f : -1.0f;
     switch (recipe.landmark) {
-    case Landmark::Lighthouse: Lighthouse(Ground(0.55f, side * 92)); break;
+    case Landmark::Lighthouse: Lighthouse(Ground(0.8f, side * 92)); break;
     case Landmark::Pier: Pier(0.5f); break;
     case Landmark::Ruins: Ruins(Ground(0.45f, side * 46)); break;
-    case Landmark::Windmill: Windmill(Ground(0.5f, side * 78)); break;
+    case Landmark::Windmill: Windmill(Ground(0.8f, side * 72)); break;
     default: break;
     }
 }
