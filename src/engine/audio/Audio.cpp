@@ -98,6 +98,11 @@ void Audio::StopRecording() { State().recorder.Stop(); }
 
 bool Audio::IsRecording() { return State().recorder.IsRecording(); }
 
+float Audio::RecordedSeconds() {
+    AudioState& s = State();
+    return static_cast<float>(s.recorder.FramesWritten()) / static_cast<float>(s.mixer.SampleRate());
+}
+
 void Audio::Tick() {
     AudioState& s = State();
     if (s.lastTickFrame == Time::frameCount()) return;

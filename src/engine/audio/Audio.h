@@ -25,6 +25,7 @@ public:
     static bool StartRecording(const std::string& path);
     static void StopRecording();
     static bool IsRecording();
+    static float RecordedSeconds();
 
     // Once per frame (the sources call it): advances the play clocks; renders the offline mix.
     static void Tick();

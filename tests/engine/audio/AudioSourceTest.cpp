@@ -14,6 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "helpers/TempFolder.h"
 #include "helpers/WavFile.h"
 
 using namespace engine;
@@ -29,8 +30,10 @@ std::shared_ptr<const AudioClip> Tone(float seconds, float hz = 330.0f) {
     return std::make_shared<const AudioClip>("tone", kRate, std::move(s));
 }
 
+// Every test process gets its own folder: several builds may run these tests at once.
 std::string TempPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::string("hedgehop_") + name)).string();
+    static testsupport::TempFolder folder("hedgehop-audio");
+    return folder.File(name);
 }
 
 class AudioSourceTest : public ::testing::Test {
@@ -154,7 +157,9 @@ TEST(AudioDevice, DummyDriverMixesThroughTheDeviceHook) {
     AudioMixer& m = Audio::Mixer();
     int v = m.AcquireVoice();
     m.Play(v, Tone(0.3f), VoiceSettings{1.0f, 1.0f, 0.0f, true});
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // The device thread pulls on its own schedule; give a busy machine a few seconds.
+    for (int i = 0; i < 300 && Audio::RecordedSeconds() < 0.3f; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     Audio::Shutdown();
     testing_audio::WavFile wav = testing_audio::ReadWav(path);
     ASSERT_TRUE(wav.ok);
