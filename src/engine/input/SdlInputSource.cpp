@@ -73,7 +73,8 @@ void SdlInputSource::RefreshNames() {
 }
 
 Vector2 SdlInputSource::FromWindow(int x, int y) const {
-    int ww = 1, wh = 1;
+    // Without a window (tests), window coordinates are taken as drawable pixels.
+    int ww = Application::screenWidth, wh = Application::screenHeight;
     if (window && window->Handle()) SDL_GetWindowSize(window->Handle(), &ww, &wh);
     float sx = static_cast<float>(Application::screenWidth) / static_cast<float>(std::max(ww, 1));
     float sy = static_cast<float>(Application::screenHeight) / static_cast<float>(std::max(wh, 1));
