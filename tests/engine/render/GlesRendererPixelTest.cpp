@@ -22,7 +22,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/PopupList.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UISystem.h"
 
@@ -249,4 +253,93 @@ TEST_F(RenderPixels, SolidClearAndRenderScaleStillFillTheWindow) {
     QualitySettings::SetQualityLevel(QualitySettings::kBalanced);
 }
 
+TEST_F(RenderPixels, WidgetsShowTheirStatesShapesAndOverlays) {
+    RenderSettings::skyTopColor = RenderSettings::skyHorizonColor = Color::Hex(0x101018);
+    world.CreateObject("Main Camera")->AddComponent<Camera>();
+    auto* card = world.CreateObject("card")->AddComponent<Sprite>();
+    card->SetSize(960, 700);
+    card->shape = SpriteShape::RoundedRect;
+    card->cornerRadius = 36;
+    card->color = Color::Hex(0xfff6e6);
+    card->gradient = true;
+    card->bottomColor = Color::Hex(0xf1dcc0);
+    card->shadow = true;
+    auto button = [&](const char* name, Vector2 at, bool enabled) {
+        GameObject* o = world.CreateObject(name, card->transform());
+        auto* b = o->AddComponent<Button>();
+        b->SetSize(260, 90);
+        b->SetPosition(at);
+        b->isEnabled = enabled;
+        auto* bg = world.CreateObject("bg", o->transform())->AddComponent<Sprite>();
+        bg->SetAnchor(AnchorPreset::Stretch);
+        bg->shape = SpriteShape::RoundedRect;
+        bg->cornerRadius = 45;
+        bg->color = Color::Hex(0xf08a3c);
+        bg->gradient = true;
+        bg->bottomColor = Color::Hex(0xd0602a);
+        bg->shadow = true;
+        auto* l = world.CreateObject("text", o->transform())->AddComponent<Label>();
+        l->SetAnchor(AnchorPreset::Stretch);
+        l->text = enabled ? "Oyna" : "Kilitli";
+        l->fontSize = 40;
+        l->bold = true;
+        l->shadow = true;
+        return b;
+    };
+    button("btnOn", {-300, 220}, true);
+    button("btnOff", {0, 220}, false);
+    auto* timer = world.CreateObject("timer", card->transform())->AddComponent<Sprite>();
+    timer->SetSize(120, 120);
+    timer->SetPosition({300, 220});
+    timer->shape = SpriteShape::Ring;
+    timer->ringThickness = 16;
+    timer->fillMethod = FillMethod::Radial360;
+    timer->fillAmount = 0.25f;
+    timer->color = Color::Hex(0x3fa7ff);
+    auto* slider = world.CreateObject("slider", card->transform())->AddComponent<Slider>();
+    slider->SetSize(500, 28);
+    slider->SetPosition({0, 60});
+    slider->value = 0.6f;
+    auto* bar = world.CreateObject("bar", card->transform())->AddComponent<ProgressBar>();
+    bar->SetSize(500, 28);
+    bar->SetPosition({0, 0});
+    bar->value = 0.3f;
+    auto* text = world.CreateObject("body", card->transform())->AddComponent<Label>();
+    text->SetSize(820, 120);
+    text->SetPosition({0, -110});
+    text->color = Color::Hex(0x3a2e3f);
+    text->fontSize = 30;
+    text->text = "Uçağını seç, görevleri tamamla ve en yüksek skoru kır! Pick a plane and fly low.";
+    auto* list = world.CreateObject("language", card->transform())->AddComponent<PopupList>();
+    list->SetSize(300, 56);
+    list->SetPosition({-250, -230});
+    list->items = {"English", "Türkçe"};
+    list->openUpward = false;
+    list->Open();
+
+    RenderFrame("render-widgets.png");
+
+    auto besideText = [&](const char* name) { // left of the label, clear of the rounded end
+        UIRect r = world.Find(name)->GetComponent<UIWidget>()->ScreenRect();
+        float k = static_cast<float>(kHeight) / 768.0f;
+        return At(static_cast<int>((r.x + 50) * k), static_cast<int>(r.center().y * k));
+    };
+    Rgb on = besideText("btnOn"), off = besideText("btnOff");
+    EXPECT_GT(on.r - on.b, off.r - off.b + 40) << "a disabled button is greyed out";
+    EXPECT_GT(on.r, on.b + 80) << "the enabled button keeps its warm colour";
+    // The ring timer at a quarter: drawn at its right, not at its left.
+    UIRect tr = timer->ScreenRect();
+    float k = static_cast<float>(kHeight) / 768.0f;
+    Rgb right = At(static_cast<int>((tr.center().x + 36.8f) * k), static_cast<int>((tr.center().y + 36.8f) * k));
+    Rgb left = At(static_cast<int>((tr.x + 8) * k), static_cast<int>(tr.center().y * k));
+    EXPECT_GT(right.b, right.r + 60) << "the filled quarter of the ring";
+    EXPECT_GT(left.r, left.b) << "the empty part shows the card";
+    // The open list floats over the card below its box.
+    UIRect item = list->ItemRect(1);
+    Rgb itemPixel = At(static_cast<int>((item.x + 6) * k), static_cast<int>(item.center().y * k));
+    EXPECT_GT(itemPixel.Luma(), 200);
+    EXPECT_EQ(renderer.Stats().drawCalls, 2) << "sky and the whole UI in one draw";
+}
+
 } // namespace
+
