@@ -162,7 +162,9 @@ void main() {
 }
 )";
 
-const char* const kUIFragment = R"(#version 300 es
+// Compiled four ways (UI_PLAIN, UI_GLYPH, UI_SHAPE, UI_RADIAL after the version line): a
+// software rasteriser pays for every branch of a shader, so each kind of quad gets only its own.
+const char* const kUIFragment = R"(
 precision highp float;
 uniform sampler2D uAtlas;
 in vec2 vLocal;
@@ -171,41 +173,40 @@ flat in vec4 vShape;
 flat in vec4 vExtra;
 out vec4 outColor;
 void main() {
-    int mode = int(vShape.x + 0.5);
-    float alpha;
-    if (mode == 0) {
-        float d = texture(uAtlas, vLocal).r;
-        float w = max(fwidth(d) * 0.7, 0.004);
-        alpha = smoothstep(vExtra.x - w, vExtra.x + w, d);
-    } else {
-        vec2 p = vLocal;
-        vec2 b = vShape.yz;
-        float r = vShape.w;
-        vec2 q = abs(p) - b + r;
-        float sd = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-        if (mode == 2) sd = abs(sd + vExtra.x * 0.5) - vExtra.x * 0.5;
-        float soft = vExtra.w;
-        float w = max(fwidth(sd) * 0.5, 0.0001) + soft * 0.5;
-        alpha = 1.0 - smoothstep(-w, w, sd);
-        float fill = vExtra.y;
-        int method = int(vExtra.z + 0.5);
-        if (fill < 0.9999) {
-            if (method == 2) {
-                float ang = atan(p.x, p.y) / 6.2831853;
-                if (ang < 0.0) ang += 1.0;
-                alpha *= step(ang, fill);
-            } else {
-                float t = method == 1 ? (p.y + b.y) / (2.0 * b.y) : method == 3 ? (b.x - p.x) / (2.0 * b.x)
-                                                                                 : (p.x + b.x) / (2.0 * b.x);
-                float span = method == 1 ? 2.0 * b.y : 2.0 * b.x;
-                float px = max(method == 1 ? fwidth(p.y) : fwidth(p.x), 0.0001);
-                alpha *= clamp((fill - t) * span / px + 0.5, 0.0, 1.0);
-            }
-        }
-    }
+#if defined(UI_PLAIN)
+    outColor = vColor;
+#elif defined(UI_GLYPH)
+    float d = texture(uAtlas, vLocal).r;
+    float w = max(fwidth(d) * 0.7, 0.004);
+    float a = vColor.a * smoothstep(vExtra.x - w, vExtra.x + w, d);
+    if (a <= 0.002) discard;
+    outColor = vec4(vColor.rgb, a);
+#else
+    vec2 p = vLocal;
+    vec2 b = vShape.yz;
+    float r = vShape.w;
+    vec2 q = abs(p) - b + r;
+    float sd = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    if (vShape.x > 1.5) sd = abs(sd + vExtra.x * 0.5) - vExtra.x * 0.5; // ring
+    float soft = vExtra.w;
+    float w = max(fwidth(sd) * 0.5, 0.0001) + soft * 0.5;
+    float alpha = 1.0 - smoothstep(-w, w, sd);
+    float fill = vExtra.y;
+#if defined(UI_RADIAL)
+    float ang = atan(p.x, p.y) / 6.2831853;
+    if (ang < 0.0) ang += 1.0;
+    alpha *= step(ang, fill);
+#else
+    int method = int(vExtra.z + 0.5);
+    float t = method == 1 ? (p.y + b.y) / (2.0 * b.y) : method == 3 ? (b.x - p.x) / (2.0 * b.x) : (p.x + b.x) / (2.0 * b.x);
+    float span = method == 1 ? 2.0 * b.y : 2.0 * b.x;
+    float px = max(method == 1 ? fwidth(p.y) : fwidth(p.x), 0.0001);
+    alpha *= fill >= 0.9999 ? 1.0 : clamp((fill - t) * span / px + 0.5, 0.0, 1.0);
+#endif
     float a = vColor.a * alpha;
     if (a <= 0.002) discard;
     outColor = vec4(vColor.rgb, a);
+#endif
 }
 )";
 

@@ -89,7 +89,10 @@ bool GlesRenderer::Initialize() {
     using namespace GlShaderSources;
     if (!meshProgram.Build("mesh", kMeshVertex, kMeshFragment) || !skyProgram.Build("sky", kSkyVertex, kSkyFragment) ||
         !effectProgram.Build("effect", kEffectVertex, kEffectFragment) ||
-        !uiProgram.Build("ui", kUIVertex, kUIFragment)) {
+        !uiPrograms[0].Build("ui plain", kUIVertex, std::string("#version 300 es\n#define UI_PLAIN\n") + kUIFragment) ||
+        !uiPrograms[1].Build("ui glyph", kUIVertex, std::string("#version 300 es\n#define UI_GLYPH\n") + kUIFragment) ||
+        !uiPrograms[2].Build("ui shape", kUIVertex, std::string("#version 300 es\n#define UI_SHAPE\n") + kUIFragment) ||
+        !uiPrograms[3].Build("ui radial", kUIVertex, std::string("#version 300 es\n#define UI_RADIAL\n") + kUIFragment)) {
         Log::Error("the renderer's shaders could not be built; nothing will be drawn");
         return false;
     }
@@ -551,10 +554,23 @@ void GlesRenderer::DrawUI(World& world) {
         atlasVersion = font.AtlasVersion();
     }
     EnsureQuadIndices(quads);
-    uiProgram.Use();
+    // Runs of quads of one kind, in draw order, each with its own small program.
+    uiRuns.clear();
+    const auto& verts = uiList.Vertices();
+    for (int q = 0; q < quads; ++q) {
+        const UIVertex& v = verts[static_cast<size_t>(q) * 4];
+        auto mode = static_cast<UIShapeMode>(static_cast<int>(v.shape.x + 0.5f));
+        int program = mode == UIShapeMode::Plain ? 0 : mode == UIShapeMode::Glyph ? 1
+                      : (v.extra.y < 0.9999f && static_cast<int>(v.extra.z + 0.5f) == 2) ? 3 : 2;
+        if (!uiRuns.empty() && uiRuns.back().program == program) ++uiRuns.back().count;
+        else uiRuns.push_back({q, 1, program});
+    }
     Vector2 ui = UISystem::UISize();
-    glUniform2f(uiProgram.Uniform("uUISize"), ui.x, ui.y);
-    glUniform1i(uiProgram.Uniform("uAtlas"), 0);
+    for (GlProgram& p : uiPrograms) {
+        p.Use();
+        glUniform2f(p.Uniform("uUISize"), ui.x, ui.y);
+        glUniform1i(p.Uniform("uAtlas"), 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlasTexture);
     glBindVertexArray(uiVao);
@@ -569,8 +585,12 @@ void GlesRenderer::DrawUI(World& world) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, nullptr);
-    ++stats.drawCalls;
+    for (const UIRun& run : uiRuns) {
+        uiPrograms[run.program].Use();
+        glDrawElements(GL_TRIANGLES, run.count * 6, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<size_t>(run.first) * 6 * sizeof(uint32_t)));
+        ++stats.drawCalls;
+    }
     stats.triangles += quads * 2;
 }
 

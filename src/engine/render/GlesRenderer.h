@@ -89,7 +89,8 @@ private:
 
     bool ready = false;
     int viewportWidth = 0, viewportHeight = 0;
-    GlProgram meshProgram, skyProgram, effectProgram, uiProgram;
+    GlProgram meshProgram, skyProgram, effectProgram;
+    GlProgram uiPrograms[4]; // plain, glyph, shape, radial-filled shape
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes;
     unsigned instanceBuffer = 0, effectBuffer = 0, effectVao = 0, uiBuffer = 0, uiVao = 0, quadIndices = 0;
     unsigned emptyVao = 0, atlasTexture = 0;
@@ -107,6 +108,10 @@ private:
     std::vector<Instance> instances;
     std::vector<EffectVertex> effectVerts, additiveVerts;
     std::vector<std::pair<float, const void*>> effectOrder;
+    struct UIRun {
+        int first, count, program;
+    };
+    std::vector<UIRun> uiRuns;
     UIDrawList uiList;
 };
 

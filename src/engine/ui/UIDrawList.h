@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class UIShapeMode { Glyph = 0, RoundedRect = 1, Ring = 2 };
+enum class UIShapeMode { Glyph = 0, RoundedRect = 1, Ring = 2, Plain = 3 };
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2, HorizontalFromRight = 3 };
 
 struct UIVertex {
