@@ -1,5 +1,7 @@
 #include "content/ContentRegistry.h"
 
+#include "content/planes/PlaneLineupScene.h"
+#include "content/planes/PlaneTemplates.h"
 #include "content/scenes/Scenes.h"
 #include "engine/scene/World.h"
 
@@ -11,6 +13,8 @@ void RegisterAll(engine::World& world) {
     world.RegisterScene("mainScene", BuildMainScene);
     world.RegisterScene("menuScene", BuildMenuScene);
     world.RegisterScene("gameScene", BuildGameScene);
+    world.RegisterScene("planeLineupScene", BuildPlaneLineupScene);
+    RegisterPlaneTemplates(world);
 }
 
 engine::InputSource* CreateBotPilot(engine::World&) { return nullptr; }
