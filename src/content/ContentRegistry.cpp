@@ -3,7 +3,10 @@
 #include "content/planes/PlaneLineupScene.h"
 #include "content/planes/PlaneTemplates.h"
 #include "content/scenes/Scenes.h"
+#include <memory>
+
 #include "engine/scene/World.h"
+#include "game/flight/BotPilot.h"
 
 namespace content {
 
@@ -17,6 +20,10 @@ void RegisterAll(engine::World& world) {
     RegisterPlaneTemplates(world);
 }
 
-engine::InputSource* CreateBotPilot(engine::World&) { return nullptr; }
+engine::InputSource* CreateBotPilot(engine::World& world) {
+    static std::unique_ptr<game::BotPilot> pilot;
+    pilot = std::make_unique<game::BotPilot>(world);
+    return pilot.get();
+}
 
 } // namespace content

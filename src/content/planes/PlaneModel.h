@@ -16,7 +16,7 @@ struct PlaneModel {
     engine::Vector3 fires[2]{};                     // "Fire1" left, "Fire2" right
     std::vector<engine::Vector3> exhausts;          // "Nitro", then "Nitro2"
     engine::Vector3 wingTips[2]{};                  // "Trail1" left, "Trail2" right
-    engine::Vector3 colliderSize{4.5f, 1.6f, 4.5f};
+    engine::Vector3 colliderSize{4.0f, 1.4f, 4.0f};
     float shadowRadius = 3.5f;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/PlaneCatalogue.h"
+#include "content/combat/CombatTemplates.h"
 #include "content/planes/PlaneModelBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/BlobShadow.h"
@@ -81,6 +82,7 @@ GameObject* BuildPlane(engine::World& world, int index, bool flying) {
     if (flying) {
         root->AddComponent<game::PlaneMover>();
         root->AddComponent<game::FollowCamera>();
+        AddPlaneCombat(root); // contacts, damage and shields
     }
     world.EndBuild();
     return root;

@@ -4,6 +4,7 @@
 #include "content/ui/MessageBoxLayout.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiKit.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/GameManager.h"
+#include "game/flight/InGameInputManager.h"
+#include "game/flight/LightMover.h"
 #include "game/hud/InGameMenuManager.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MessageBoxManager.h"
@@ -71,11 +74,15 @@ void BuildSun(engine::World& world) {
     engine::GameObject* sun = world.CreateObject("Directional Light");
     sun->transform()->SetEulerAngles({50, -30, 0});
     sun->AddComponent<engine::Light>();
+    sun->AddComponent<game::LightMover>();
 }
 } // namespace
 
 void BuildGameScene(engine::World& world) {
     BuildSun(world);
+    // The plane's follow camera takes this view over; the input manager steers the plane.
+    world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+    world.CreateObject("Input Manager")->AddComponent<game::InGameInputManager>();
     engine::GameObject* manager = world.CreateObject("Game Manager");
     auto* menu = manager->AddComponent<game::InGameMenuManager>();
     BuildGameOverPopup(world, menu);

@@ -45,10 +45,10 @@ void PlaneMover::FindReferences() {
         landscapeManager = o->GetComponent<LandscapeManager>();
     if (engine::GameObject* o = world->Find("Audio Manager")) audioManager = o->GetComponent<AudioManager>();
     if (engine::GameObject* o = world->Find("Game Manager")) messageBoxManager = o->GetComponent<MessageBoxManager>();
-    // The plane's own propellers first: a scene showing several planes must not mix them up.
+    // The plane's own: helicopters carry a "Propeller" too, and a plane on show is not alone.
     auto findPropeller = [&](const char* name) -> engine::GameObject* {
-        if (engine::Transform* t = transform()->Find(name)) return t->gameObject();
-        return world->Find(name);
+        engine::Transform* t = transform()->Find(name);
+        return t ? t->gameObject() : nullptr;
     };
     propeller = findPropeller("Propeller");
     propeller2 = findPropeller("Propeller2");

@@ -1,0 +1,212 @@
+#include "game/flight/BotPilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/combat/ItemHandler.h"
+#include "game/core/Globals.h"
+#include "game/core/ObjectProperties.h"
+#include "game/flight/PlaneMover.h"
+#include "game/world/LandscapeManager.h"
+
+namespace game {
+
+namespace {
+using engine::Vector3;
+
+constexpr float kParkedHeight = 90000;
+constexpr float kLaterals[] = {-9, -6.5f, -4.5f, -2.2f, 0, 2.2f, 4.5f, 6.5f, 9};
+constexpr float kVerticals[] = {-3.8f, -1.8f, 0, 1.8f, 3.8f};
+constexpr float kHazardCost = 1000;
+constexpr float kPreferWeight = 1.0f;
+constexpr float kVerticalWeight = 0.4f;
+constexpr float kMoveWeight = 0.15f;
+constexpr float kStickWeight = 0.35f;
+constexpr float kPickReach = 3.2f;
+constexpr float kFuelWorth = 6, kLowFuelWorth = 30, kGemWorth = 3, kCoinWorth = 0.6f;
+constexpr float kLowFuelFraction = 0.6f;
+
+bool IsEnemy(HandicapType t) {
+    return t == HandicapType::Helicopter || t == HandicapType::Kamikaze || t == HandicapType::Yacht ||
+           t == HandicapType::Turret;
+}
+
+bool OnTrack(const engine::GameObject* o) {
+    return o && o->activeInHierarchy() && o->transform()->position().y < kParkedHeight;
+}
+} // namespace
+
+bool BotPilot::FindPlane() {
+    if (world.SceneLoadCount() != sceneLoads) {
+        sceneLoads = world.SceneLoadCount();
+        mover = nullptr;
+        landscape = nullptr;
+        items = nullptr;
+        lastLateral = lastVertical = 0;
+    }
+    if (!mover) mover = world.FindObjectOfType<PlaneMover>();
+    if (!landscape)
+        if (engine::GameObject* o = world.Find("Landscape Manager")) {
+            landscape = o->GetComponent<LandscapeManager>();
+            items = o->GetComponent<ItemHandler>();
+        }
+    return mover != nullptr;
+}
+
+void BotPilot::Poll(engine::InputState& state) {
+    state.horizontal = state.vertical = 0;
+    state.fire = false;
+    state.touchCount = 0;
+    // The device is held level, as calibrated.
+    state.acceleration = {Globals::controlSettings.calibrationOffsetX, Globals::controlSettings.calibrationOffsetY,
+                          state.acceleration.z};
+    if (!FindPlane() || !Globals::selectedPlane.isAlive || Globals::gameState != GameState::Playing) return;
+    pendingCorner = FindPendingCorner();
+    GatherHazards();
+    GatherPickups();
+    Choose();
+    float horizontal = std::clamp((lastLateral - mover->strafeDist) * kSteerGain, -1.0f, 1.0f);
+    float vertical = std::clamp(lastVertical / (mover->maxElevateDistance * kControllerScale), -1.0f, 1.0f);
+    // A drunk plane steers the other way round; the player sees it and steers against it.
+    if (Globals::selectedPlane.shieldMode == ShieldMode::Drunk) {
+        horizontal = -horizontal;
+        vertical = -vertical;
+    }
+    state.horizontal = horizontal;
+    state.vertical = vertical;
+    state.fire = Globals::gameStats.isInBossMode || enemyAhead;
+}
+
+float BotPilot::Along(const Vector3& p) const { return glm::dot(p - mover->startPositon, mover->lookDirection); }
+
+TerrainDirection BotPilot::FindPendingCorner() const {
+    if (!landscape || mover->turnPointPassed) return TerrainDirection::Straight;
+    auto isCorner = [](TerrainDirection d) { return d == TerrainDirection::Left || d == TerrainDirection::Right; };
+    // A turn under way is already decided: the next corner may follow at once, so its side is
+    // the one to make for now.
+    if (mover->horizontalMoveDirection != HorizontalMoveDirection::None)
+        return isCorner(landscape->lastTerrainDirection) ? landscape->lastTerrainDirection : TerrainDirection::Straight;
+    const Vector3 p = mover->transform()->position();
+    if (isCorner(landscape->currentTerrainDirection) &&
+        glm::dot(mover->lookDirection, landscape->currentTerrainCenter - p) > 0)
+        return landscape->currentTerrainDirection;
+    if (isCorner(landscape->lastTerrainDirection)) {
+        float ahead = Along(landscape->lastTerrainEnterPosition);
+        if (ahead < mover->speed * kPrepareSeconds) return landscape->lastTerrainDirection;
+    }
+    return TerrainDirection::Straight;
+}
+
+void BotPilot::GatherHazards() {
+    hazards.clear();
+    enemyAhead = false;
+    const float reach = mover->speed * kLookAheadSeconds + kPlaneHalfLength;
+    for (const auto& object : world.Objects()) {
+        if (!OnTrack(object.get())) continue;
+        auto* props = object->GetComponent<ObjectProperties>();
+        if (!props) continue;
+        const float along = Along(object->transform()->position());
+        if (IsEnemy(props->handicapType) && along > 0 && along < kFireRange) enemyAhead = true;
+        colliderScratch.clear();
+        object->GetComponentsInChildren<engine::Collider>(colliderScratch);
+        for (engine::Collider* c : colliderScratch) {
+            const float a = Along(c->transform()->TransformPoint(c->center));
+            if (a > -kPlaneHalfLength * 2 && a < reach + 20) hazards.push_back({c, a});
+        }
+    }
+}
+
+void BotPilot::GatherPickups() {
+    pickups.clear();
+    if (!items) return;
+    const SelectedPlane& plane = Globals::selectedPlane;
+    const float fuelFraction = plane.maxFuel > 0 ? plane.currentFuel / plane.maxFuel : 1.0f;
+    const float fuelWorth = fuelFraction < kLowFuelFraction ? kLowFuelWorth : kFuelWorth;
+    const float reach = mover->speed * kLookAheadSeconds;
+    auto add = [&](const std::array<std::vector<PlacedItem>, ItemHandler::kSlotCount>& slots, float worth) {
+        for (const auto& slot : slots)
+            for (const PlacedItem& placed : slot) {
+                if (!OnTrack(placed.item)) continue;
+                const Vector3 p = placed.item->transform()->position();
+                const float a = Along(p);
+                if (a > 1 && a < reach) pickups.push_back({p, a, worth});
+            }
+    };
+    add(items->fuelList, fuelWorth);
+    add(items->gemList, kGemWorth);
+    add(items->coinList, kCoinWorth);
+}
+
+Vector3 BotPilot::Predict(float lateral, float vertical, float seconds, float along) const {
+    const float rate = kControllerScale * (Globals::selectedPlane.maneuverability / PlaneMover::kStrafeManeuverDivisor +
+                                           PlaneMover::kStrafeBaseSpeed);
+    const float s = mover->strafeDist;
+    const float predictedLateral = s + std::clamp(lateral - s, -rate * seconds, rate * seconds);
+    const float k = Globals::selectedPlane.maneuverability / PlaneMover::kElevateManeuverDivisor +
+                    PlaneMover::kElevateBaseRate;
+    const float e = mover->elevateDist;
+    const float predictedVertical = e + (vertical - e) * (1 - std::exp(-k * seconds));
+    Vector3 p = mover->startPositon + mover->lookDirection * along + mover->strafeDirection * predictedLateral;
+    p.y = mover->startElevateDist + predictedVertical;
+    return p;
+}
+
+bool BotPilot::Blocked(const engine::Collider& collider, const Vector3& point) const {
+    const engine::Transform* t = collider.transform();
+    const Vector3 scale = glm::max(glm::abs(t->lossyScale()), Vector3(1e-3f));
+    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&collider)) {
+        const Vector3 local = t->InverseTransformPoint(point) - box->center;
+        const Vector3 half = box->size * 0.5f + Vector3(kPlaneHalfWidth, kPlaneHalfHeight, kPlaneHalfLength) / scale;
+        return std::fabs(local.x) <= half.x && std::fabs(local.y) <= half.y && std::fabs(local.z) <= half.z;
+    }
+    if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&collider)) {
+        const float radius = sphere->radius * std::max({scale.x, scale.y, scale.z}) + kPlaneHalfWidth;
+        return engine::Vec::Distance(t->TransformPoint(sphere->center), point) <= radius;
+    }
+    return false;
+}
+
+float BotPilot::Cost(float lateral, float vertical) const {
+    float preferred = 0;
+    if (pendingCorner == TerrainDirection::Left) preferred = -kCornerOffset;
+    if (pendingCorner == TerrainDirection::Right) preferred = kCornerOffset;
+    float cost = kPreferWeight * std::fabs(lateral - preferred) + kVerticalWeight * std::fabs(vertical) +
+                 kMoveWeight * std::fabs(lateral - mover->strafeDist) +
+                 kStickWeight * (std::fabs(lateral - lastLateral) + std::fabs(vertical - lastVertical));
+    const float speed = std::max(mover->speed, 1.0f);
+    for (const Hazard& h : hazards) {
+        const float along = std::max(h.along, 0.0f);
+        if (Blocked(*h.collider, Predict(lateral, vertical, along / speed, along)))
+            cost += kHazardCost / (1 + along / speed); // the nearer, the worse
+    }
+    for (const Pickup& p : pickups) {
+        const Vector3 at = Predict(lateral, vertical, p.along / speed, p.along);
+        const Vector3 d = at - p.position;
+        if (std::fabs(d.y) < kPickReach && std::hypot(d.x, d.z) < kPickReach) cost -= p.worth;
+    }
+    return cost;
+}
+
+void BotPilot::Choose() {
+    float best = 1e30f, bestLateral = 0, bestVertical = 0;
+    for (float lateral : kLaterals) {
+        // Before a corner only the turning side will do.
+        if (pendingCorner == TerrainDirection::Left && lateral > -kCornerMinOffset) continue;
+        if (pendingCorner == TerrainDirection::Right && lateral < kCornerMinOffset) continue;
+        for (float vertical : kVerticals) {
+            const float c = Cost(lateral, vertical);
+            if (c < best) {
+                best = c;
+                bestLateral = lateral;
+                bestVertical = vertical;
+            }
+        }
+    }
+    lastLateral = bestLateral;
+    lastVertical = bestVertical;
+}
+
+} // namespace game

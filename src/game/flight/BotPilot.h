@@ -1,0 +1,82 @@
+#pragma once
+// Flies a run as a sensible player would, through the controller axes and fire button: it moves
+// to the turning side before each corner and back to the middle between corners, steers around
+// what stands in its way, picks up fuel (and coins and gems when it costs nothing), and fires at
+// enemies and bosses ahead. It looks only at what the player sees: the track, the plane and the
+// objects ahead of it.
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "game/world/TerrainDirection.h"
+
+namespace engine {
+class Collider;
+class GameObject;
+class World;
+} // namespace engine
+
+namespace game {
+
+class ItemHandler;
+class LandscapeManager;
+class PlaneMover;
+
+class BotPilot : public engine::InputSource {
+public:
+    // Where the bot may put the plane, across and up from the track.
+    static constexpr float kCornerOffset = 6.5f;   // well past the side threshold of a turn
+    static constexpr float kCornerMinOffset = 4.5f;
+    static constexpr float kPrepareSeconds = 1.8f; // a corner this close ahead: go to its side
+    static constexpr float kLookAheadSeconds = 2.2f;
+    static constexpr float kSteerGain = 0.6f;
+    static constexpr float kControllerScale = 0.75f; // what the input manager makes of a full axis
+    static constexpr float kPlaneHalfWidth = 2.8f;
+    static constexpr float kPlaneHalfHeight = 1.3f;
+    static constexpr float kPlaneHalfLength = 2.8f;
+    static constexpr float kFireRange = 320;
+
+    explicit BotPilot(engine::World& world) : world(world) {}
+    void Poll(engine::InputState& state) override;
+
+    // What the bot is aiming for this frame, across and up from the track.
+    float TargetStrafe() const { return lastLateral; }
+    float TargetElevation() const { return lastVertical; }
+    TerrainDirection PendingCorner() const { return pendingCorner; }
+
+private:
+    struct Hazard {
+        engine::Collider* collider;
+        float along; // distance ahead along the track
+    };
+    struct Pickup {
+        engine::Vector3 position;
+        float along;
+        float worth;
+    };
+
+    bool FindPlane();
+    TerrainDirection FindPendingCorner() const;
+    void GatherHazards();
+    void GatherPickups();
+    void Choose();
+    float Cost(float lateral, float vertical) const;
+    // Where the plane would be across and up, `seconds` from now, on its way to a target.
+    engine::Vector3 Predict(float lateral, float vertical, float seconds, float along) const;
+    bool Blocked(const engine::Collider& collider, const engine::Vector3& point) const;
+    float Along(const engine::Vector3& p) const;
+
+    engine::World& world;
+    PlaneMover* mover = nullptr;
+    LandscapeManager* landscape = nullptr;
+    ItemHandler* items = nullptr;
+    int sceneLoads = -1;
+    TerrainDirection pendingCorner = TerrainDirection::Straight;
+    std::vector<Hazard> hazards;
+    std::vector<Pickup> pickups;
+    std::vector<engine::Collider*> colliderScratch;
+    float lastLateral = 0;
+    float lastVertical = 0;
+    bool enemyAhead = false;
+};
+
+} // namespace game
