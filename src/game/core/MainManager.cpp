@@ -2,6 +2,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "game/combat/HandicapPoolManager.h"
+#include "game/combat/ItemPoolManager.h"
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
 
@@ -18,8 +20,8 @@ void MainManager::Awake() {
 
 void MainManager::Start() {
     // Handicaps first, then items: the order every reset keeps as well.
-    for (const auto& c : gameObject()->Components())
-        if (auto* pool = dynamic_cast<IPoolManager*>(c.get())) poolManagerList.push_back(pool);
+    if (auto* handicaps = GetComponent<HandicapPoolManager>()) poolManagerList.push_back(handicaps);
+    if (auto* items = GetComponent<ItemPoolManager>()) poolManagerList.push_back(items);
     for (IPoolManager* pool : poolManagerList) pool->InitializePool();
     // Controllers may come and go at any time; without this the controller paths never wake.
     StartCoroutine(CheckForControllers(), "CheckForControllers");
