@@ -32,7 +32,8 @@ namespace engine {
 namespace {
 constexpr Vector3 kDefaultLightDir{0.35f, -0.8f, 0.45f};
 constexpr int kSkyColumns = 16, kSkyRows = 12;
-constexpr int kPurgeInterval = 600; // frames between sweeps of meshes nobody draws any more
+constexpr int kPurgeInterval = 600;
+constexpr int kGlyphsPerFrame = 3; // about 2 ms of baking in a frame // frames between sweeps of meshes nobody draws any more
 
 struct PackedVertex {
     float position[3];
@@ -134,7 +135,6 @@ bool GlesRenderer::Initialize() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    atlasVersion = 0;
     EnsureQuadIndices(1024);
     ready = true;
     return true;
@@ -142,8 +142,8 @@ bool GlesRenderer::Initialize() {
 
 void GlesRenderer::WarmupShaders() {
     if (!Initialize()) return;
-    Font& font = Font::Default();
-    font.BakeStartupGlyphs();
+    // The glyph atlas fills in over the first frames (see Render); start-up does not wait for it.
+    Font::Default();
 }
 
 void GlesRenderer::SetViewportSize(int width, int height) {
@@ -546,12 +546,17 @@ void GlesRenderer::DrawUI(World& world) {
     int quads = uiList.QuadCount();
     if (quads == 0) return;
     Font& font = Font::Default();
-    if (font.AtlasVersion() != atlasVersion && !font.AtlasPixels().empty()) {
+    int firstRow = 0, rows = 0;
+    bool dirty = font.TakeDirtyRows(firstRow, rows);
+    if (!atlasUploaded) { // a fresh texture: the font may hold glyphs another renderer uploaded
+        firstRow = 0, rows = Font::kAtlasSize, dirty = true;
+        atlasUploaded = true;
+    }
+    if (!font.AtlasPixels().empty() && dirty) {
         glBindTexture(GL_TEXTURE_2D, atlasTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Font::kAtlasSize, Font::kAtlasSize, GL_RED, GL_UNSIGNED_BYTE,
-                        font.AtlasPixels().data());
-        atlasVersion = font.AtlasVersion();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, Font::kAtlasSize, rows, GL_RED, GL_UNSIGNED_BYTE,
+                        font.AtlasPixels().data() + static_cast<size_t>(firstRow) * Font::kAtlasSize);
     }
     EnsureQuadIndices(quads);
     // Runs of quads of one kind, in draw order, each with its own small program.
@@ -599,6 +604,7 @@ void GlesRenderer::Render(World& world) {
     if (!ready && !Initialize()) return;
     ++frameCounter;
     if (frameCounter % kPurgeInterval == 0) PurgeMeshes();
+    if (!glyphsDone) glyphsDone = Font::Default().BakePending(kGlyphsPerFrame);
     int width = viewportWidth > 0 ? viewportWidth : Application::screenWidth;
     int height = viewportHeight > 0 ? viewportHeight : Application::screenHeight;
     width = std::max(1, width), height = std::max(1, height);

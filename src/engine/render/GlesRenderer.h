@@ -96,12 +96,13 @@ private:
     unsigned emptyVao = 0, atlasTexture = 0;
     size_t instanceCapacity = 0, effectCapacity = 0, uiCapacity = 0;
     int quadIndexCapacity = 0;
-    uint32_t atlasVersion = 0;
     // Off-screen scene target for render scales below 1 and multisampling.
     unsigned sceneFbo = 0, sceneColor = 0, sceneDepth = 0, resolveFbo = 0, resolveColor = 0;
     int sceneWidth = 0, sceneHeight = 0, sceneSamples = -1;
     bool useSceneTarget = false;
     long frameCounter = 0;
+    bool glyphsDone = false;
+    bool atlasUploaded = false;
 
     std::vector<DrawItem> opaque, transparent;
     std::vector<Group> groups;

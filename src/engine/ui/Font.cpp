@@ -96,8 +96,18 @@ bool Font::Load(const std::string& path) {
     penX = penY = 1;
     rowHeight = 0;
     bakedCount = 0;
+    pendingIndex = 0;
     atlasFull = false;
     ++atlasVersion;
+    dirtyMin = 0, dirtyMax = kAtlasSize - 1;
+    return true;
+}
+
+bool Font::TakeDirtyRows(int& firstRow, int& rowCount) {
+    if (dirtyMax < dirtyMin) return false;
+    firstRow = dirtyMin;
+    rowCount = dirtyMax - dirtyMin + 1;
+    dirtyMin = kAtlasSize, dirtyMax = -1;
     return true;
 }
 
@@ -180,6 +190,8 @@ bool Font::EnsureBaked(uint32_t cp) {
     g.v0 = static_cast<float>(penY) / kAtlasSize;
     g.v1 = static_cast<float>(penY + h) / kAtlasSize;
     g.baked = true;
+    dirtyMin = std::min(dirtyMin, penY);
+    dirtyMax = std::max(dirtyMax, penY + h - 1);
     penX += w + 1;
     rowHeight = std::max(rowHeight, h);
     ++bakedCount;
@@ -187,11 +199,36 @@ bool Font::EnsureBaked(uint32_t cp) {
     return true;
 }
 
+namespace {
+// The common set, most used first.
+uint32_t CommonGlyph(size_t i) {
+    constexpr size_t kAscii = 127 - 32, kLatin = 0x180 - 0xA0;
+    if (i < kAscii) return static_cast<uint32_t>(32 + i);
+    i -= kAscii;
+    if (i < kLatin) return static_cast<uint32_t>(0xA0 + i);
+    i -= kLatin;
+    if (i < std::size(kSymbols)) return kSymbols[i];
+    return 0;
+}
+} // namespace
+
 void Font::BakeStartupGlyphs() {
-    if (!info) return;
-    for (uint32_t cp = 32; cp < 127; ++cp) EnsureBaked(cp);
-    for (uint32_t cp = 0xA0; cp < 0x180; ++cp) EnsureBaked(cp);
-    for (uint32_t cp : kSymbols) EnsureBaked(cp);
+    while (!BakePending(64)) {
+    }
+}
+
+bool Font::BakePending(int maxGlyphs) {
+    if (!info || atlasFull) return true;
+    for (int baked = 0; baked < maxGlyphs;) {
+        uint32_t cp = CommonGlyph(pendingIndex);
+        if (cp == 0) return true;
+        ++pendingIndex;
+        Glyph& g = Lookup(cp);
+        if (g.baked || !g.present) continue;
+        EnsureBaked(cp);
+        ++baked;
+    }
+    return CommonGlyph(pendingIndex) == 0;
 }
 
 } // namespace engine

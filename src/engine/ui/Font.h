@@ -46,11 +46,16 @@ public:
     bool HasGlyph(uint32_t codepoint);
     const Glyph& GetGlyph(uint32_t codepoint);
 
-    // Atlas: single-channel distance values, kAtlasSize square.
-    void BakeStartupGlyphs();
+    // Atlas: single-channel distance values, kAtlasSize square. Glyphs are baked when first
+    // drawn; the common set (Latin, Turkish, the icon symbols) is also baked a few at a time in
+    // spare frames, so start-up does not wait for it and later screens rarely do.
+    void BakeStartupGlyphs();          // all of the common set now
+    bool BakePending(int maxGlyphs);   // a few more of it; true once all are done
     bool EnsureBaked(uint32_t codepoint);
     const std::vector<uint8_t>& AtlasPixels() const { return atlas; }
     uint32_t AtlasVersion() const { return atlasVersion; }
+    // Rows of the atlas changed since the last call (none: false), so only they are uploaded.
+    bool TakeDirtyRows(int& firstRow, int& rowCount);
     int BakedGlyphCount() const { return bakedCount; }
 
 private:
@@ -66,6 +71,8 @@ private:
     std::unordered_map<uint32_t, Glyph> high;
     std::vector<uint8_t> atlas;
     int penX = 1, penY = 1, rowHeight = 0;
+    size_t pendingIndex = 0;
+    int dirtyMin = kAtlasSize, dirtyMax = -1;
     int bakedCount = 0;
     uint32_t atlasVersion = 0;
     bool atlasFull = false;
