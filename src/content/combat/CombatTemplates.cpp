@@ -65,7 +65,11 @@ constexpr HandicapSpec kHandicaps[] = {
     {tags::kHelicopter, 3, 5, 20, game::HandicapType::Helicopter},
     {tags::kYacht, 3, 5, 25, game::HandicapType::Yacht},
 };
-constexpr float kShellDamage = 4;
+constexpr float kShellDamage = 3.5f;
+// Ground guns fire a little slower and from a little nearer than the default, so a weaving
+// plane can get past a pair of them; the boss boat's guns keep the defaults.
+constexpr float kTurretInterval = 0.3f;
+constexpr float kTurretReach = 800;
 constexpr float kMissileDamage = 18;
 
 std::string HandicapPath(const char* tag) { return std::string("Handicaps/") + tag; }
@@ -264,7 +268,9 @@ void RegisterHandicaps(World& w) {
         Box(o, {4.2f, 6.5f, 4.2f}, {0, -g + 3.25f, 0});
         GameObject* head = Child(o, "Head", {0, -g + 6.0f, 0});
         Show(head, TurretHeadMesh());
-        head->AddComponent<game::TurretLauncher>();
+        auto* gun = head->AddComponent<game::TurretLauncher>();
+        gun->launchInterval = kTurretInterval;
+        gun->launchDistance = kTurretReach;
         GameObject* muzzle = Child(head, "MuzzleEffect", {0, 0.1f, 3.6f});
         auto* flash = Show(muzzle, FlashMesh(), engine::Color::White(), 1.0f);
         flash->material.unlit = true;

@@ -78,6 +78,7 @@ void ColliderHandler::OnTriggerEnter(engine::GameObject* other) {
     if (props->handicapType == HandicapType::Rock && plane.shieldMode == ShieldMode::Invulnerable)
         Globals::gameStats.rocksHitWhileInvulnerable += 1;
     CombatTally::handicapsHit += 1;
+    CombatTally::NoteHit(props->handicapType);
     if (handicapHandler) handicapHandler->MarkHit(props->gameObject());
     float damage = props->damageOnCollision * Utility::GetDamageCoeffByDifficulty();
     Explode(lastDamageSide);

@@ -9,6 +9,7 @@
 #include "game/combat/HandicapHandler.h"
 #include "game/combat/HandicapPoolManager.h"
 #include "game/combat/ItemHandler.h"
+#include "game/combat/KamikazeDiver.h"
 #include "game/combat/PoolParking.h"
 
 namespace game {
@@ -48,7 +49,7 @@ void CombatRadar::FindReferences(engine::World& world) {
             pool = main->GetComponent<HandicapPoolManager>();
 }
 
-void CombatRadar::AddThreat(const LaneFrame& f, engine::GameObject* o) {
+void CombatRadar::AddThreat(const LaneFrame& f, engine::GameObject* o, const engine::Vector3& velocity) {
     if (threatCount >= kMaxThreats || !IsPlaced(o)) return;
     const engine::Collider* c = o->GetComponent<engine::Collider>();
     if (!c) return;
@@ -59,6 +60,13 @@ void CombatRadar::AddThreat(const LaneFrame& f, engine::GameObject* o) {
     engine::Vector3 rel = t->TransformPoint(c->center) - f.position;
     float ahead = glm::dot(rel, f.forward), depth = Extent(t, half, f.forward);
     if (ahead + depth < 0 || ahead - depth > kThreatRange) return;
+    float closing = f.speed - glm::dot(velocity, f.forward);
+    if (closing > 1 && ahead > 0) {
+        float t = ahead / closing; // until it is level with the plane
+        rel += velocity * t;
+        ahead = glm::dot(rel, f.forward);
+        if (ahead < -depth) ahead = 0;
+    }
     threats[threatCount++] = {glm::dot(rel, f.right), glm::dot(rel, f.up),
                               Extent(t, half, f.right) + f.planeHalfWidth + kSafetyMargin,
                               Extent(t, half, f.up) + f.planeHalfHeight + kSafetyMargin, std::max(0.0f, ahead - depth)};
@@ -77,10 +85,16 @@ void CombatRadar::Gather(const LaneFrame& f) {
     threatCount = pickupCount = 0;
     if (handicaps)
         for (const auto& slot : handicaps->handicapList)
-            for (const auto& h : slot) AddThreat(f, h.object);
+            for (const auto& h : slot) {
+                engine::Vector3 v(0);
+                if (auto* diver = h.object ? h.object->GetComponent<KamikazeDiver>() : nullptr; diver && diver->charging)
+                    v = diver->heading * diver->speed;
+                AddThreat(f, h.object, v);
+            }
     if (pool) {
         for (engine::GameObject* m : pool->missileAmmoPool) AddThreat(f, m);
-        for (engine::GameObject* s : pool->turretAmmoPool) AddThreat(f, s);
+        for (engine::GameObject* s : pool->turretAmmoPool)
+            if (IsPlaced(s)) AddThreat(f, s, s->transform()->forward() * kShellSpeed);
     }
     if (!items) return;
     for (const auto& slot : items->coinList)
@@ -115,7 +129,7 @@ LaneChoice CombatRadar::Choose(engine::World& world, const LaneFrame& f) {
     float bestScore = -1e30f;
     for (int i = 0; i < kStrafeSteps; ++i)
         for (int j = 0; j < kElevationSteps; ++j) {
-            float s = -f.maxStrafe + 2 * f.maxStrafe * static_cast<float>(i) / (kStrafeSteps - 1);
+            float s = f.minStrafe + (f.maxStrafe - f.minStrafe) * static_cast<float>(i) / (kStrafeSteps - 1);
             float e = -f.maxElevation + 2 * f.maxElevation * static_cast<float>(j) / (kElevationSteps - 1);
             float score = Score(f, s - f.strafe, e - f.elevation);
             if (score > bestScore) {

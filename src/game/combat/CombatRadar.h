@@ -31,8 +31,10 @@ struct LaneFrame {
     engine::Vector3 right{1, 0, 0};
     engine::Vector3 up{0, 1, 0};
     float strafe = 0, elevation = 0; // where the plane is now in its box
-    float maxStrafe = 10, maxElevation = 5.5f;
+    float minStrafe = -10, maxStrafe = 10; // a corner ahead narrows this to its side
+    float maxElevation = 5.5f;
     float planeHalfWidth = 4.5f, planeHalfHeight = 1.5f;
+    float speed = 150;               // forward speed, units per second
     bool wantsFuel = true;
 };
 
@@ -45,6 +47,7 @@ public:
     static constexpr int kElevationSteps = 7;
     static constexpr int kMaxThreats = 96;
     static constexpr int kMaxPickups = 256;
+    static constexpr float kShellSpeed = 200; // a turret's default; close enough for the others
 
     LaneChoice Choose(engine::World& world, const LaneFrame& frame);
     int ThreatCount() const { return threatCount; }
@@ -62,7 +65,8 @@ private:
 
     void FindReferences(engine::World& world);
     void Gather(const LaneFrame& f);
-    void AddThreat(const LaneFrame& f, engine::GameObject* o);
+    // A moving threat is judged where it will cross the plane's path.
+    void AddThreat(const LaneFrame& f, engine::GameObject* o, const engine::Vector3& velocity = engine::Vector3(0));
     void AddPickup(const LaneFrame& f, const engine::GameObject* o, float value);
     float Score(const LaneFrame& f, float dx, float dy) const;
 

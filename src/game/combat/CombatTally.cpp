@@ -23,12 +23,18 @@ int64_t CombatTally::powerItemsCollected = 0;
 int64_t CombatTally::shellsFired = 0;
 int64_t CombatTally::missilesLaunched = 0;
 int64_t CombatTally::pooledAtStart = 0;
+std::array<int64_t, CombatTally::kKinds> CombatTally::hitsByKind{};
+std::array<int64_t, CombatTally::kKinds> CombatTally::deathsByKind{};
+int64_t CombatTally::deathsByFuel = 0;
 
 void CombatTally::Reset() {
     handicapsPlaced = handicapsHit = handicapsDodged = 0;
     coinsCollected = gemsCollected = fuelCollected = powerItemsCollected = 0;
     shellsFired = missilesLaunched = 0;
     pooledAtStart = 0;
+    hitsByKind.fill(0);
+    deathsByKind.fill(0);
+    deathsByFuel = 0;
 }
 
 const char* CombatTally::HandicapName(HandicapType type) {
@@ -59,6 +65,20 @@ const char* CombatTally::DeathCause() {
 
 namespace game {
 
+void CombatTally::NoteHit(HandicapType type) {
+    int i = static_cast<int>(type);
+    if (i >= 0 && i < kKinds) hitsByKind[i] += 1;
+}
+
+void CombatTally::NoteDeath() {
+    if (Globals::selectedPlane.currentFuel <= 0) {
+        deathsByFuel += 1;
+        return;
+    }
+    int i = static_cast<int>(Globals::lastCollidedHandicap);
+    if (i >= 0 && i < kKinds) deathsByKind[i] += 1;
+}
+
 void CombatTally::CountPools(const engine::World& world, int& pooled, int& parked) {
     pooled = parked = 0;
     engine::GameObject* main = world.FindIncludingInactive("Main Manager");
@@ -86,7 +106,16 @@ void CombatTally::AppendSummary(const engine::World& world, nlohmann::ordered_js
     c["obstaclesDodged"] = handicapsDodged;
     c["shellsFired"] = shellsFired;
     c["missilesLaunched"] = missilesLaunched;
-    c["endedBy"] = DeathCause();
+    c["now"] = DeathCause();
+    nlohmann::ordered_json hits, ends;
+    for (int i = 0; i < kKinds; ++i) {
+        const char* name = HandicapName(static_cast<HandicapType>(i));
+        if (hitsByKind[i]) hits[name] = hitsByKind[i];
+        if (deathsByKind[i]) ends[name] = deathsByKind[i];
+    }
+    if (deathsByFuel) ends["fuel"] = deathsByFuel;
+    c["hitsBy"] = hits.is_null() ? nlohmann::ordered_json::object() : hits;
+    c["runsEndedBy"] = ends.is_null() ? nlohmann::ordered_json::object() : ends;
     c["pooledAtStart"] = pooledAtStart;
     c["pooledAtEnd"] = pooled;
     c["parkedAtEnd"] = parked;

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/combat/CombatTally.h"
 #include "game/core/Globals.h"
 
 namespace game {
@@ -102,6 +103,10 @@ void ShieldHandler::SetShieldMode(ShieldMode mode) {
 
 void ShieldHandler::Update() {
     SelectedPlane& plane = Globals::selectedPlane;
+    if (wasAlive != plane.isAlive) {
+        if (!plane.isAlive) CombatTally::NoteDeath();
+        wasAlive = plane.isAlive;
+    }
     if (!plane.isAlive) {
         plane.isShieldWearingOff = false;
         return;

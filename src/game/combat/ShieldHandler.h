@@ -39,6 +39,7 @@ public:
     std::array<ShieldGroup, kModeCount> shields{}; // by mode; NoShield has none
     float uiScreenLeft = kDefaultScreenLeft;
     float shieldBaseAlpha = 1; // the bubble's own see-through, kept under every mode's colour
+    bool wasAlive = true;      // for the run tally: the frame the plane dies
 
     void Awake() override;
     void Start() override;

@@ -104,3 +104,33 @@ TEST_F(CombatRadarTest, ReportsWhatBlocksThePathAndGoesForPickupsWhenClear) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CombatRadarTest, ACornerKeepsItsSideAndAShellIsJudgedWhereItCrosses) {
+    game::LaneFrame frame;
+    frame.position = {0, 10, 0};
+    frame.minStrafe = 6; // a right corner ahead
+    game::LaneChoice choice = radar.Choose(world, frame);
+    EXPECT_GE(choice.strafe, 6.0f);
+    // A shell coming in from the right: where it is now is clear of the plane's path, where it
+    // will cross is not.
+    GameObject* shell = pool->turretAmmoPool[0];
+    Vector3 heading = engine::Vec::Normalized(Vector3(-1, 0, -1));
+    shell->transform()->SetPosition(Vector3(80, 10, 160));
+    shell->transform()->SetRotation(engine::Quat::LookRotation(heading));
+    shell->SetActive(true);
+    frame.minStrafe = -10;
+    frame.speed = 150;
+    radar.Choose(world, frame);
+    ASSERT_EQ(radar.ThreatCount(), 1);
+    choice = radar.Choose(world, frame);
+    // It meets the plane about 160 / (150 + 141) s later, some 78 units further left: right in
+    // the plane's path, though it stands far off to the side now.
+    float crossX = 80 - 141.4f * 160 / (150 + 141.4f);
+    EXPECT_LT(std::fabs(crossX), 3.0f);
+    EXPECT_TRUE(choice.threatAhead);
+    EXPECT_GT(std::fabs(choice.strafe - crossX), 6.8f);
+}
+
+} // namespace
