@@ -158,9 +158,11 @@ void SdlInputSource::HandleEvent(const SDL_Event& e) {
             minimized = false;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            // Keys held while focus leaves would stay down: release them.
+            // Keys and presses held while focus leaves would stay down: release them.
             steerLeft = steerRight = steerUp = steerDown = fireKey = false;
             current.keys.fill(false);
+            for (auto& t : touches)
+                if (t.used) t.ended = true;
             break;
         default: break;
         }

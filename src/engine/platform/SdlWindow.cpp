@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 
@@ -58,6 +61,9 @@ bool SdlWindow::Open(const WindowOptions& o) {
     if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0) SDL_ClearError();
     SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
     fullscreen = o.fullscreen;
+    keepAspect = o.keepAspect;
+    aspect = static_cast<float>(o.width) / static_cast<float>(std::max(o.height, 1));
+    SDL_GetWindowSize(window, &lastWidth, &lastHeight);
     RefreshSize();
     return true;
 }
@@ -78,6 +84,24 @@ void SdlWindow::ToggleFullscreen() {
         return;
     }
     fullscreen = !fullscreen;
+    RefreshSize();
+}
+
+void SdlWindow::OnResized() {
+    if (!window) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (keepAspect && !fullscreen && w > 0 && h > 0 && !(SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED)) {
+        // Follow the edge the user dragged; the other one follows the shape.
+        bool widthLed = std::abs(w - lastWidth) >= std::abs(h - lastHeight);
+        int tw = widthLed ? w : static_cast<int>(std::lround(static_cast<float>(h) * aspect));
+        int th = widthLed ? static_cast<int>(std::lround(static_cast<float>(w) / aspect)) : h;
+        if (std::abs(tw - w) > 1 || std::abs(th - h) > 1) {
+            SDL_SetWindowSize(window, tw, th);
+            SDL_GetWindowSize(window, &w, &h);
+        }
+    }
+    lastWidth = w, lastHeight = h;
     RefreshSize();
 }
 

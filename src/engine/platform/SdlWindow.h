@@ -16,6 +16,7 @@ struct WindowOptions {
     bool resizable = true;
     bool vsync = true;
     bool hidden = false; // for tests and screenshots
+    bool keepAspect = true; // a window dragged to a new size keeps its shape
 };
 
 class SdlWindow {
@@ -32,6 +33,8 @@ public:
     const std::string& Error() const { return error; }
 
     void ToggleFullscreen();
+    // After the user resized the window: restores its aspect when asked to, then refreshes sizes.
+    void OnResized();
     bool IsFullscreen() const { return fullscreen; }
     // Size of the drawable in pixels; also written to Application::screenWidth/Height.
     void RefreshSize();
@@ -47,6 +50,9 @@ private:
     bool fullscreen = false;
     bool ownsVideo = false;
     int drawableWidth = 0, drawableHeight = 0;
+    bool keepAspect = true;
+    float aspect = 16.0f / 9.0f;
+    int lastWidth = 0, lastHeight = 0; // window size after the last resize we accepted
 };
 
 } // namespace engine

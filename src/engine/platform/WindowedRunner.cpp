@@ -93,7 +93,7 @@ int WindowedRunner::Run(World& world, const RunnerOptions& o) {
     while (true) {
         sdlInput.Pump();
         if (sdlInput.TakeFullscreenToggle()) window.ToggleFullscreen();
-        if (sdlInput.TakeResize()) window.RefreshSize();
+        if (sdlInput.TakeResize()) window.OnResized();
         bool shotRequested = sdlInput.TakeScreenshotRequest();
         if (sdlInput.QuitRequested()) {
             quitByWindow = true;

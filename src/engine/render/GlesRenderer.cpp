@@ -173,6 +173,14 @@ GlesRenderer::GpuMesh* GlesRenderer::Upload(const std::shared_ptr<const Mesh>& m
         slot->lastUsed = frameCounter;
         return slot.get();
     }
+    // A mesh with an index past its vertices would make the driver read out of bounds.
+    const uint32_t vertexCount = static_cast<uint32_t>(mesh->vertices.size());
+    for (uint32_t i : mesh->indices)
+        if (i >= vertexCount) {
+            Log::Error("a mesh has an index past its vertices; it is not drawn");
+            meshes.erase(mesh.get());
+            return nullptr;
+        }
     if (!slot) slot = std::make_unique<GpuMesh>();
     GpuMesh& g = *slot;
     g.source = mesh;
@@ -299,6 +307,7 @@ void GlesRenderer::CollectMeshes(World& world, const FrameView& view) {
             continue;
         Matrix4 model = o->transform()->localToWorldMatrix();
         GpuMesh* g = Upload(r->mesh);
+        if (!g) continue;
         Vector3 c = Vector3(model * Vector4(g->center, 1));
         float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
                                 glm::length(Vector3(model[2]))});
