@@ -83,6 +83,11 @@ void AudioManager::OnDestroy() {
     if (live == this) live = nullptr;
 }
 
+// Destructors always run, so the live pointer never dangles.
+AudioManager::~AudioManager() {
+    if (live == this) live = nullptr;
+}
+
 Source* AudioManager::Child(const char* name) const {
     engine::Transform* t = transform()->Find(name);
     Source* s = t ? t->gameObject()->GetComponent<Source>() : nullptr;

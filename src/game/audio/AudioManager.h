@@ -178,6 +178,7 @@ class AudioManager : public engine::Component {
     void InGameMusic2Play();
     void InGameMusic2Stop();
 
+    ~AudioManager() override;
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
