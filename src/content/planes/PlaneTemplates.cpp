@@ -21,8 +21,9 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr float kTrailSeconds = 0.45f;
-constexpr float kTrailWidth = 0.22f;
+// Short, thin contrails: they fade out before they reach the follow camera.
+constexpr float kTrailSeconds = 0.22f;
+constexpr float kTrailWidth = 0.12f;
 constexpr float kShadowGround = 0; // the terrain's surface, the track's height below the plane
 
 GameObject* Marker(engine::World& world, GameObject* root, const char* name, const Vector3& at) {
@@ -36,7 +37,7 @@ void AddTrail(engine::World& world, GameObject* root, const char* name, const Ve
     trail->time = kTrailSeconds;
     trail->startWidth = kTrailWidth;
     trail->endWidth = 0;
-    trail->startColor = engine::Color(1, 1, 1, 0.55f);
+    trail->startColor = engine::Color(1, 1, 1, 0.45f);
     trail->endColor = engine::Color(1, 1, 1, 0);
     trail->minVertexDistance = 1.2f;
 }

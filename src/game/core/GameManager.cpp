@@ -11,6 +11,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
+#include "game/flight/PlaneMover.h"
 #include "game/hud/InGameMenuManager.h"
 #include "game/missions/DeathMissions.h"
 #include "game/world/LandscapeManager.h"
@@ -48,6 +49,7 @@ void GameManager::Start() {
     if (engine::GameObject* main = world->Find("Main Manager")) missionManager = main->GetComponent<MissionManager>();
     if (engine::GameObject* land = world->Find("Landscape Manager"))
         landscapeManager = land->GetComponent<LandscapeManager>();
+    if (plane) planeMover = plane->GetComponent<PlaneMover>();
     StartCoroutine(PopupAdCacher(), "PopupAdCacher");
 }
 
@@ -56,7 +58,9 @@ engine::Routine GameManager::PopupAdCacher() {
     // Interstitials are cached by the ad wrapper when the device and the purchases allow it.
 }
 
-float GameManager::PlaneSpeed() const { return static_cast<float>(Globals::selectedPlane.initialSpeed); }
+float GameManager::PlaneSpeed() const {
+    return planeMover ? planeMover->speed : static_cast<float>(Globals::selectedPlane.initialSpeed);
+}
 
 void GameManager::Update() {
     GameStats& stats = Globals::gameStats;

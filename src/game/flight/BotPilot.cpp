@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "game/combat/ItemHandler.h"
 #include "game/core/Globals.h"
 #include "game/core/ObjectProperties.h"
@@ -100,21 +101,39 @@ TerrainDirection BotPilot::FindPendingCorner() const {
     return TerrainDirection::Straight;
 }
 
+Vector3 BotPilot::VelocityOf(const engine::GameObject* object, const Vector3& position) const {
+    const float dt = engine::Time::deltaTime();
+    if (dt <= 1e-4f) return Vector3(0);
+    for (const Sighting& s : lastSightings)
+        if (s.object == object) {
+            Vector3 v = (position - s.position) / dt;
+            return engine::Vec::Magnitude(v) < kMaxHazardSpeed ? v : Vector3(0);
+        }
+    return Vector3(0);
+}
+
 void BotPilot::GatherHazards() {
     hazards.clear();
+    std::swap(sightings, lastSightings);
+    sightings.clear();
     enemyAhead = false;
     const float reach = mover->speed * kLookAheadSeconds + kPlaneHalfLength;
     for (const auto& object : world.Objects()) {
         if (!OnTrack(object.get())) continue;
         auto* props = object->GetComponent<ObjectProperties>();
         if (!props) continue;
-        const float along = Along(object->transform()->position());
+        const Vector3 position = object->transform()->position();
+        sightings.push_back({object.get(), position});
+        const Vector3 velocity = VelocityOf(object.get(), position);
+        const float along = Along(position);
         if (IsEnemy(props->handicapType) && along > 0 && along < kFireRange) enemyAhead = true;
         colliderScratch.clear();
         object->GetComponentsInChildren<engine::Collider>(colliderScratch);
         for (engine::Collider* c : colliderScratch) {
             const float a = Along(c->transform()->TransformPoint(c->center));
-            if (a > -kPlaneHalfLength * 2 && a < reach + 20) hazards.push_back({c, a});
+            const float closing = mover->speed - glm::dot(velocity, mover->lookDirection);
+            if (a > -kPlaneHalfLength * 2 && a < reach * std::max(closing, 1.0f) / std::max(mover->speed, 1.0f) + 20)
+                hazards.push_back({c, a, velocity});
         }
     }
 }
@@ -178,9 +197,11 @@ float BotPilot::Cost(float lateral, float vertical) const {
                  kStickWeight * (std::fabs(lateral - lastLateral) + std::fabs(vertical - lastVertical));
     const float speed = std::max(mover->speed, 1.0f);
     for (const Hazard& h : hazards) {
-        const float along = std::max(h.along, 0.0f);
-        if (Blocked(*h.collider, Predict(lateral, vertical, along / speed, along)))
-            cost += kHazardCost / (1 + along / speed); // the nearer, the worse
+        // When the plane and the hazard meet along the track, and where each is then.
+        const float closing = std::max(speed - glm::dot(h.velocity, mover->lookDirection), kMinClosingSpeed);
+        const float t = std::clamp(std::max(h.along, 0.0f) / closing, 0.0f, kLookAheadSeconds);
+        const Vector3 plane = Predict(lateral, vertical, t, speed * t);
+        if (Blocked(*h.collider, plane - h.velocity * t)) cost += kHazardCost / (1 + t); // the nearer, the worse
     }
     for (const Pickup& p : pickups) {
         const Vector3 at = Predict(lateral, vertical, p.along / speed, p.along);

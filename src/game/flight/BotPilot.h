@@ -34,6 +34,8 @@ public:
     static constexpr float kPlaneHalfHeight = 1.3f;
     static constexpr float kPlaneHalfLength = 2.8f;
     static constexpr float kFireRange = 320;
+    static constexpr float kMaxHazardSpeed = 800; // a faster jump is a pooled object put in place
+    static constexpr float kMinClosingSpeed = 20;
 
     explicit BotPilot(engine::World& world) : world(world) {}
     void Poll(engine::InputState& state) override;
@@ -46,7 +48,12 @@ public:
 private:
     struct Hazard {
         engine::Collider* collider;
-        float along; // distance ahead along the track
+        float along;              // distance ahead along the track
+        engine::Vector3 velocity; // shells, missiles and diving planes come at the plane
+    };
+    struct Sighting {
+        const engine::GameObject* object;
+        engine::Vector3 position;
     };
     struct Pickup {
         engine::Vector3 position;
@@ -63,6 +70,7 @@ private:
     // Where the plane would be across and up, `seconds` from now, on its way to a target.
     engine::Vector3 Predict(float lateral, float vertical, float seconds, float along) const;
     bool Blocked(const engine::Collider& collider, const engine::Vector3& point) const;
+    engine::Vector3 VelocityOf(const engine::GameObject* object, const engine::Vector3& position) const;
     float Along(const engine::Vector3& p) const;
 
     engine::World& world;
@@ -72,6 +80,7 @@ private:
     int sceneLoads = -1;
     TerrainDirection pendingCorner = TerrainDirection::Straight;
     std::vector<Hazard> hazards;
+    std::vector<Sighting> sightings, lastSightings; // where each hazard was, to see it move
     std::vector<Pickup> pickups;
     std::vector<engine::Collider*> colliderScratch;
     float lastLateral = 0;
