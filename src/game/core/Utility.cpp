@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioManager.h"
 #include "game/core/Globals.h"
 
 namespace game {
@@ -44,7 +45,7 @@ void Utility::StopMenuMusic() {
     engine::World* world = engine::World::Current();
     engine::GameObject* audio = world ? world->Find(kAudioManagerObject) : nullptr;
     if (!audio) return;
-    // The audio manager on this object stops the menu music here (MenuMusicStop).
+    if (AudioManager* manager = audio->GetComponent<AudioManager>()) manager->MenuMusicStop();
 }
 
 void Utility::PauseGame() {
