@@ -61,6 +61,8 @@ const Row kRows[] = {
     {"BM_RenderReferenceScene/1", "fps", "Renderer's reference scene (20k triangles), game preset: fps", "fps", 1, Want::AtLeast, 60, ">= 60 fps"},
     {"BM_RenderReferenceScene/1", "drawCalls", "  same, draw calls per frame", "", 0, Want::Below, 200, "< 200"},
     {"BM_RenderReferenceScene/1", "triangles", "  same, triangles per frame", "", 0, Want::Info, 0, ""},
+    {"BM_RenderReferenceScene/0", "fps", "  same scene, low preset: fps", "fps", 1, Want::Info, 0, ""},
+    {"BM_RenderReferenceScene/2", "fps", "  same scene, high preset: fps", "fps", 1, Want::Info, 0, ""},
     {"BM_SynthesizeAllClipsOneThread", nullptr, "Synthesizing every sound and music loop, one thread", "ms", 0, Want::Info, 0, ""},
     {"BM_MixBuffer48Voices", nullptr, "Mixing 48 voices into one 1024-frame buffer (21 ms of sound)", "ms", 3, Want::Info, 0, ""},
     {"BM_PeakResidentMemory", "peakMB", "Peak resident memory, 10-minute bot run", "MB", 1, Want::Below, 150, "< 150 MB"},

@@ -5,12 +5,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "GlContext.h"
+#include "Isolated.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/BlobShadow.h"
@@ -32,6 +34,9 @@
 using namespace engine;
 
 namespace {
+
+constexpr double kMeasureSeconds = 2.0;
+constexpr long kMinFrames = 30;
 
 float Noise(float x, float z) {
     return std::sin(x * 0.045f) * 6 + std::cos(z * 0.038f + x * 0.01f) * 5 + std::sin((x + z) * 0.11f) * 1.5f;
@@ -178,13 +183,15 @@ void BuildScene(World& w) {
     pause->shadow = true;
 }
 
-void BM_RenderReferenceScene(benchmark::State& state) {
+// Runs in a process of its own (Isolated.h), which owns the GL context: the game-scene benchmarks
+// fork for every measurement, and a context made in the parent would not survive into them.
+void MeasureReferenceScene(int quality, bench::IsolatedResult& out) {
     bench::GlContext& gl = bench::GlContext::Get();
     if (!gl.ok) {
-        state.SkipWithError(("no GL context: " + gl.error).c_str());
+        out.error = "no GL context: " + gl.error;
         return;
     }
-    QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
+    QualitySettings::SetQualityLevel(quality);
     World world;
     BuildScene(world);
     for (int i = 0; i < 30; ++i) { // trails and exhaust fill in; shaders settle
@@ -192,25 +199,40 @@ void BM_RenderReferenceScene(benchmark::State& state) {
         gl.renderer.Render(world);
     }
     glFinish();
-    for (auto _ : state) {
+    long frames = 0;
+    double elapsed = 0;
+    auto start = std::chrono::steady_clock::now();
+    while (elapsed < kMeasureSeconds || frames < kMinFrames) {
         world.Step(1.0f / 60);
         gl.renderer.Render(world);
         gl.window.Swap();
         glFinish();
+        ++frames;
+        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     const RenderStats& st = gl.renderer.Stats();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["drawCalls"] = st.drawCalls;
-    state.counters["triangles"] = st.triangles;
+    out.seconds = elapsed;
+    out.counters["fps"] = static_cast<double>(frames) / elapsed;
+    out.counters["drawCalls"] = st.drawCalls;
+    out.counters["triangles"] = st.triangles;
     if (const char* png = std::getenv("HEDGEHOP_RENDER_BENCH_PNG")) {
         int w = 0, h = 0;
         std::string px;
         gl.renderer.Render(world);
-        if (gl.renderer.ReadPixels(w, h, px)) PngWriter::Write(png + std::to_string(state.range(0)) + ".png", w, h, px);
+        if (gl.renderer.ReadPixels(w, h, px)) PngWriter::Write(png + std::to_string(quality) + ".png", w, h, px);
     }
-    QualitySettings::SetQualityLevel(QualitySettings::kBalanced);
+}
+
+void BM_RenderReferenceScene(benchmark::State& state) {
+    int quality = static_cast<int>(state.range(0));
+    bench::IsolatedResult r;
+    for (auto _ : state) {
+        r = bench::RunIsolated([quality](bench::IsolatedResult& out) { MeasureReferenceScene(quality, out); });
+        state.SetIterationTime(r.seconds);
+    }
+    bench::Report(state, r);
 }
 // Quality presets: 1 is what the game uses at every graphics level; 0 and 2 for comparison.
-BENCHMARK(BM_RenderReferenceScene)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_RenderReferenceScene)->Arg(1)->Arg(0)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
