@@ -31,8 +31,8 @@ constexpr Color kCliff = Lit(0x8e8478);
 constexpr Color kCliffDark = Lit(0x6f675e);
 constexpr Color kCliffTop = Lit(0x77a24e);
 
-constexpr Color kWaterDeep = Lit(0x1f7fa6, 0.86f);
-constexpr Color kWaterCrest = Lit(0x6cc6de, 0.86f);
+constexpr Color kWaterDeep = Lit(0x1f7fa6);
+constexpr Color kWaterCrest = Lit(0x6cc6de);
 
 constexpr Color kConifer = Lit(0x2f6e3d);
 constexpr Color kConiferLight = Lit(0x3f8746);

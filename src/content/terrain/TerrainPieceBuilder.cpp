@@ -26,6 +26,7 @@ namespace {
 constexpr int kGroundCells = 24; // 12.5 units a cell
 constexpr int kWaterCells = 15;  // 20 units a cell
 constexpr float kWaterLine = 0.3f; // a water cell is laid where the ground dips below this
+constexpr float kFarSeaReach = 640.0f; // past the fog's end
 constexpr const char* kTerrainColliderTag = "TerrainCollider";
 
 void Kinds(TerrainType type, GroundKind& from, GroundKind& to) {
@@ -91,6 +92,12 @@ bool WaterCell(const TerrainSurface& s, int i, int j) {
     return lowest < kWaterLine;
 }
 
+engine::Color WaterColor(float depth, float crest) {
+    engine::Color deep = pal::Mix(pal::kWaterDeep, pal::kWaterCrest, crest * 0.55f);
+    engine::Color shallow = pal::Mix(pal::kWaterCrest, pal::Lit(0x8fdad8), 0.3f);
+    return pal::Mix(shallow, deep, depth / 5.0f).WithAlpha(1);
+}
+
 std::shared_ptr<engine::Mesh> WaterMesh(const TerrainSurface& s) {
     engine::MeshBuilder b;
     b.SetFaceVariation(0.03f);
@@ -100,11 +107,7 @@ std::shared_ptr<engine::Mesh> WaterMesh(const TerrainSurface& s) {
     };
     auto tri = [&](const Vector3& a, const Vector3& c, const Vector3& d) {
         Vector3 m = (a + c + d) / 3.0f;
-        float depth = -s.Height(m.x, m.z);
-        engine::Color deep = pal::Mix(pal::kWaterDeep, pal::kWaterCrest, (m.y + 0.7f) / 1.4f * 0.55f);
-        engine::Color shallow = pal::Mix(pal::kWaterCrest, pal::Lit(0x8fdad8), 0.3f);
-        engine::Color c0 = pal::Mix(shallow, deep, depth / 5.0f);
-        b.SetColor(c0.WithAlpha(1)).AddTriangleFacing(a, c, d, engine::Vec::Up);
+        b.SetColor(WaterColor(-s.Height(m.x, m.z), (m.y + 0.7f) / 1.4f)).AddTriangleFacing(a, c, d, engine::Vec::Up);
     };
     for (int i = 0; i < kWaterCells; ++i)
         for (int j = 0; j < kWaterCells; ++j) {
@@ -113,6 +116,24 @@ std::shared_ptr<engine::Mesh> WaterMesh(const TerrainSurface& s) {
             tri(p00, p10, p11);
             tri(p00, p11, p01);
         }
+    // Open sea runs on past the sides of a straight piece to the horizon. A corner keeps to its
+    // square: the piece after it lies beside it.
+    if (!s.Frame().IsCorner()) {
+        const int along = kWaterCells;
+        const float reach[] = {TrackFrame::kHalf, 260, 420, kFarSeaReach};
+        for (float side : {-1.0f, 1.0f})
+            for (int i = 0; i < along; ++i) {
+                const float t0 = static_cast<float>(i) / along, t1 = static_cast<float>(i + 1) / along;
+                const Vector3 edge = s.Frame().Position((t0 + t1) * 0.5f, side * (TrackFrame::kHalf - 1));
+                if (s.Height(edge.x, edge.z) > -1) continue; // land or shore at this stretch of the side
+                for (int k = 0; k + 1 < 4; ++k) {
+                    Vector3 a = s.Frame().Position(t0, side * reach[k]), c = s.Frame().Position(t1, side * reach[k]);
+                    Vector3 d = s.Frame().Position(t1, side * reach[k + 1]), e = s.Frame().Position(t0, side * reach[k + 1]);
+                    b.SetColor(WaterColor(9, 0.4f)).AddTriangleFacing(a, c, d, engine::Vec::Up);
+                    b.AddTriangleFacing(a, d, e, engine::Vec::Up);
+                }
+            }
+    }
     if (b.TriangleCount() == 0) return nullptr;
     return b.Build();
 }
@@ -177,7 +198,7 @@ void AddWalls(engine::World& world, engine::GameObject* piece, const TerrainSurf
         const float t0 = static_cast<float>(k) / static_cast<float>(segments);
         const float t1 = static_cast<float>(k + 1) / static_cast<float>(segments);
         const float w = s.Blend((t0 + t1) * 0.5f);
-        const float offset = TerrainSurface::WallOffset(s.From()) * (1 - w) + TerrainSurface::WallOffset(s.To()) * w;
+        const float offset = s.WallOffset(s.From()) * (1 - w) + s.WallOffset(s.To()) * w;
         AddWall(world, piece, frame, t0, t1, -1, offset);
         AddWall(world, piece, frame, t0, t1, 1, offset);
     }
@@ -209,7 +230,6 @@ engine::GameObject* TerrainPieceBuilder::Build(engine::World& world, const Terra
         engine::GameObject* water = Child(world, piece, "Water");
         auto* r = water->AddComponent<engine::MeshRenderer>();
         r->mesh = meshes.water;
-        r->material.color = engine::Color(1, 1, 1, pal::kWaterDeep.a);
         r->castShadows = false;
         if (meshes.foam) {
             engine::GameObject* foam = Child(world, piece, "Foam");

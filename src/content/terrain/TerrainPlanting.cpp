@@ -227,12 +227,23 @@ void TerrainPlanting::PlantCoast() {
 void TerrainPlanting::PlantLandmark() {
     const float side = recipe.seed % 2 == 0 ? 1.0f : -1.0f;
     switch (recipe.landmark) {
-    case Landmark::Lighthouse: Lighthouse(Ground(0.8f, side * 92)); break;
+    case Landmark::Lighthouse: Lighthouse(HighestSpot(0.45f, 0.9f, 40, 130)); break;
     case Landmark::Pier: Pier(0.5f); break;
     case Landmark::Ruins: Ruins(Ground(0.45f, side * 46)); break;
     case Landmark::Windmill: Windmill(Ground(0.8f, side * 72)); break;
     default: break;
     }
+}
+
+Vector3 TerrainPlanting::HighestSpot(float t0, float t1, float v0, float v1) const {
+    Vector3 best = Ground(t1, v1);
+    for (float t = t0; t <= t1; t += 0.025f)
+        for (float a = v0; a <= v1; a += 4)
+            for (float side : {-1.0f, 1.0f}) {
+                Vector3 p = Ground(t, side * a);
+                if (p.y > best.y && Inside(p.x, p.z, 16)) best = p;
+            }
+    return best;
 }
 
 void TerrainPlanting::Lighthouse(const Vector3& at) {

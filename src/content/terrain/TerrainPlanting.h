@@ -40,6 +40,8 @@ private:
     void Pier(float t);
     void Ruins(const engine::Vector3& at);
     void Windmill(const engine::Vector3& at);
+    // The highest ground between t0 and t1 and between v0 and v1 either side of the track.
+    engine::Vector3 HighestSpot(float t0, float t1, float v0, float v1) const;
     // A spot on the ground at (t, v) along the track.
     engine::Vector3 Ground(float t, float v) const;
 

@@ -37,14 +37,45 @@ float Floor(GroundKind k) {
 } // namespace
 
 TerrainSurface::TerrainSurface(GroundKind from, GroundKind to, const TrackFrame& frame, uint32_t seed)
-    : from(from), to(to), frame(frame), noise(seed) {}
+    : from(from), to(to), frame(frame), noise(seed) {
+    if (from == GroundKind::Water && to == GroundKind::Water) PlaceIslands();
+}
 
-float TerrainSurface::WallOffset(GroundKind kind) {
+float TerrainSurface::WallOffset(GroundKind kind) const {
     switch (kind) {
     case GroundKind::Forest: return 44.0f;
     case GroundKind::Desert: return 50.0f;
-    default: return 64.0f;
+    default: return frame.IsCorner() ? 50.0f : 64.0f;
     }
+}
+
+void TerrainSurface::PlaceIslands() {
+    PieceNoise n(noise.Hash(77, 3) * 1e6f);
+    const int wanted = frame.IsCorner() ? 1 : 2 + static_cast<int>(n.Next() * 2.99f);
+    for (int i = 0; i < wanted && islandCount < kMaxIslands; ++i) {
+        const float radius = n.Range(16, 34);
+        const float side = (i % 2 == 0) == (n.Next() < 0.5f) ? 1.0f : -1.0f;
+        const float v = side * n.Range(32 + radius, 112);
+        const float t = n.Range(0.25f, 0.75f);
+        const engine::Vector3 p = frame.Position(t, v);
+        if (p.x > -radius - 8 || p.x < -TrackFrame::kSide + radius + 8 || p.z < radius + 8 ||
+            p.z > TrackFrame::kSide - radius - 8)
+            continue;
+        islands[islandCount++] = {{p.x, p.z}, radius, n.Range(6, 22)};
+    }
+}
+
+float TerrainSurface::IslandHeight(float x, float z) const {
+    float top = 0;
+    for (int i = 0; i < islandCount; ++i) {
+        const Island& island = islands[i];
+        const float d = glm::length(engine::Vector2(x, z) - island.at);
+        const float wobble = 0.8f + 0.4f * noise.Smooth(x * 0.06f + static_cast<float>(i) * 13, z * 0.06f);
+        const float k = 1 - d / (island.radius * wobble);
+        if (k <= 0) continue;
+        top = std::max(top, (island.height - kSeaFloor) * std::pow(k, 0.7f) * std::min(1.0f, k * 3));
+    }
+    return top;
 }
 
 float TerrainSurface::Blend(float t) const { return from == to ? 0.0f : S((t - 0.2f) / 0.6f); }
@@ -72,10 +103,14 @@ float TerrainSurface::KindHeight(GroundKind kind, float x, float z, const TrackP
         return base * (1 + side * f) + (dunes + relief) * f + bend;
     }
     default: {
-        a += (noise.Smooth(x * 0.012f + 7, z * 0.012f) - 0.5f) * 18 * f; // coves and headlands
-        float base = 50 * S((a - 46) / 52) + std::max(0.0f, a - 98) * 0.12f;
-        float relief = (noise.Fractal(x * 0.022f, z * 0.022f) - 0.5f) * 18 * Ramp(a, 58, 100);
-        return base + relief * f;
+        // Open sea over a rippled floor; islands out to the sides; reefs either side of a bend.
+        float floor = (noise.Smooth(x * 0.03f, z * 0.03f) - 0.5f) * 3 * f;
+        float reef = 0;
+        if (frame.IsCorner()) {
+            const float wall = WallOffset(GroundKind::Water);
+            reef = 40 * S((a - (wall - 12)) / 20) * f * (0.8f + 0.4f * noise.Fractal(x * 0.03f, z * 0.03f));
+        }
+        return std::max({floor, reef, IslandHeight(x, z) * f});
     }
     }
 }

@@ -3,7 +3,8 @@
 // kind has a cross profile (a valley for forest, dunes for desert, a strait between cliffs for
 // water) that depends only on the distance from the track at the entry and exit edges, with its
 // relief faded in between, so pieces of a kind join without seams; a transition blends two kinds
-// along the track.
+// along the track. The sea is open, with islands, and reefs where the track bends, so boats and
+// helicopters coming in from the side have room.
 #include <cstdint>
 
 #include "content/terrain/PieceNoise.h"
@@ -28,14 +29,24 @@ public:
     float Share(GroundKind kind, float x, float z) const;
     engine::Color GroundColor(const engine::Vector3& centroid, float upness) const;
     bool HasWater() const { return from == GroundKind::Water || to == GroundKind::Water; }
-    // Distance from the track at which a kind's ground rises above the plane's flying band.
-    static float WallOffset(GroundKind kind);
+    // Distance from the track of the walls that stop a plane leaving it: where a kind's ground
+    // rises above the plane's flying band, or where the reefs of a corner at sea stand.
+    float WallOffset(GroundKind kind) const;
 
     const TrackFrame& Frame() const { return frame; }
     GroundKind From() const { return from; }
     GroundKind To() const { return to; }
 
 private:
+    // An island out in the open sea, clear of the track.
+    struct Island {
+        engine::Vector2 at; // local x, z
+        float radius, height;
+    };
+    static constexpr int kMaxIslands = 4;
+
+    void PlaceIslands();
+    float IslandHeight(float x, float z) const;
     float KindHeight(GroundKind kind, float x, float z, const TrackPoint& p) const;
     float Coast(float x, float z, const TrackPoint& p) const;
     engine::Color KindColor(GroundKind kind, const engine::Vector3& c, float upness, const TrackPoint& p) const;
@@ -43,6 +54,8 @@ private:
     GroundKind from, to;
     TrackFrame frame;
     PieceNoise noise;
+    Island islands[kMaxIslands] = {};
+    int islandCount = 0;
 };
 
 } // namespace content

@@ -146,6 +146,7 @@ TEST_F(TerrainLook, EachKindReadsAsItselfFromTheFollowCamera) {
         {"desert", "DesertStraight1", "DesertStraight2", "DesertRight1", 120, 'r'},
         {"desert-corner", "DesertStraight3", "DesertLeft1", "DesertStraight4", 0, 'r'},
         {"water", "WaterStraight2", "WaterStraight1", "WaterLeft1", 100, 'b'},
+        {"water-corner", "WaterStraight3", "WaterRight1", "WaterStraight2", 0, 'b'},
         {"forest-to-water", "ForestStraight2", "ForestToWater", "WaterStraight3", 60, 'g'},
         {"desert-to-water", "DesertStraight3", "DesertToWater", "WaterStraight2", 60, 'r'},
         {"water-to-forest", "WaterStraight3", "WaterToForest", "ForestStraight5", 60, 'b'},
