@@ -353,6 +353,16 @@ void PlaneMover::CountDistance(float dt) {
     }
 }
 
+// Reading a piece's size walks its mesh: done once per piece, not every frame.
+float PlaneMover::HalfSideOf(engine::GameObject* piece) {
+    for (const PieceSize& p : pieceSizes)
+        if (p.piece == piece) return p.half;
+    PieceSize& slot = pieceSizes[nextPieceSize];
+    nextPieceSize = (nextPieceSize + 1) % static_cast<int>(pieceSizes.size());
+    slot = {piece, TerrainBounds::HalfExtents(piece).z};
+    return slot.half;
+}
+
 // Backstop for a missed or wrong-way corner: once the plane is past the edges of both pieces in
 // use it is over no terrain at all, and it has crashed into the land it flew at.
 void PlaneMover::CheckOffTrack() {
@@ -360,7 +370,7 @@ void PlaneMover::CheckOffTrack() {
     const Vector3 p = transform()->position();
     auto inside = [&](engine::GameObject* piece, const Vector3& center, const Vector3& enter) {
         if (!piece) return false;
-        const float half = TerrainBounds::HalfExtents(piece).z + kOffTrackMargin;
+        const float half = HalfSideOf(piece) + kOffTrackMargin;
         const Vector3 side = glm::cross(upDirection, enter);
         const Vector3 d = Horizontal(p - center);
         return std::fabs(glm::dot(d, enter)) <= half && std::fabs(glm::dot(d, side)) <= half;

@@ -2,6 +2,7 @@
 // The player's flight model: flies the plane along its track, offsets it within the strafe and
 // climb box, banks and pitches it, takes corners on the side the player chose, burns fuel,
 // counts the distance flown and raises the flight tutorials.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -139,11 +140,18 @@ private:
     void CheckStatusTutorials();
     void CountDistance(float dt);
     void CheckOffTrack();
+    float HalfSideOf(engine::GameObject* piece);
     void CheckTurnTutorials();
     void ShowTutorial(const std::string& text);
     bool IsDrunk() const;
     bool HasAutoPilot() const;
 
+    struct PieceSize {
+        engine::GameObject* piece = nullptr;
+        float half = 0;
+    };
+    std::array<PieceSize, 4> pieceSizes{};
+    int nextPieceSize = 0;
     std::vector<engine::MeshRenderer*> blinkRenderers;
     bool blinkVisible = true;
     // The quarter arc of the turn in progress: its centre and radius.
