@@ -28,7 +28,7 @@ constexpr Color kRedRock = Lit(0xb2643c);
 constexpr Color kSeabed = Lit(0xb9b07e);
 constexpr Color kBeach = Lit(0xeedba4);
 constexpr Color kCliff = Lit(0x8e8478);
-constexpr Color kCliffDark = Lit(0x6f675e);
+constexpr Color kCliffDark = Lit(0x857c70);
 constexpr Color kCliffTop = Lit(0x77a24e);
 
 constexpr Color kWaterDeep = Lit(0x1f7fa6);
