@@ -334,6 +334,12 @@ bool UISystem::ScreenPointOf(World& world, const std::string& name, Vector2& pix
     return true;
 }
 
+void UISystem::Reset() {
+    CancelPresses();
+    processedWorld = nullptr;
+    processedFrame = -1;
+}
+
 void UISystem::CancelPresses() {
     for (auto& ptr : pointers) {
         if (ptr.target) ptr.target->OnPressCanceled();

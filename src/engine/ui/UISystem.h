@@ -50,6 +50,8 @@ public:
 
     // Drops all press state (a scene change, a focus loss).
     static void CancelPresses();
+    // Forgets which world and frame were processed (a new world in tests).
+    static void Reset();
 
 private:
     friend class UIWidget;

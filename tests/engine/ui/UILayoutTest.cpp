@@ -24,6 +24,7 @@ protected:
     void SetUp() override {
         Time::Reset();
         Input::Reset();
+        UISystem::Reset();
         Application::screenWidth = 1024; // UI space 1024 x 768
         Application::screenHeight = 768;
     }
