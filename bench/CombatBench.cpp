@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "AllocationCounter.h"
@@ -113,17 +114,20 @@ BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 void BM_CombatAllocationsPerFrame(benchmark::State& state) {
     CombatScene scene;
     for (int i = 0; i < 1200; ++i) scene.Frame(); // every pooled copy has been placed once
-    long frames = 0;
-    bench::AllocationCounter::count = 0;
-    bench::AllocationCounter::enabled = true;
+    long frames = 0, allocs = 0;
+    bench::AllocationCounter::Reset();
     for (auto _ : state) {
+        bench::AllocationCounter::Begin(true);
         scene.Frame();
+        long n = bench::AllocationCounter::End();
+        if (n > 0) bench::AllocationCounter::Keep();
+        allocs += n;
         ++frames;
     }
-    bench::AllocationCounter::enabled = false;
-    state.counters["allocsPerFrame"] =
-        static_cast<double>(bench::AllocationCounter::count.load()) / static_cast<double>(frames ? frames : 1);
-    state.counters["allocs"] = static_cast<double>(bench::AllocationCounter::count.load());
+    for (const auto& site : bench::AllocationCounter::Sites(5))
+        std::fprintf(stderr, "combat allocation site (%ld): %s\n", static_cast<long>(site.count), site.where.c_str());
+    state.counters["allocsPerFrame"] = static_cast<double>(allocs) / static_cast<double>(frames ? frames : 1);
+    state.counters["allocs"] = static_cast<double>(allocs);
     state.counters["coins"] = static_cast<double>(game::CombatTally::coinsCollected);
     state.counters["hits"] = static_cast<double>(game::CombatTally::handicapsHit);
 }

@@ -20,11 +20,14 @@ const TrailPoint& TrailRenderer::Point(int index) const {
     return ring[static_cast<size_t>((first + index) % static_cast<int>(ring.size()))];
 }
 
+void TrailRenderer::EnsureRing() {
+    if (static_cast<int>(ring.size()) == std::max(2, maxPoints)) return;
+    ring.assign(static_cast<size_t>(std::max(2, maxPoints)), TrailPoint{});
+    first = count = 0;
+}
+
 void TrailRenderer::LateUpdate() {
-    if (static_cast<int>(ring.size()) != std::max(2, maxPoints)) {
-        ring.assign(static_cast<size_t>(std::max(2, maxPoints)), TrailPoint{});
-        first = count = 0;
-    }
+    EnsureRing();
     float now = Time::time();
     while (count > 0 && now - Point(0).time > time) {
         first = (first + 1) % static_cast<int>(ring.size());

@@ -32,12 +32,16 @@ public:
     // Oldest first; index 0..PointCount()-1, then the object's current position as the head.
     const TrailPoint& Point(int index) const;
 
+    // The ring is sized when the object is made, so a pooled trail first used mid-run never
+    // allocates; a later change of maxPoints resizes it on the next frame.
+    void Awake() override { EnsureRing(); }
     void OnEnable() override { Clear(); }
     void LateUpdate() override;
 
     static const std::vector<TrailRenderer*>& All() { return all; }
 
 private:
+    void EnsureRing();
     std::vector<TrailPoint> ring;
     int first = 0, count = 0;
     static std::vector<TrailRenderer*> all;

@@ -227,7 +227,7 @@ void ItemHandler::AddFuelRow(const engine::Vector3& p, const engine::Quaternion&
         }
         fuelList[currentFuelListIndex].push_back(entry);
     }
-    ShowTutorial(Globals::tutorialManager.shownFuelAheadTutorial, LanguageHelper::GetFuelAheadTutorialText());
+    ShowTutorial(Globals::tutorialManager.shownFuelAheadTutorial, &LanguageHelper::GetFuelAheadTutorialText);
 }
 
 void ItemHandler::AddCoinRow(const engine::Vector3& p, const engine::Quaternion& rotation, const engine::Vector3& d) {
@@ -418,14 +418,14 @@ void ItemHandler::CollectPowerItem(engine::GameObject* item) {
             audioManager->PowerUpPickPlay();
             if (mode == ShieldMode::AutoPilot) audioManager->SpeedPlay();
         }
-        ShowTutorial(Globals::tutorialManager.shownPowerUpTutorial, LanguageHelper::GetPowerUpTutorialText());
+        ShowTutorial(Globals::tutorialManager.shownPowerUpTutorial, &LanguageHelper::GetPowerUpTutorialText);
     } else {
         // Revive grace: the power-down is taken away but does nothing.
         if (Globals::gameStats.isNewlyReseted) return;
         plane.shieldMode = mode;
         plane.shieldWearOffTimeToBeExtended = true;
         if (audioManager) audioManager->ShieldOffPlay();
-        ShowTutorial(Globals::tutorialManager.shownPowerDownTutorial, LanguageHelper::GetPowerDownTutorialText());
+        ShowTutorial(Globals::tutorialManager.shownPowerDownTutorial, &LanguageHelper::GetPowerDownTutorialText);
     }
 }
 
@@ -439,11 +439,11 @@ void ItemHandler::PlayPickEffect(const engine::Vector3& position) {
     flash->SetActive(true);
 }
 
-void ItemHandler::ShowTutorial(bool& shownFlag, const std::string& text) {
+void ItemHandler::ShowTutorial(bool& shownFlag, const std::string& (*text)()) {
     if (shownFlag) return;
     if (!messageBoxManager) FindReferences();
     if (!messageBoxManager) return; // no box in this scene: the tutorial waits for one
-    messageBoxManager->MoveIn(MessageBoxType::Tutorial, text, LanguageHelper::GetMessageBoxOKText(), false, true, false);
+    messageBoxManager->MoveIn(MessageBoxType::Tutorial, text(), LanguageHelper::GetMessageBoxOKText(), false, true, false);
     shownFlag = true;
     SaveManager::SaveTutorialManager();
 }

@@ -114,7 +114,7 @@ private:
     bool IsPlaneAvailable();
     char RandomCell(std::string_view digits) const;
     // The one-time tutorial box; the flag is set only once the box was shown.
-    void ShowTutorial(bool& shownFlag, const std::string& text);
+    void ShowTutorial(bool& shownFlag, const std::string& (*text)());
 };
 
 } // namespace game
