@@ -40,6 +40,14 @@ bool OnTrack(const engine::GameObject* o) {
 }
 } // namespace
 
+BotPilot::BotPilot(engine::World& world) : world(world) {
+    hazards.reserve(kExpectedObjects);
+    sightings.reserve(kExpectedObjects);
+    lastSightings.reserve(kExpectedObjects);
+    pickups.reserve(kExpectedObjects);
+    colliderScratch.reserve(kExpectedObjects / 8);
+}
+
 bool BotPilot::FindPlane() {
     if (world.SceneLoadCount() != sceneLoads) {
         sceneLoads = world.SceneLoadCount();

@@ -37,7 +37,9 @@ public:
     static constexpr float kMaxHazardSpeed = 800; // a faster jump is a pooled object put in place
     static constexpr float kMinClosingSpeed = 20;
 
-    explicit BotPilot(engine::World& world) : world(world) {}
+    static constexpr size_t kExpectedObjects = 256; // enough that steady flight never grows a list
+
+    explicit BotPilot(engine::World& world);
     void Poll(engine::InputState& state) override;
 
     // What the bot is aiming for this frame, across and up from the track.
