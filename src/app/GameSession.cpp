@@ -116,6 +116,7 @@ void GameSession::Frame(float deltaTime) {
     engine::Audio::Tick(); // keeps a recording in step with the clock through silent stretches
     ++frames;
     TrackScene();
+    TrackGameOver();
     if (options.headless) TrackStartup();
     if (residentKbAfterFirstMinute < 0 && engine::Time::unscaledTime() >= kFirstMinute)
         residentKbAfterFirstMinute = ProcessMemory::ResidentKb();
@@ -127,6 +128,12 @@ void GameSession::TrackStartup() {
     if (firstFrameMs < 0) firstFrameMs = MsSinceProcessStart();
     if (firstMenuFrameMs < 0 && world.ActiveSceneName() == "menuScene")
         firstMenuFrameMs = MsSinceProcessStart();
+}
+
+void GameSession::TrackGameOver() {
+    bool over = world.ActiveSceneName() == "gameScene" && game::Globals::gameState == game::GameState::Over;
+    if (over && !wasOver) ++gameOvers;
+    wasOver = over;
 }
 
 void GameSession::TrackScene() {
@@ -182,6 +189,7 @@ std::string GameSession::SummaryJson() const {
     j["alive"] = plane.isAlive;
     j["difficulty"] = stats.selectedDifficulty;
     j["runs"] = runsStarted;
+    j["gameOvers"] = gameOvers;
     j["restarts"] = bot ? bot->Restarts() : 0;
     j["homeVisits"] = bot ? bot->HomeVisits() : 0;
     j["scenes"] = sceneHistory;

@@ -37,6 +37,7 @@ public:
 
 private:
     void TrackScene();
+    void TrackGameOver();
     void TrackStartup();
     bool SetUpInputFiles();
     static std::string ProfileFolder(const AppOptions& options);
@@ -49,6 +50,8 @@ private:
     std::vector<std::string> sceneHistory;
     long frames = 0;
     int runsStarted = 0;
+    int gameOvers = 0;
+    bool wasOver = false;
     double firstFrameMs = -1;     // wall time from the process's start to the end of the first frame
     double firstMenuFrameMs = -1; // the same to the end of the first menu frame
     // Resident memory once the first minute of frames has run: steady play should stay near it.

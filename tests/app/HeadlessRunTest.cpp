@@ -34,8 +34,8 @@ std::string FreshProfile(const std::string& name) {
 nlohmann::json Summary(const GameRun& r) { return nlohmann::json::parse(r.out, nullptr, false); }
 } // namespace
 
-TEST(HeadlessRun, BotGoesThroughEveryScene) {
-    GameRun r = RunGame("--headless --bot --frames 4000 --seed 3 --profile " + FreshProfile("flow"));
+TEST(HeadlessRun, BotGoesThroughEverySceneToGameOverAndBothWaysOut) {
+    GameRun r = RunGame("--headless --bot --frames 60000 --seed 3 --profile " + FreshProfile("flow"));
     ASSERT_EQ(r.status, 0) << r.out;
     nlohmann::json j = Summary(r);
     ASSERT_FALSE(j.is_discarded()) << r.out;
@@ -46,6 +46,10 @@ TEST(HeadlessRun, BotGoesThroughEveryScene) {
     EXPECT_EQ(start, (std::vector<std::string>{"logoScene", "loadingScene", "mainScene", "loadingScene", "menuScene",
                                                "loadingScene", "gameScene"}));
     EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "mainScene"), 1);
+    EXPECT_GE(j["gameOvers"].get<int>(), 2);
+    EXPECT_GE(j["restarts"].get<int>(), 1);
+    EXPECT_GE(j["homeVisits"].get<int>(), 1);
+    EXPECT_GE(std::count(scenes.begin(), scenes.end(), "menuScene"), 2);
 }
 
 TEST(HeadlessRun, SameSeedSameHashOtherSeedOther) {
