@@ -3,7 +3,10 @@
 // pivot, a position, a size, a depth that orders siblings, and an alpha that multiplies into
 // every widget below it. The position is the object's local position (x, y) and the object's
 // local scale scales the widget and its children about the pivot, so position and scale tweens
-// animate widgets. UI space is 768 units high, origin bottom-left, y up.
+// animate widgets. UI space is 768 units high, origin bottom-left, y up. The parent is the
+// nearest ancestor object with a widget; plain objects in between only group (their transforms
+// are not applied). The first widget on an object owns its rectangle; others on the same object
+// (a Sprite beside a Button) share it.
 #include "engine/math/Mathf.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UIRect.h"
