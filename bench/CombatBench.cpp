@@ -29,12 +29,13 @@ constexpr float kPlaneSpeed = 160.0f;
 
 // Flies straight along +z, weaving through the lanes, and never dies.
 class BenchFlyer : public engine::Component {
-public:
+  public:
     float t = 0;
     void Update() override {
         t += engine::Time::deltaTime();
         engine::Vector3 p = transform()->position();
-        transform()->SetPosition({9.0f * std::sin(t * 1.3f), 10 + 4.0f * std::sin(t * 0.7f), p.z + kPlaneSpeed * engine::Time::deltaTime()});
+        transform()->SetPosition({9.0f * std::sin(t * 1.3f), 10 + 4.0f * std::sin(t * 0.7f),
+                                  p.z + kPlaneSpeed * engine::Time::deltaTime()});
         game::Globals::selectedPlane.isAlive = true;
         game::Globals::selectedPlane.currentHealth = game::Globals::selectedPlane.maxHealth;
         game::Globals::selectedPlane.damageLeft = game::Globals::selectedPlane.damageRight = 0;
@@ -67,8 +68,10 @@ struct CombatScene {
         plane->transform()->SetPosition({0, 10, 0});
         plane->AddComponent<BenchFlyer>();
         content::AddPlaneCombat(plane);
-        for (auto& piece : pieces) piece = BuildPiece();
-        for (int i = 0; i < 2; ++i) LayNext();
+        for (auto& piece : pieces)
+            piece = BuildPiece();
+        for (int i = 0; i < 2; ++i)
+            LayNext();
     }
 
     engine::GameObject* BuildPiece() {
@@ -76,9 +79,12 @@ struct CombatScene {
         engine::GameObject* markers = world.CreateObject("Items", piece->transform());
         const char* names[] = {"Fuel456", "Coin123456789", "Gem5", "PowerUp258", "Coin789"};
         for (int i = 0; i < 5; ++i)
-            world.CreateObject(names[i], markers->transform())->transform()->SetLocalPosition({0, 10, 40.0f + 50 * i});
+            world.CreateObject(names[i], markers->transform())
+                ->transform()
+                ->SetLocalPosition({0, 10, 40.0f + 50 * i});
         engine::GameObject* positions = world.CreateObject("HandicapPositions", piece->transform());
-        const char* kinds[] = {"Turret", "Rock", "Kamikaze", "MissileLauncher", "Wall", "Helicopter", "Bridge", "Yacht"};
+        const char* kinds[] = {"Turret", "Rock",       "Kamikaze", "MissileLauncher",
+                               "Wall",   "Helicopter", "Bridge",   "Yacht"};
         for (int i = 0; i < 8; ++i) {
             engine::GameObject* m = world.CreateObject("Marker", positions->transform());
             m->tag = kinds[i];
@@ -104,8 +110,10 @@ struct CombatScene {
 
 void BM_CombatFrame(benchmark::State& state) {
     CombatScene scene;
-    for (int i = 0; i < 1200; ++i) scene.Frame();
-    for (auto _ : state) scene.Frame();
+    for (int i = 0; i < 1200; ++i)
+        scene.Frame();
+    for (auto _ : state)
+        scene.Frame();
     state.counters["piecesLaid"] = scene.laid;
     state.counters["shells"] = static_cast<double>(game::CombatTally::shellsFired);
 }
@@ -113,7 +121,8 @@ BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 void BM_CombatAllocationsPerFrame(benchmark::State& state) {
     CombatScene scene;
-    for (int i = 0; i < 1200; ++i) scene.Frame(); // every pooled copy has been placed once
+    for (int i = 0; i < 1200; ++i)
+        scene.Frame(); // every pooled copy has been placed once
     long frames = 0, allocs = 0;
     bench::AllocationCounter::Reset();
     for (auto _ : state) {
@@ -125,7 +134,8 @@ void BM_CombatAllocationsPerFrame(benchmark::State& state) {
         ++frames;
     }
     for (const auto& site : bench::AllocationCounter::Sites(5))
-        std::fprintf(stderr, "combat allocation site (%ld): %s\n", static_cast<long>(site.count), site.where.c_str());
+        std::fprintf(stderr, "combat allocation site (%ld): %s\n", static_cast<long>(site.count),
+                     site.where.c_str());
     state.counters["allocsPerFrame"] = static_cast<double>(allocs) / static_cast<double>(frames ? frames : 1);
     state.counters["allocs"] = static_cast<double>(allocs);
     state.counters["coins"] = static_cast<double>(game::CombatTally::coinsCollected);

@@ -30,7 +30,7 @@ using engine::Vector3;
 
 // The stand-in plane: flies along +z at the track's height and drags the camera behind it.
 class GalleryFlyer : public engine::Component {
-public:
+  public:
     float speed = 120;
     float weave = 0;
     engine::Transform* cam = nullptr;
@@ -55,7 +55,8 @@ GameObject* Ground(engine::World& w, const engine::Color& color) {
     b.SetFaceVariation(0.05f);
     b.SetColor(color);
     for (int i = 0; i < 16; ++i)
-        for (int j = 0; j < 4; ++j) b.AddBox({60, 1, 100}, {-90.0f + 60 * j, -0.5f, 100.0f * i});
+        for (int j = 0; j < 4; ++j)
+            b.AddBox({60, 1, 100}, {-90.0f + 60 * j, -0.5f, 100.0f * i});
     GameObject* g = w.CreateObject("Ground");
     auto* r = g->AddComponent<engine::MeshRenderer>();
     r->mesh = b.Build();
@@ -132,8 +133,11 @@ int main(int argc, char** argv) {
         GameObject* markers = world.CreateObject("Items", piece->transform());
         const char* names[] = {"Coin4", "Fuel6", "Gem9", "PowerUp7", "Coin6", "PowerUp3"};
         for (int i = 0; i < 6; ++i)
-            world.CreateObject(names[i], markers->transform())->transform()->SetLocalPosition({0, ground, 140.0f + 60 * i});
-        handler->fuelRespawnElapsedTime = handler->gemRespawnElapsedTime = handler->powerUpRespawnElapsedTime = 100;
+            world.CreateObject(names[i], markers->transform())
+                ->transform()
+                ->SetLocalPosition({0, ground, 140.0f + 60 * i});
+        handler->fuelRespawnElapsedTime = handler->gemRespawnElapsedTime =
+            handler->powerUpRespawnElapsedTime = 100;
         handler->PutItemsOn(piece, {0, 0, 1}, {1, 0, 0});
         flyer->speed = 20;
         // The full set of power items in a row beside the track, for a look at each icon.
@@ -184,7 +188,8 @@ int main(int argc, char** argv) {
         game::Globals::selectedPlane.shieldWearOffTimeToBeExtended = true;
     } else if (shot == "explosion") {
         flyer->speed = 5;
-        for (int i = 0; i < 3; ++i) handicaps->PlayExplosion({-10.0f + 10 * i, ground + 2, 60.0f + 12 * i});
+        for (int i = 0; i < 3; ++i)
+            handicaps->PlayExplosion({-10.0f + 10 * i, ground + 2, 60.0f + 12 * i});
         frames = std::min(frames, 12L);
     } else {
         std::fprintf(stderr, "unknown shot \"%s\"\n", shot.c_str());

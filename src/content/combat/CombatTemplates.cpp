@@ -50,8 +50,8 @@ constexpr float g = kGroundDepth;
 struct HandicapSpec {
     const char* tag;
     int copies;
-    int price;      // taken from the placement budget
-    float damage;   // before the difficulty coefficient and armor
+    int price;    // taken from the placement budget
+    float damage; // before the difficulty coefficient and armor
     game::HandicapType type;
 };
 
@@ -72,10 +72,12 @@ constexpr float kTurretInterval = 0.3f;
 constexpr float kTurretReach = 800;
 constexpr float kMissileDamage = 18;
 
-std::string HandicapPath(const char* tag) { return std::string("Handicaps/") + tag; }
+std::string HandicapPath(const char* tag) {
+    return std::string("Handicaps/") + tag;
+}
 
-engine::MeshRenderer* Show(GameObject* o, const SharedMesh& mesh, const engine::Color& tint = engine::Color::White(),
-                           float emission = 0) {
+engine::MeshRenderer* Show(GameObject* o, const SharedMesh& mesh,
+                           const engine::Color& tint = engine::Color::White(), float emission = 0) {
     auto* r = o->AddComponent<engine::MeshRenderer>();
     r->mesh = mesh;
     r->material.color = tint;
@@ -112,8 +114,9 @@ engine::SphereCollider* Ball(GameObject* o, float radius, const Vector3& center 
 }
 
 // A one-shot burst of sparks or smoke that the effect's pulse starts each time it is placed.
-engine::ParticleSystem* Burst(GameObject* o, int count, engine::Color start, engine::Color mid, engine::Color end,
-                              engine::Vector2 life, engine::Vector2 speed, engine::Vector2 size, bool additive) {
+engine::ParticleSystem* Burst(GameObject* o, int count, engine::Color start, engine::Color mid,
+                              engine::Color end, engine::Vector2 life, engine::Vector2 speed,
+                              engine::Vector2 size, bool additive) {
     auto* p = o->AddComponent<engine::ParticleSystem>();
     p->maxParticles = count + 4;
     p->looping = false;
@@ -155,7 +158,10 @@ void RegisterItems(World& w) {
         Show(o, FuelCanMesh(), engine::Color::White(), 0.1f);
         return o;
     });
-    struct Back { const char* path; engine::Color tint; };
+    struct Back {
+        const char* path;
+        engine::Color tint;
+    };
     for (const Back& b : {Back{"Items/BackYellow", pal::kBackYellow}, Back{"Items/BackRed", pal::kBackRed},
                           Back{"Items/BackGreen", pal::kBackGreen}}) {
         engine::Color tint = b.tint;
@@ -167,7 +173,11 @@ void RegisterItems(World& w) {
             return o;
         });
     }
-    struct Power { const char* tag; SharedMesh (*mesh)(); engine::Color halo; };
+    struct Power {
+        const char* tag;
+        SharedMesh (*mesh)();
+        engine::Color halo;
+    };
     const Power powers[] = {
         {"PowerUpInvulnerability", InvulnerabilityMesh, pal::kWhite},
         {"PowerUpSpeedyPilot", AutoPilotMesh, pal::kAutoPilotGreen},
@@ -216,8 +226,9 @@ void RegisterItems(World& w) {
         auto* fire = Burst(Child(o, "Fire"), 26, pal::kFlashYellow, pal::kFireOrange.WithAlpha(0.9f),
                            engine::Color(0.5f, 0.1f, 0.05f, 0), {0.35f, 0.7f}, {6, 18}, {1.5f, 3.0f}, true);
         fire->drag = 2.5f;
-        auto* smoke = Burst(Child(o, "Smoke"), 14, pal::kSmokeGrey.WithAlpha(0.8f), pal::kSmokeGrey.WithAlpha(0.5f),
-                            pal::kRockDark.WithAlpha(0), {0.9f, 1.5f}, {2, 6}, {2.0f, 3.5f}, false);
+        auto* smoke =
+            Burst(Child(o, "Smoke"), 14, pal::kSmokeGrey.WithAlpha(0.8f), pal::kSmokeGrey.WithAlpha(0.5f),
+                  pal::kRockDark.WithAlpha(0), {0.9f, 1.5f}, {2, 6}, {2.0f, 3.5f}, false);
         smoke->endSizeFactor = 2.8f;
         smoke->gravity = {0, 4, 0};
         smoke->drag = 1.5f;
@@ -276,7 +287,8 @@ void RegisterHandicaps(World& w) {
         flash->material.unlit = true;
         flash->castShadows = false;
         Burst(muzzle, 6, pal::kFlashYellow, pal::kFireOrange.WithAlpha(0.7f), pal::kSmokeGrey.WithAlpha(0),
-              {0.1f, 0.2f}, {4, 9}, {0.3f, 0.6f}, true)->shape = engine::ParticleShape::Cone;
+              {0.1f, 0.2f}, {4, 9}, {0.3f, 0.6f}, true)
+            ->shape = engine::ParticleShape::Cone;
         auto* pulse = muzzle->AddComponent<game::EffectPulse>();
         pulse->duration = 0.08f;
         pulse->linger = 0.2f;
@@ -303,7 +315,8 @@ void RegisterHandicaps(World& w) {
         Show(body, KamikazeMesh());
         Box(o, {12.5f, 2.6f, 9.5f}, {0, 0, 0.6f});
         for (float x : {-3.2f, 3.2f}) {
-            auto* r = Show(Child(o, "Exclamation", {x * 1.35f, 3.4f, 0.6f}), ExclamationMesh(), engine::Color::White(), 0.9f);
+            auto* r = Show(Child(o, "Exclamation", {x * 1.35f, 3.4f, 0.6f}), ExclamationMesh(),
+                           engine::Color::White(), 0.9f);
             r->material.unlit = true;
             r->castShadows = false;
         }
@@ -419,7 +432,8 @@ void AddPools(GameObject* mainManager) {
     RegisterCombatTemplates(*mainManager->world());
     // Handicaps first: the main manager creates and resets the pools in component order.
     auto* handicaps = mainManager->AddComponent<game::HandicapPoolManager>();
-    for (const HandicapSpec& s : kHandicaps) handicaps->handicapTemplates.push_back({HandicapPath(s.tag), s.copies});
+    for (const HandicapSpec& s : kHandicaps)
+        handicaps->handicapTemplates.push_back({HandicapPath(s.tag), s.copies});
     handicaps->turretAmmoTemplate = kTurretAmmo;
     handicaps->missileAmmoTemplate = kMissile;
     handicaps->explosionTemplate = kExplosion;
@@ -427,10 +441,10 @@ void AddPools(GameObject* mainManager) {
     items->fuelTemplate = "Items/Fuel";
     items->coinTemplate = "Items/Coin";
     items->gemTemplate = "Items/Gem";
-    items->powerUpTemplateList = {"Items/PowerUpInvulnerability", "Items/PowerUpSpeedyPilot", "Items/PowerUpMagnet",
-                                  "Items/PowerUpDoubleScore"};
-    items->powerDownTemplateList = {"Items/PowerDownHalfScore", "Items/PowerDownDrunk", "Items/PowerDownSkull",
-                                    "Items/PowerDownRepel"};
+    items->powerUpTemplateList = {"Items/PowerUpInvulnerability", "Items/PowerUpSpeedyPilot",
+                                  "Items/PowerUpMagnet", "Items/PowerUpDoubleScore"};
+    items->powerDownTemplateList = {"Items/PowerDownHalfScore", "Items/PowerDownDrunk",
+                                    "Items/PowerDownSkull", "Items/PowerDownRepel"};
     items->backYellowTemplate = "Items/BackYellow";
     items->backRedTemplate = "Items/BackRed";
     items->backGreenTemplate = "Items/BackGreen";
@@ -456,7 +470,8 @@ void AddPlaneCombat(GameObject* plane) {
     r->castShadows = false;
     bubble->SetActive(false);
     if (!plane->GetComponent<engine::Rigidbody>()) plane->AddComponent<engine::Rigidbody>();
-    if (!plane->GetComponent<engine::Collider>()) plane->AddComponent<engine::SphereCollider>()->radius = 1.8f;
+    if (!plane->GetComponent<engine::Collider>())
+        plane->AddComponent<engine::SphereCollider>()->radius = 1.8f;
     plane->AddComponent<game::ColliderHandler>();
     plane->AddComponent<game::ShieldHandler>();
 }

@@ -61,8 +61,10 @@ SharedMesh BridgeMesh() {
         b.SetFaceVariation(0.08f);
         const float deckBottom = 2.0f, deckTop = 4.5f, half = 24.0f;
         b.SetColor(pal::kStone);
-        for (float x : {-half + 2.5f, half - 2.5f}) b.AddBox({5, deckTop + g, 6}, {x, (deckTop - g) * 0.5f, 0});
-        b.SetColor(pal::kRockDark).AddBox({2 * half, deckTop - deckBottom, 7}, {0, (deckTop + deckBottom) * 0.5f, 0});
+        for (float x : {-half + 2.5f, half - 2.5f})
+            b.AddBox({5, deckTop + g, 6}, {x, (deckTop - g) * 0.5f, 0});
+        b.SetColor(pal::kRockDark)
+            .AddBox({2 * half, deckTop - deckBottom, 7}, {0, (deckTop + deckBottom) * 0.5f, 0});
         b.SetColor(pal::kHazardYellow).AddBox({2 * half - 10, 0.4f, 7.2f}, {0, deckBottom + 0.3f, 0});
         // Truss over the deck.
         b.SetColor(pal::kBridgeSteel);
@@ -227,7 +229,7 @@ SharedMesh YachtMesh() {
         MeshBuilder b;
         b.SetFaceVariation(0.06f);
         // Hull outline seen from above, extruded downward as a slab, pointed bow along +z.
-        std::vector<Vector2> hull = {{0, 9.0f}, {2.6f, 4.0f}, {3.0f, -1.0f}, {2.8f, -7.0f},
+        std::vector<Vector2> hull = {{0, 9.0f},      {2.6f, 4.0f},   {3.0f, -1.0f}, {2.8f, -7.0f},
                                      {-2.8f, -7.0f}, {-3.0f, -1.0f}, {-2.6f, 4.0f}};
         b.SetTransform({0, -g + 0.8f, 0}, {90, 0, 0});
         b.SetColor(pal::kYachtHull).AddExtrusion(hull, 2.4f);

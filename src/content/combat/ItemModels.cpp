@@ -49,7 +49,9 @@ void Ring(MeshBuilder& b, float inner, float outer, float depth, int segments) {
     }
 }
 
-SharedMesh Build(MeshBuilder& b) { return b.Build(); }
+SharedMesh Build(MeshBuilder& b) {
+    return b.Build();
+}
 
 } // namespace
 
@@ -124,8 +126,8 @@ SharedMesh InvulnerabilityMesh() {
     static SharedMesh mesh = [] {
         MeshBuilder b;
         b.SetFaceVariation(0.05f);
-        std::vector<Vector2> shield = {{-1.7f, 1.6f}, {0, 2.0f},    {1.7f, 1.6f}, {1.6f, 0.2f},
-                                       {1.1f, -1.0f}, {0, -2.1f},   {-1.1f, -1.0f}, {-1.6f, 0.2f}};
+        std::vector<Vector2> shield = {{-1.7f, 1.6f}, {0, 2.0f},  {1.7f, 1.6f},   {1.6f, 0.2f},
+                                       {1.1f, -1.0f}, {0, -2.1f}, {-1.1f, -1.0f}, {-1.6f, 0.2f}};
         b.SetColor(pal::kMetal).AddExtrusion(shield, 0.5f);
         b.SetColor(pal::kWhite).AddBox({0.5f, 2.6f, 0.7f}, {0, 0, 0});
         b.SetColor(pal::kWhite).AddBox({2.2f, 0.5f, 0.7f}, {0, 0.5f, 0});
@@ -138,7 +140,8 @@ SharedMesh AutoPilotMesh() {
     static SharedMesh mesh = [] {
         MeshBuilder b;
         b.SetFaceVariation(0.05f);
-        std::vector<Vector2> chevron = {{-1.6f, -0.4f}, {0, 1.0f}, {1.6f, -0.4f}, {1.6f, -1.3f}, {0, 0.1f}, {-1.6f, -1.3f}};
+        std::vector<Vector2> chevron = {{-1.6f, -0.4f}, {0, 1.0f}, {1.6f, -0.4f},
+                                        {1.6f, -1.3f},  {0, 0.1f}, {-1.6f, -1.3f}};
         b.SetColor(pal::kAutoPilotGreen).AddExtrusion(chevron, 0.55f, {0, 0.55f, 0});
         b.SetColor(pal::kWhite).AddExtrusion(chevron, 0.55f, {0, -0.9f, 0});
         return Build(b);
@@ -154,7 +157,8 @@ SharedMesh MagnetMesh() {
         std::vector<Vector2> shoe = Arc(1.9f, 0, engine::Mathf::PI, 10);
         std::vector<Vector2> inner = Arc(0.85f, engine::Mathf::PI, 0, 8);
         shoe.insert(shoe.end(), inner.begin(), inner.end());
-        for (auto& p : shoe) p.y += 0.2f;
+        for (auto& p : shoe)
+            p.y += 0.2f;
         b.SetColor(pal::kMagnetCyan).AddExtrusion(shoe, 0.7f);
         b.SetColor(pal::kMagnetCyan).AddBox({1.05f, 1.2f, 0.7f}, {-1.37f, -0.4f, 0});
         b.SetColor(pal::kMagnetCyan).AddBox({1.05f, 1.2f, 0.7f}, {1.37f, -0.4f, 0});

@@ -18,13 +18,13 @@ namespace {
 namespace pal = palette;
 
 constexpr float kPanelWidth = 250, kPanelHeight = 66;
-constexpr float kPanelY = 150;     // above the middle of the screen, clear of the plane
-constexpr float kHiddenX = -1200;  // the shield handler parks them off screen at once
+constexpr float kPanelY = 150;    // above the middle of the screen, clear of the plane
+constexpr float kHiddenX = -1200; // the shield handler parks them off screen at once
 constexpr float kMargin = 12;
 
 struct PanelSpec {
-    const char* suffix;   // the panel is "panel" + suffix, its bar "prog" + suffix
-    const char* nameKey;  // text of the mode's name
+    const char* suffix;  // the panel is "panel" + suffix, its bar "prog" + suffix
+    const char* nameKey; // text of the mode's name
     engine::Color color;
 };
 
@@ -87,7 +87,8 @@ void BuildPanel(engine::World& world, engine::Transform* parent, const PanelSpec
 
 void BuildShieldPanels(engine::World& world, engine::Transform* parent) {
     if (!parent) parent = world.CreateObject("Shield Panels")->AddComponent<engine::Panel>()->transform();
-    for (const PanelSpec& spec : kPanels) BuildPanel(world, parent, spec);
+    for (const PanelSpec& spec : kPanels)
+        BuildPanel(world, parent, spec);
 }
 
 } // namespace content

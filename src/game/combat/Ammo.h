@@ -13,7 +13,8 @@ struct Ammo {
     engine::Vector3 direction{0};
 
     Ammo() = default;
-    Ammo(engine::Transform* ammoTransform, const engine::Vector3& dir) : ammoTrans(ammoTransform), direction(dir) {}
+    Ammo(engine::Transform* ammoTransform, const engine::Vector3& dir)
+        : ammoTrans(ammoTransform), direction(dir) {}
 };
 
 } // namespace game

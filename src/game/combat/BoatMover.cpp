@@ -15,8 +15,8 @@ void BoatMover::Awake() {
     if (boatWakeTemplate.empty() || boatWake) return;
     // Made once, when the pooled boat is created.
     engine::Transform* point = boatTrans->Find("WakePoint");
-    boatWake = gameObject()->world()->Instantiate(boatWakeTemplate, engine::Vector3(0), engine::Quat::Identity(),
-                                                   point ? point : boatTrans);
+    boatWake = gameObject()->world()->Instantiate(boatWakeTemplate, engine::Vector3(0),
+                                                  engine::Quat::Identity(), point ? point : boatTrans);
     if (boatWake) {
         boatWake->transform()->SetLocalPosition(engine::Vector3(0));
         boatWake->transform()->SetLocalRotation(engine::Quat::Euler(0, 180, 0)); // foam streams astern
@@ -48,7 +48,8 @@ void BoatMover::Update() {
     float s = plane.Speed();
     engine::Vector3 planePos = plane.Position(), look = plane.LookDirection();
     engine::Vector3 boatPos = boatTrans->position();
-    engine::Vector3 target{planePos.x + look.x * s * kTargetLeadTime, boatPos.y, planePos.z + look.z * s * kTargetLeadTime};
+    engine::Vector3 target{planePos.x + look.x * s * kTargetLeadTime, boatPos.y,
+                           planePos.z + look.z * s * kTargetLeadTime};
     float speed = BoatSpeed(s, engine::Vec::Distance(boatPos, planePos));
     engine::Vector3 step = engine::Vec::Normalized(target - boatPos) * speed * dt;
     step.y = 0;

@@ -15,7 +15,7 @@ namespace game {
 class AudioManager;
 
 class BoatMover : public engine::Component {
-public:
+  public:
     static constexpr float kTargetLeadTime = 1.5f;
     static constexpr float kLookLeadTime = 3.5f;
     static constexpr float kSpeedBase = 230.0f;
@@ -36,7 +36,7 @@ public:
     // Speed toward the target for a plane at this distance and speed.
     static float BoatSpeed(float planeSpeed, float distance);
 
-private:
+  private:
     void Initialize();
 };
 

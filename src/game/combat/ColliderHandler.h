@@ -13,7 +13,7 @@ class HandicapHandler;
 class HandicapPoolManager;
 
 class ColliderHandler : public engine::Component {
-public:
+  public:
     static constexpr float kHitShake = 0.03f;
     static constexpr float kHitSideOffset = 2.0f;
 
@@ -28,7 +28,7 @@ public:
     void Start() override;
     void OnTriggerEnter(engine::GameObject* other) override;
 
-private:
+  private:
     void StopPlane();
     void ShakeAndSound();
     void Explode(bool right);

@@ -22,7 +22,9 @@ constexpr float kMoveCost = 0.08f;
 constexpr float kCoinGain = 1, kGemGain = 8, kFuelGain = 6, kPowerUpGain = 4, kPowerDownGain = -12;
 constexpr float kPickReachX = 3.0f, kPickReachY = 2.6f;
 
-bool IsPlaced(const engine::GameObject* o) { return o && o->activeInHierarchy() && !PoolParking::IsFree(o); }
+bool IsPlaced(const engine::GameObject* o) {
+    return o && o->activeInHierarchy() && !PoolParking::IsFree(o);
+}
 
 // Half extent of a box along an axis, from its rotated, scaled half sizes.
 float Extent(const engine::Transform* t, const engine::Vector3& half, const engine::Vector3& axis) {
@@ -55,8 +57,10 @@ void CombatRadar::AddThreat(const LaneFrame& f, engine::GameObject* o, const eng
     if (!c) return;
     const engine::Transform* t = o->transform();
     engine::Vector3 half{0};
-    if (auto* box = dynamic_cast<const engine::BoxCollider*>(c)) half = box->size * 0.5f;
-    else if (auto* ball = dynamic_cast<const engine::SphereCollider*>(c)) half = engine::Vector3(ball->radius);
+    if (auto* box = dynamic_cast<const engine::BoxCollider*>(c))
+        half = box->size * 0.5f;
+    else if (auto* ball = dynamic_cast<const engine::SphereCollider*>(c))
+        half = engine::Vector3(ball->radius);
     engine::Vector3 rel = t->TransformPoint(c->center) - f.position;
     float ahead = glm::dot(rel, f.forward), depth = Extent(t, half, f.forward);
     if (ahead + depth < 0 || ahead - depth > kThreatRange) return;
@@ -69,7 +73,8 @@ void CombatRadar::AddThreat(const LaneFrame& f, engine::GameObject* o, const eng
     }
     threats[threatCount++] = {glm::dot(rel, f.right), glm::dot(rel, f.up),
                               Extent(t, half, f.right) + f.planeHalfWidth + kSafetyMargin,
-                              Extent(t, half, f.up) + f.planeHalfHeight + kSafetyMargin, std::max(0.0f, ahead - depth)};
+                              Extent(t, half, f.up) + f.planeHalfHeight + kSafetyMargin,
+                              std::max(0.0f, ahead - depth)};
 }
 
 void CombatRadar::AddPickup(const LaneFrame& f, const engine::GameObject* o, float value) {
@@ -87,25 +92,31 @@ void CombatRadar::Gather(const LaneFrame& f) {
         for (const auto& slot : handicaps->handicapList)
             for (const auto& h : slot) {
                 engine::Vector3 v(0);
-                if (auto* diver = h.object ? h.object->GetComponent<KamikazeDiver>() : nullptr; diver && diver->charging)
+                if (auto* diver = h.object ? h.object->GetComponent<KamikazeDiver>() : nullptr;
+                    diver && diver->charging)
                     v = diver->heading * diver->speed;
                 AddThreat(f, h.object, v);
             }
     if (pool) {
-        for (engine::GameObject* m : pool->missileAmmoPool) AddThreat(f, m);
+        for (engine::GameObject* m : pool->missileAmmoPool)
+            AddThreat(f, m);
         for (engine::GameObject* s : pool->turretAmmoPool)
             if (IsPlaced(s)) AddThreat(f, s, s->transform()->forward() * kShellSpeed);
     }
     if (!items) return;
     for (const auto& slot : items->coinList)
-        for (const PlacedItem& e : slot) AddPickup(f, e.item, kCoinGain);
+        for (const PlacedItem& e : slot)
+            AddPickup(f, e.item, kCoinGain);
     for (const auto& slot : items->gemList)
-        for (const PlacedItem& e : slot) AddPickup(f, e.item, kGemGain);
+        for (const PlacedItem& e : slot)
+            AddPickup(f, e.item, kGemGain);
     for (const auto& slot : items->fuelList)
-        for (const PlacedItem& e : slot) AddPickup(f, e.item, f.wantsFuel ? kFuelGain : kCoinGain);
+        for (const PlacedItem& e : slot)
+            AddPickup(f, e.item, f.wantsFuel ? kFuelGain : kCoinGain);
     for (const auto& slot : items->powerUpList)
         for (const PlacedItem& e : slot)
-            if (e.item) AddPickup(f, e.item, e.item->tag.rfind("PowerUp", 0) == 0 ? kPowerUpGain : kPowerDownGain);
+            if (e.item)
+                AddPickup(f, e.item, e.item->tag.rfind("PowerUp", 0) == 0 ? kPowerUpGain : kPowerDownGain);
 }
 
 float CombatRadar::Score(const LaneFrame&, float dx, float dy) const {

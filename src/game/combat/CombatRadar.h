@@ -18,8 +18,8 @@ class HandicapPoolManager;
 class ItemHandler;
 
 struct LaneChoice {
-    float strafe = 0;     // target sideways offset from the track, units
-    float elevation = 0;  // target height offset from the track, units
+    float strafe = 0;    // target sideways offset from the track, units
+    float elevation = 0; // target height offset from the track, units
     bool threatAhead = false;
     float threatDistance = 0; // to the nearest threat in the plane's present path
 };
@@ -30,16 +30,16 @@ struct LaneFrame {
     engine::Vector3 forward{0, 0, 1};
     engine::Vector3 right{1, 0, 0};
     engine::Vector3 up{0, 1, 0};
-    float strafe = 0, elevation = 0; // where the plane is now in its box
+    float strafe = 0, elevation = 0;       // where the plane is now in its box
     float minStrafe = -10, maxStrafe = 10; // a corner ahead narrows this to its side
     float maxElevation = 5.5f;
     float planeHalfWidth = 4.5f, planeHalfHeight = 1.5f;
-    float speed = 150;               // forward speed, units per second
+    float speed = 150; // forward speed, units per second
     bool wantsFuel = true;
 };
 
 class CombatRadar {
-public:
+  public:
     static constexpr float kThreatRange = 260;
     static constexpr float kPickupRange = 170;
     static constexpr float kSafetyMargin = 1.5f;
@@ -53,7 +53,7 @@ public:
     int ThreatCount() const { return threatCount; }
     int PickupCount() const { return pickupCount; }
 
-private:
+  private:
     // A threat seen from the plane: its centre across and up, how far it reaches either way
     // (the plane's own size included) and how far ahead it is.
     struct Threat {
@@ -66,7 +66,8 @@ private:
     void FindReferences(engine::World& world);
     void Gather(const LaneFrame& f);
     // A moving threat is judged where it will cross the plane's path.
-    void AddThreat(const LaneFrame& f, engine::GameObject* o, const engine::Vector3& velocity = engine::Vector3(0));
+    void AddThreat(const LaneFrame& f, engine::GameObject* o,
+                   const engine::Vector3& velocity = engine::Vector3(0));
     void AddPickup(const LaneFrame& f, const engine::GameObject* o, float value);
     float Score(const LaneFrame& f, float dx, float dy) const;
 

@@ -39,17 +39,28 @@ void CombatTally::Reset() {
 
 const char* CombatTally::HandicapName(HandicapType type) {
     switch (type) {
-    case HandicapType::None: return "none";
-    case HandicapType::Terrain: return "terrain";
-    case HandicapType::Rock: return "rock";
-    case HandicapType::Helicopter: return "helicopter";
-    case HandicapType::Bridge: return "bridge";
-    case HandicapType::Kamikaze: return "kamikaze";
-    case HandicapType::Missile: return "missile";
-    case HandicapType::Turret: return "turret";
-    case HandicapType::TurretAmmo: return "turretAmmo";
-    case HandicapType::Yacht: return "yacht";
-    case HandicapType::Wall: return "wall";
+    case HandicapType::None:
+        return "none";
+    case HandicapType::Terrain:
+        return "terrain";
+    case HandicapType::Rock:
+        return "rock";
+    case HandicapType::Helicopter:
+        return "helicopter";
+    case HandicapType::Bridge:
+        return "bridge";
+    case HandicapType::Kamikaze:
+        return "kamikaze";
+    case HandicapType::Missile:
+        return "missile";
+    case HandicapType::Turret:
+        return "turret";
+    case HandicapType::TurretAmmo:
+        return "turretAmmo";
+    case HandicapType::Yacht:
+        return "yacht";
+    case HandicapType::Wall:
+        return "wall";
     }
     return "unknown";
 }

@@ -24,7 +24,7 @@ struct CombatTally {
     static int64_t powerItemsCollected;
     static int64_t shellsFired;
     static int64_t missilesLaunched;
-    static int64_t pooledAtStart; // copies made by the pools when they were created
+    static int64_t pooledAtStart;     // copies made by the pools when they were created
     static constexpr int kKinds = 11; // HandicapType members
     static std::array<int64_t, kKinds> hitsByKind;
     static std::array<int64_t, kKinds> deathsByKind; // what the plane hit last when it died

@@ -9,18 +9,18 @@
 namespace engine {
 class MeshRenderer;
 class ParticleSystem;
-}
+} // namespace engine
 
 namespace game {
 
 class EffectPulse : public engine::Component {
-public:
+  public:
     float duration = 0.3f; // the flash itself
     float linger = 0;      // seconds the object stays for its particles; the flash's time if less
     float startScale = 0.4f;
     float endScale = 1.6f;
     float startAlpha = 1.0f;
-    bool spin = true; // a quarter turn over its life, so repeats never look alike
+    bool spin = true;         // a quarter turn over its life, so repeats never look alike
     bool parkWhenDone = true; // a pooled effect goes back to the pool; a part of a unit just hides
 
     float elapsed = 0;
@@ -29,7 +29,7 @@ public:
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     void Apply(float t);
     engine::MeshRenderer* body = nullptr;
     std::vector<engine::ParticleSystem*> particles;

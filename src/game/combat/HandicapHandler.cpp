@@ -12,7 +12,8 @@
 namespace game {
 
 HandicapHandler::HandicapHandler() {
-    for (auto& slot : handicapList) slot.reserve(kSlotCapacity);
+    for (auto& slot : handicapList)
+        slot.reserve(kSlotCapacity);
 }
 
 void HandicapHandler::FindReferences() {
@@ -21,7 +22,9 @@ void HandicapHandler::FindReferences() {
         handicapPoolManager = main->GetComponent<HandicapPoolManager>();
 }
 
-void HandicapHandler::Start() { FindReferences(); }
+void HandicapHandler::Start() {
+    FindReferences();
+}
 
 void HandicapHandler::PutHandicaps() {
     if (!landscapeManager) landscapeManager = GetComponent<LandscapeManager>();
@@ -91,7 +94,8 @@ void HandicapHandler::MarkHit(const engine::GameObject* handicap) {
 int HandicapHandler::PlacedCount() const {
     int count = 0;
     for (const auto& slot : handicapList)
-        for (const PlacedHandicap& h : slot) count += !PoolParking::IsFree(h.object);
+        for (const PlacedHandicap& h : slot)
+            count += !PoolParking::IsFree(h.object);
     return count;
 }
 

@@ -18,7 +18,7 @@ class HandicapPoolManager;
 class LandscapeManager;
 
 class HandicapHandler : public engine::Component {
-public:
+  public:
     static constexpr int kSlotCount = 3;
     static constexpr int kSlotCapacity = 64;
 
@@ -44,11 +44,13 @@ public:
     void MarkHit(const engine::GameObject* handicap);
     int PlacedCount() const;
 
-private:
+  private:
     void FindReferences();
     void ClearHandicaps();
-    void addHandicap(const std::string& handicapType, engine::Transform* trans, float& availableDifficultyLevel);
-    engine::GameObject* NextAvailableHandicap(const std::string& handicapType, float& availableDifficultyLevel);
+    void addHandicap(const std::string& handicapType, engine::Transform* trans,
+                     float& availableDifficultyLevel);
+    engine::GameObject* NextAvailableHandicap(const std::string& handicapType,
+                                              float& availableDifficultyLevel);
 };
 
 } // namespace game

@@ -13,7 +13,8 @@
 
 namespace game {
 
-void HandicapPoolManager::Fill(std::vector<engine::GameObject*>& pool, const std::string& templatePath, int count) {
+void HandicapPoolManager::Fill(std::vector<engine::GameObject*>& pool, const std::string& templatePath,
+                               int count) {
     if (templatePath.empty()) return;
     engine::World* world = gameObject()->world();
     for (int i = 0; i < count; ++i) {
@@ -36,12 +37,15 @@ void HandicapPoolManager::InitializePool() {
             if (!copy) break;
             handicaps[copy->tag].push_back(copy);
         }
-    for (auto& [tag, list] : handicaps) ShuffleList(list);
+    for (auto& [tag, list] : handicaps)
+        ShuffleList(list);
     Fill(turretAmmoPool, turretAmmoTemplate, kTurretAmmoCount);
     turretAmmoOwners.assign(turretAmmoPool.size(), nullptr);
-    for (engine::GameObject* shell : turretAmmoPool) shell->AddComponent<ShellOwnerLink>()->pool = this;
+    for (engine::GameObject* shell : turretAmmoPool)
+        shell->AddComponent<ShellOwnerLink>()->pool = this;
     Fill(missileAmmoPool, missileAmmoTemplate, kMissileAmmoCount);
-    for (const std::string& t : bossTemplates) Fill(bossPool, t, 1);
+    for (const std::string& t : bossTemplates)
+        Fill(bossPool, t, 1);
     Fill(planeAmmoPool, planeAmmoTemplate, kPlaneAmmoCount);
     Fill(explosionPool, explosionTemplate, kExplosionCount);
     std::vector<engine::GameObject*> all;
@@ -53,13 +57,19 @@ void HandicapPoolManager::InitializePool() {
 void HandicapPoolManager::ResetPool() {
     // Units first: a turret parks the shells it flies as it is deactivated.
     for (auto& [tag, list] : handicaps)
-        for (engine::GameObject* o : list) PoolParking::Park(o);
-    for (engine::GameObject* o : turretAmmoPool) PoolParking::Park(o);
+        for (engine::GameObject* o : list)
+            PoolParking::Park(o);
+    for (engine::GameObject* o : turretAmmoPool)
+        PoolParking::Park(o);
     std::fill(turretAmmoOwners.begin(), turretAmmoOwners.end(), nullptr);
-    for (engine::GameObject* o : missileAmmoPool) PoolParking::Park(o);
-    for (engine::GameObject* o : bossPool) PoolParking::Park(o);
-    for (engine::GameObject* o : planeAmmoPool) PoolParking::Park(o);
-    for (engine::GameObject* o : explosionPool) PoolParking::Park(o);
+    for (engine::GameObject* o : missileAmmoPool)
+        PoolParking::Park(o);
+    for (engine::GameObject* o : bossPool)
+        PoolParking::Park(o);
+    for (engine::GameObject* o : planeAmmoPool)
+        PoolParking::Park(o);
+    for (engine::GameObject* o : explosionPool)
+        PoolParking::Park(o);
     turretAmmoPoolIndex = missileAmmoPoolIndex = bossPoolIndex = planeAmmoPoolIndex = explosionPoolIndex = 0;
 }
 
@@ -111,7 +121,9 @@ engine::GameObject* HandicapPoolManager::TakeMissileAmmo() {
     return PoolParking::RingTake(missileAmmoPool, missileAmmoPoolIndex);
 }
 
-engine::GameObject* HandicapPoolManager::TakeBoss() { return PoolParking::RingTake(bossPool, bossPoolIndex); }
+engine::GameObject* HandicapPoolManager::TakeBoss() {
+    return PoolParking::RingTake(bossPool, bossPoolIndex);
+}
 
 engine::GameObject* HandicapPoolManager::TakePlaneAmmo() {
     return PoolParking::RingTake(planeAmmoPool, planeAmmoPoolIndex);
@@ -126,7 +138,8 @@ void HandicapPoolManager::PlayExplosion(const engine::Vector3& position) {
 }
 
 void HandicapPoolManager::AllObjects(std::vector<engine::GameObject*>& out) const {
-    for (const auto& [tag, list] : handicaps) out.insert(out.end(), list.begin(), list.end());
+    for (const auto& [tag, list] : handicaps)
+        out.insert(out.end(), list.begin(), list.end());
     for (const auto* pool : {&turretAmmoPool, &missileAmmoPool, &bossPool, &planeAmmoPool, &explosionPool})
         out.insert(out.end(), pool->begin(), pool->end());
 }

@@ -15,7 +15,7 @@ namespace game {
 class TurretLauncher;
 
 class HandicapPoolManager : public engine::Component, public IPoolManager {
-public:
+  public:
     static constexpr int kTurretAmmoCount = 220;
     static constexpr int kMissileAmmoCount = 24;
     static constexpr int kPlaneAmmoCount = 18;
@@ -64,7 +64,7 @@ public:
     void PlayExplosion(const engine::Vector3& position);
     void AllObjects(std::vector<engine::GameObject*>& out) const;
 
-private:
+  private:
     void Fill(std::vector<engine::GameObject*>& pool, const std::string& templatePath, int count);
     int IndexOfShell(const engine::GameObject* shell) const;
 

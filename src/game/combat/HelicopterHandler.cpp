@@ -7,9 +7,13 @@
 
 namespace game {
 
-void HelicopterHandler::Awake() { heliTrans = transform(); }
+void HelicopterHandler::Awake() {
+    heliTrans = transform();
+}
 
-void HelicopterHandler::Start() { propellerTrans = heliTrans->Find("Propeller"); }
+void HelicopterHandler::Start() {
+    propellerTrans = heliTrans->Find("Propeller");
+}
 
 void HelicopterHandler::Update() {
     if (!plane.IsPlaneAvailable(*gameObject()->world())) return;

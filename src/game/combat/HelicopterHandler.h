@@ -8,7 +8,7 @@ namespace game {
 class AudioManager;
 
 class HelicopterHandler : public engine::Component {
-public:
+  public:
     static constexpr float kSoundLeadTime = 0.9f;
 
     bool initialized = false;

@@ -7,11 +7,11 @@
 namespace game {
 
 class HelicopterHover : public engine::Component {
-public:
+  public:
     float bobHeight = 1.2f;
-    float bobPeriod = 2.2f;   // seconds
-    float swayWidth = 7.0f;   // units either side of its marker
-    float swayPeriod = 4.0f;  // seconds
+    float bobPeriod = 2.2f;    // seconds
+    float swayWidth = 7.0f;    // units either side of its marker
+    float swayPeriod = 4.0f;   // seconds
     float tiltPerSway = 12.0f; // bank while sliding, degrees at full speed
 
     float elapsed = 0;

@@ -22,7 +22,9 @@ namespace game {
 
 namespace {
 
-bool IsPlaced(const engine::GameObject* o) { return o && !PoolParking::IsFree(o); }
+bool IsPlaced(const engine::GameObject* o) {
+    return o && !PoolParking::IsFree(o);
+}
 
 void ParkEntry(PlacedItem& entry) {
     if (IsPlaced(entry.item)) PoolParking::Park(entry.item);
@@ -58,10 +60,14 @@ constexpr TagMode kTagModes[] = {
 
 ItemHandler::ItemHandler() {
     // Room for the most each pool can place, so placing never allocates during a run.
-    for (auto& s : fuelList) s.reserve(ItemPoolManager::kFuelCount);
-    for (auto& s : coinList) s.reserve(ItemPoolManager::kCoinCount);
-    for (auto& s : gemList) s.reserve(ItemPoolManager::kGemCount);
-    for (auto& s : powerUpList) s.reserve(32);
+    for (auto& s : fuelList)
+        s.reserve(ItemPoolManager::kFuelCount);
+    for (auto& s : coinList)
+        s.reserve(ItemPoolManager::kCoinCount);
+    for (auto& s : gemList)
+        s.reserve(ItemPoolManager::kGemCount);
+    for (auto& s : powerUpList)
+        s.reserve(32);
 }
 
 void ItemHandler::FindReferences() {
@@ -82,7 +88,8 @@ void ItemHandler::Start() {
     const PlayerStats& stats = Globals::playerStats;
     gemRespawnTime = static_cast<float>(engine::Random::Range(kGemRespawnMin, kGemRespawnFirstMaxExclusive) -
                                         kGemRespawnPerFinderUpgrade * stats.gemFinderUpgradeCount);
-    powerUpRespawnTime = static_cast<float>(engine::Random::Range(kPowerRespawnMin, kPowerRespawnFirstMaxExclusive));
+    powerUpRespawnTime =
+        static_cast<float>(engine::Random::Range(kPowerRespawnMin, kPowerRespawnFirstMaxExclusive));
 }
 
 bool ItemHandler::IsPlaneAvailable() {
@@ -94,15 +101,24 @@ bool ItemHandler::IsPlaneAvailable() {
 engine::Vector3 ItemHandler::CellOffset(char digit, const engine::Vector3& r) const {
     const engine::Vector3 s = r * strafeDist, e = upDir * elevationDist;
     switch (digit) {
-    case '7': return -s + e;
-    case '8': return e;
-    case '9': return s + e;
-    case '4': return -s;
-    case '6': return s;
-    case '1': return -s - e;
-    case '2': return -e;
-    case '3': return s - e;
-    default: return engine::Vector3(0);
+    case '7':
+        return -s + e;
+    case '8':
+        return e;
+    case '9':
+        return s + e;
+    case '4':
+        return -s;
+    case '6':
+        return s;
+    case '1':
+        return -s - e;
+    case '2':
+        return -e;
+    case '3':
+        return s - e;
+    default:
+        return engine::Vector3(0);
     }
 }
 
@@ -111,7 +127,8 @@ char ItemHandler::RandomCell(std::string_view digits) const {
     return digits[engine::Random::Range(0, static_cast<int>(digits.size()))];
 }
 
-void ItemHandler::ChooseCoinCells(std::string_view digits, int rows, std::array<char, 3>& cells, int& count) const {
+void ItemHandler::ChooseCoinCells(std::string_view digits, int rows, std::array<char, 3>& cells,
+                                  int& count) const {
     count = 0;
     if (rows <= 1) {
         cells[count++] = RandomCell(digits);
@@ -127,7 +144,8 @@ void ItemHandler::ChooseCoinCells(std::string_view digits, int rows, std::array<
     }
     if (keptCount == 0) return;
     if (rows >= 3) {
-        for (int i = 0; i < keptCount; ++i) cells[count++] = kept[i];
+        for (int i = 0; i < keptCount; ++i)
+            cells[count++] = kept[i];
         return;
     }
     int first = engine::Random::Range(0, keptCount);
@@ -139,7 +157,8 @@ void ItemHandler::ChooseCoinCells(std::string_view digits, int rows, std::array<
 }
 
 void ItemHandler::ClearSlot(std::vector<PlacedItem>& slot) {
-    for (PlacedItem& entry : slot) ParkEntry(entry);
+    for (PlacedItem& entry : slot)
+        ParkEntry(entry);
     slot.clear();
 }
 
@@ -195,8 +214,10 @@ void ItemHandler::PlaceFromMarkers(engine::GameObject* piece, const engine::Vect
             int count = 0;
             ChooseCoinCells(name.substr(4), stats.killedBossCount + 1, cells, count);
             selectedPositionCount = count;
-            for (int i = 0; i < count; ++i) selectedPositionList[i] = anchor + CellOffset(cells[i], rightDirection);
-            for (int i = 0; i < count; ++i) AddCoinRow(selectedPositionList[i], rotation, d);
+            for (int i = 0; i < count; ++i)
+                selectedPositionList[i] = anchor + CellOffset(cells[i], rightDirection);
+            for (int i = 0; i < count; ++i)
+                AddCoinRow(selectedPositionList[i], rotation, d);
         } else if (name.starts_with("Gem") && gemRespawnElapsedTime >= gemRespawnTime) {
             AddGem(anchor + CellOffset(RandomCell(name.substr(3)), rightDirection), rotation, d);
             gemRespawnTime = static_cast<float>(
@@ -205,14 +226,15 @@ void ItemHandler::PlaceFromMarkers(engine::GameObject* piece, const engine::Vect
             gemRespawnElapsedTime = 0;
         } else if (name.starts_with("PowerUp") && powerUpRespawnElapsedTime >= powerUpRespawnTime) {
             AddPowerItem(anchor + CellOffset(RandomCell(name.substr(7)), rightDirection), rotation, d);
-            powerUpRespawnTime =
-                static_cast<float>(engine::Random::Range(kPowerRespawnMin, stats.difficulty + kPowerRespawnMaxBase + 1));
+            powerUpRespawnTime = static_cast<float>(
+                engine::Random::Range(kPowerRespawnMin, stats.difficulty + kPowerRespawnMaxBase + 1));
             powerUpRespawnElapsedTime = 0;
         }
     }
 }
 
-void ItemHandler::AddFuelRow(const engine::Vector3& p, const engine::Quaternion& rotation, const engine::Vector3& d) {
+void ItemHandler::AddFuelRow(const engine::Vector3& p, const engine::Quaternion& rotation,
+                             const engine::Vector3& d) {
     ItemPoolManager& pool = *itemPoolManager;
     for (int i = 1; i <= kFuelRowLength; ++i) {
         float a = (static_cast<float>(i) - kFuelRowCentre) * fuelSpacing;
@@ -230,7 +252,8 @@ void ItemHandler::AddFuelRow(const engine::Vector3& p, const engine::Quaternion&
     ShowTutorial(Globals::tutorialManager.shownFuelAheadTutorial, &LanguageHelper::GetFuelAheadTutorialText);
 }
 
-void ItemHandler::AddCoinRow(const engine::Vector3& p, const engine::Quaternion& rotation, const engine::Vector3& d) {
+void ItemHandler::AddCoinRow(const engine::Vector3& p, const engine::Quaternion& rotation,
+                             const engine::Vector3& d) {
     ItemPoolManager& pool = *itemPoolManager;
     int count = engine::Random::Range(kCoinRowMin, kCoinRowMaxExclusive);
     for (int i = 1; i <= count; ++i) {
@@ -242,7 +265,8 @@ void ItemHandler::AddCoinRow(const engine::Vector3& p, const engine::Quaternion&
     }
 }
 
-void ItemHandler::AddGem(const engine::Vector3& p, const engine::Quaternion& rotation, const engine::Vector3& d) {
+void ItemHandler::AddGem(const engine::Vector3& p, const engine::Quaternion& rotation,
+                         const engine::Vector3& d) {
     ItemPoolManager& pool = *itemPoolManager;
     engine::GameObject* gem = PoolParking::RingTake(pool.gemPool, pool.gemPoolIndex);
     if (!gem || !PoolParking::IsFree(gem)) return;
@@ -309,7 +333,8 @@ void Spin(engine::GameObject* o, const engine::Vector3& axis, float degrees) {
 
 void ItemHandler::UpdateFuel(const engine::Vector3& q, float dt) {
     SelectedPlane& plane = Globals::selectedPlane;
-    fuelRespawnTime = kFuelRespawnBase + kFuelRespawnPerDifficulty * static_cast<float>(Globals::gameStats.difficulty);
+    fuelRespawnTime =
+        kFuelRespawnBase + kFuelRespawnPerDifficulty * static_cast<float>(Globals::gameStats.difficulty);
     for (auto& slot : fuelList)
         for (PlacedItem& entry : slot) {
             Spin(entry.back, backRotateAxis, backRotateSpeed * dt);
@@ -319,8 +344,9 @@ void ItemHandler::UpdateFuel(const engine::Vector3& q, float dt) {
             ParkEntry(entry);
             Globals::gameStats.pickedFuel += 1;
             CombatTally::fuelCollected += 1;
-            plane.currentFuel = std::min(plane.maxFuel, plane.currentFuel + kFuelPerCan +
-                                                            static_cast<float>(Globals::playerStats.fuelUpgradeCount));
+            plane.currentFuel =
+                std::min(plane.maxFuel, plane.currentFuel + kFuelPerCan +
+                                            static_cast<float>(Globals::playerStats.fuelUpgradeCount));
             PlayPickEffect(at);
             if (audioManager) audioManager->FuelPickPlay();
         }
@@ -344,7 +370,8 @@ void ItemHandler::UpdateCoins(const engine::Vector3& q, float dt) {
                 at = q - engine::Vec::Normalized(q - at) * kRepelRange;
                 t->SetPosition(at);
             }
-            if (engine::Vec::SqrMagnitude(at - q) >= kCoinPickSqrDistance || std::fabs(at.y - q.y) >= kPickHeightWindow)
+            if (engine::Vec::SqrMagnitude(at - q) >= kCoinPickSqrDistance ||
+                std::fabs(at.y - q.y) >= kPickHeightWindow)
                 continue;
             ParkEntry(entry);
             PlayPickEffect(at);
@@ -425,7 +452,8 @@ void ItemHandler::CollectPowerItem(engine::GameObject* item) {
         plane.shieldMode = mode;
         plane.shieldWearOffTimeToBeExtended = true;
         if (audioManager) audioManager->ShieldOffPlay();
-        ShowTutorial(Globals::tutorialManager.shownPowerDownTutorial, &LanguageHelper::GetPowerDownTutorialText);
+        ShowTutorial(Globals::tutorialManager.shownPowerDownTutorial,
+                     &LanguageHelper::GetPowerDownTutorialText);
     }
 }
 
@@ -443,7 +471,8 @@ void ItemHandler::ShowTutorial(bool& shownFlag, const std::string& (*text)()) {
     if (shownFlag) return;
     if (!messageBoxManager) FindReferences();
     if (!messageBoxManager) return; // no box in this scene: the tutorial waits for one
-    messageBoxManager->MoveIn(MessageBoxType::Tutorial, text(), LanguageHelper::GetMessageBoxOKText(), false, true, false);
+    messageBoxManager->MoveIn(MessageBoxType::Tutorial, text(), LanguageHelper::GetMessageBoxOKText(), false,
+                              true, false);
     shownFlag = true;
     SaveManager::SaveTutorialManager();
 }
@@ -452,7 +481,8 @@ int ItemHandler::PlacedCount() const {
     int count = 0;
     for (const auto* list : {&fuelList, &coinList, &gemList, &powerUpList})
         for (const auto& slot : *list)
-            for (const PlacedItem& e : slot) count += IsPlaced(e.item) + IsPlaced(e.back);
+            for (const PlacedItem& e : slot)
+                count += IsPlaced(e.item) + IsPlaced(e.back);
     return count;
 }
 

@@ -25,12 +25,12 @@ class AudioManager;
 class MessageBoxManager;
 
 class ItemHandler : public engine::Component {
-public:
+  public:
     static constexpr int kSlotCount = 3;
     static constexpr int kFuelRowLength = 5;
     static constexpr float kFuelRowCentre = 2.5f;
-    static constexpr float kPickHeightWindow = 4.0f;    // |dy| below this
-    static constexpr float kPickDistance = 5.0f;        // fuel, gems, power items
+    static constexpr float kPickHeightWindow = 4.0f; // |dy| below this
+    static constexpr float kPickDistance = 5.0f;     // fuel, gems, power items
     static constexpr float kCoinPickSqrDistance = 25.0f;
     static constexpr float kMagnetRange = 90.0f;
     static constexpr float kMagnetMinimumSpeed = 100.0f; // units per second
@@ -40,7 +40,8 @@ public:
     static constexpr float kFuelPerCan = 10.0f;
     static constexpr int kGemRespawnMin = 40, kGemRespawnFirstMaxExclusive = 80, kGemRespawnMaxBase = 49;
     static constexpr int kGemRespawnPerFinderUpgrade = 3;
-    static constexpr int kPowerRespawnMin = 10, kPowerRespawnFirstMaxExclusive = 15, kPowerRespawnMaxBase = 14;
+    static constexpr int kPowerRespawnMin = 10, kPowerRespawnFirstMaxExclusive = 15,
+                         kPowerRespawnMaxBase = 14;
     static constexpr int kCoinRowMin = 12, kCoinRowMaxExclusive = 16;
     static constexpr float kGemBackSpacingFactor = 4.0f;
     static constexpr float kReferenceRetryInterval = 1.0f;
@@ -65,7 +66,8 @@ public:
 
     // One slot per laid piece; an item and its back travel together.
     std::array<std::vector<PlacedItem>, kSlotCount> fuelList, coinList, gemList, powerUpList;
-    int currentFuelListIndex = 0, currentCoinListIndex = 0, currentGemListIndex = 0, currentPowerUpListIndex = 0;
+    int currentFuelListIndex = 0, currentCoinListIndex = 0, currentGemListIndex = 0,
+        currentPowerUpListIndex = 0;
     int nextFuelListIndex = 1, nextCoinListIndex = 1, nextGemListIndex = 1, nextPowerUpListIndex = 1;
     engine::Vector3 upDir{0, 1, 0};
     std::array<engine::Vector3, 3> selectedPositionList{};
@@ -96,7 +98,7 @@ public:
     static ShieldMode ModeForTag(std::string_view tag, bool& isPowerUp);
     int PlacedCount() const;
 
-private:
+  private:
     void FindReferences();
     void ClearSlot(std::vector<PlacedItem>& slot);
     void PlaceFromMarkers(engine::GameObject* piece, const engine::Vector3& enterDirection,

@@ -8,7 +8,8 @@
 
 namespace game {
 
-void ItemPoolManager::Fill(std::vector<engine::GameObject*>& pool, const std::string& templatePath, int count) {
+void ItemPoolManager::Fill(std::vector<engine::GameObject*>& pool, const std::string& templatePath,
+                           int count) {
     if (templatePath.empty()) return;
     engine::World* world = gameObject()->world();
     for (int i = 0; i < count; ++i) {
@@ -28,8 +29,10 @@ void ItemPoolManager::InitializePool() {
     Fill(fuelPool, fuelTemplate, kFuelCount);
     Fill(coinPool, coinTemplate, kCoinCount);
     Fill(gemPool, gemTemplate, kGemCount);
-    for (const std::string& t : powerUpTemplateList) Fill(powerUpPool, t, kCopiesPerPowerTemplate);
-    for (const std::string& t : powerDownTemplateList) Fill(powerDownPool, t, kCopiesPerPowerTemplate);
+    for (const std::string& t : powerUpTemplateList)
+        Fill(powerUpPool, t, kCopiesPerPowerTemplate);
+    for (const std::string& t : powerDownTemplateList)
+        Fill(powerDownPool, t, kCopiesPerPowerTemplate);
     Fill(backYellowPool, backYellowTemplate, kBackYellowCount);
     Fill(backRedPool, backRedTemplate, kBackRedCount);
     Fill(backGreenPool, backGreenTemplate, kBackGreenCount);
@@ -50,7 +53,8 @@ void ItemPoolManager::AllObjects(std::vector<engine::GameObject*>& out) const {
 void ItemPoolManager::ResetPool() {
     for (auto* pool : {&fuelPool, &coinPool, &gemPool, &powerUpPool, &powerDownPool, &backYellowPool,
                        &backRedPool, &backGreenPool, &pickEffectPool})
-        for (engine::GameObject* o : *pool) PoolParking::Park(o);
+        for (engine::GameObject* o : *pool)
+            PoolParking::Park(o);
     fuelPoolIndex = coinPoolIndex = gemPoolIndex = 0;
     backYellowPoolIndex = backRedPoolIndex = backGreenPoolIndex = pickEffectPoolIndex = 0;
 }

@@ -11,7 +11,7 @@
 namespace game {
 
 class ItemPoolManager : public engine::Component, public IPoolManager {
-public:
+  public:
     static constexpr int kFuelCount = 11;
     static constexpr int kCoinCount = 191;
     static constexpr int kGemCount = 3;
@@ -39,7 +39,7 @@ public:
     // Every pooled object, for counting what is parked.
     void AllObjects(std::vector<engine::GameObject*>& out) const;
 
-private:
+  private:
     void Fill(std::vector<engine::GameObject*>& pool, const std::string& templatePath, int count);
     bool initialized = false;
 };

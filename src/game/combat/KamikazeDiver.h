@@ -8,7 +8,7 @@
 namespace game {
 
 class KamikazeDiver : public engine::Component {
-public:
+  public:
     float triggerDistance = 700.0f; // starts its charge inside this range
     float speed = 90.0f;            // units per second
     float turnRate = 25.0f;         // degrees per second while homing

@@ -15,7 +15,7 @@ namespace game {
 class AudioManager;
 
 class KamikazeHandler : public engine::Component {
-public:
+  public:
     static constexpr float kSoundLeadTime = 1.3f;
     static constexpr float kBlinkDistance = 100.0f;
     static constexpr float kBlinkInterval = 0.2f;
@@ -34,7 +34,7 @@ public:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     void Initialize();
 };
 

@@ -14,7 +14,9 @@ void MissileLauncher::Awake() {
         handicapPoolManager = main->GetComponent<HandicapPoolManager>();
 }
 
-void MissileLauncher::Start() { parentTrans = transform(); }
+void MissileLauncher::Start() {
+    parentTrans = transform();
+}
 
 void MissileLauncher::Update() {
     if (!initialized) Initialize();
@@ -53,7 +55,8 @@ void MissileLauncher::ReleaseMissile(engine::GameObject* missile) {
 
 void MissileLauncher::OnDestroy() {
     if (!ammoTrans) return;
-    if (auto* mover = ammoTrans->GetComponent<MissileMover>(); mover && mover->owner == this) mover->owner = nullptr;
+    if (auto* mover = ammoTrans->GetComponent<MissileMover>(); mover && mover->owner == this)
+        mover->owner = nullptr;
     ammoTrans = nullptr;
 }
 

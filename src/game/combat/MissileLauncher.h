@@ -12,7 +12,7 @@ namespace game {
 class HandicapPoolManager;
 
 class MissileLauncher : public engine::Component {
-public:
+  public:
     static constexpr float kMissileSpeed = 20.0f;
     static constexpr float kMissileDestroyTime = 16.0f;
 
@@ -30,7 +30,7 @@ public:
     // The missile went to another launcher: it is no longer ours to park.
     void ReleaseMissile(engine::GameObject* missile);
 
-private:
+  private:
     void Initialize();
     void Launch();
 };

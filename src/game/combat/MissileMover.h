@@ -17,7 +17,7 @@ class HandicapPoolManager;
 class MissileLauncher;
 
 class MissileMover : public engine::Component {
-public:
+  public:
     static constexpr float kTurnRate = 1.5f;
     static constexpr float kSoundLeadTime = 0.6f;
     static constexpr float kFacingSqrDistance = 0.01f;
@@ -44,7 +44,7 @@ public:
     // Reaching the plane ends the missile in a blast; it does not ride along inside the plane.
     void OnTriggerEnter(engine::GameObject* other) override;
 
-private:
+  private:
     void Initialize();
 };
 

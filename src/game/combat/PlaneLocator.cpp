@@ -12,7 +12,8 @@ namespace game {
 bool PlaneLocator::IsPlaneAvailable(engine::World& world) {
     // The plane belongs to its scene while pooled units outlive it: after a scene change the
     // cached pointer is stale, and is dropped without being touched.
-    if (planeObjTrans && sceneGeneration == world.SceneLoadCount() && !planeObjTrans->gameObject()->IsDestroyed())
+    if (planeObjTrans && sceneGeneration == world.SceneLoadCount() &&
+        !planeObjTrans->gameObject()->IsDestroyed())
         return true;
     Forget();
     std::string tag = "Plane" + std::to_string(Globals::selectedPlane.index);
@@ -39,9 +40,13 @@ void PlaneLocator::Track(float dt) {
     hasLast = true;
 }
 
-engine::Vector3 PlaneLocator::Position() const { return planeObjTrans ? planeObjTrans->position() : engine::Vector3(0); }
+engine::Vector3 PlaneLocator::Position() const {
+    return planeObjTrans ? planeObjTrans->position() : engine::Vector3(0);
+}
 
-float PlaneLocator::Speed() const { return planeMover ? planeMover->speed : engine::Vec::Magnitude(velocity); }
+float PlaneLocator::Speed() const {
+    return planeMover ? planeMover->speed : engine::Vec::Magnitude(velocity);
+}
 
 engine::Vector3 PlaneLocator::LookDirection() const {
     if (planeMover) return planeMover->lookDirection;

@@ -14,7 +14,7 @@ namespace game {
 class PlaneMover;
 
 class PlaneLocator {
-public:
+  public:
     engine::Transform* planeObjTrans = nullptr;
     PlaneMover* planeMover = nullptr;
 
@@ -27,7 +27,7 @@ public:
     float Speed() const;                   // forward speed, units per second
     engine::Vector3 LookDirection() const; // flight direction
 
-private:
+  private:
     int sceneGeneration = -1;
     bool hasLast = false;
     engine::Vector3 lastPosition{0};

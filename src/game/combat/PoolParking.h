@@ -14,7 +14,7 @@ class World;
 namespace game {
 
 class PoolParking {
-public:
+  public:
     static constexpr engine::Vector3 kParkingPosition{0, 100000, 0};
     static constexpr float kFreeHeight = 90000;
 

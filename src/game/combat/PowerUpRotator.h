@@ -5,7 +5,7 @@
 namespace game {
 
 class PowerUpRotator : public engine::Component {
-public:
+  public:
     static constexpr float kDefaultRotateSpeed = 80.0f; // degrees per second
 
     engine::Vector3 rotateAxis{0, 0, 1};

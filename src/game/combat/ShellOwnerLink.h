@@ -8,7 +8,7 @@ namespace game {
 class HandicapPoolManager;
 
 class ShellOwnerLink : public engine::Component {
-public:
+  public:
     HandicapPoolManager* pool = nullptr;
     void OnDestroy() override;
 };

@@ -5,8 +5,8 @@
 
 namespace game {
 
-ShieldGroup::ShieldGroup(engine::GameObject* panel_, engine::GameObject* slider_, float r, float g, float b, float a,
-                         float wearOffTime_, float startPosX)
+ShieldGroup::ShieldGroup(engine::GameObject* panel_, engine::GameObject* slider_, float r, float g, float b,
+                         float a, float wearOffTime_, float startPosX)
     : panel(panel_), slider(slider_), color(r, g, b, a), wearOffTime(wearOffTime_) {
     if (slider) bar = slider->GetComponent<engine::ProgressBar>();
     if (panel) {

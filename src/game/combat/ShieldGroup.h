@@ -12,13 +12,13 @@ class Transform;
 namespace game {
 
 class ShieldGroup {
-public:
+  public:
     engine::GameObject* panel = nullptr;
     engine::GameObject* slider = nullptr;
     engine::Color color;
     float wearOffTime = 0;
     engine::Transform* panelTrans = nullptr;
-    float barValue = 1; // what the time bar shows, 0..1
+    float barValue = 1;                 // what the time bar shows, 0..1
     engine::ProgressBar* bar = nullptr; // the time bar's widget, when the HUD has one
 
     ShieldGroup() = default;

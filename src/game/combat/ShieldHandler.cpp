@@ -25,7 +25,10 @@ constexpr GroupSpec kGroups[] = {
     {ShieldMode::Invulnerable, "panelPowerUpInvulnerable", "progPowerUpInvulnerable", {1, 1, 1, 1}},
     {ShieldMode::AutoPilot, "panelPowerUpAutoPilot", "progPowerUpAutoPilot", {0, 1, 0, 1}},
     {ShieldMode::Magnet, "panelPowerUpMagnet", "progPowerUpMagnet", {0, 1, 1, 1}},
-    {ShieldMode::DoubleScore, "panelPowerUpDoubleScore", "progPowerUpDoubleScore", {1, 0.92156863f, 0.015686275f, 1}},
+    {ShieldMode::DoubleScore,
+     "panelPowerUpDoubleScore",
+     "progPowerUpDoubleScore",
+     {1, 0.92156863f, 0.015686275f, 1}},
     {ShieldMode::HalfScore, "panelPowerDownHalfScore", "progPowerDownHalfScore", {1, 0, 0, 1}},
     {ShieldMode::Drunk, "panelPowerDownDrunk", "progPowerDownDrunk", {1, 0, 0, 1}},
     {ShieldMode::Skull, "panelPowerDownSkull", "progPowerDownSkull", {1, 0, 0, 1}},
@@ -35,15 +38,24 @@ constexpr GroupSpec kGroups[] = {
 int UpgradeCount(ShieldMode mode) {
     const PlayerStats& s = Globals::playerStats;
     switch (mode) {
-    case ShieldMode::Invulnerable: return s.powerUpInvulnerableUpgradeCount;
-    case ShieldMode::AutoPilot: return s.powerUpAutoPilotUpgradeCount;
-    case ShieldMode::Magnet: return s.powerUpMagnetUpgradeCount;
-    case ShieldMode::DoubleScore: return s.powerUpDoubleScoreUpgradeCount;
-    case ShieldMode::HalfScore: return s.powerDownHalfScoreUpgradeCount;
-    case ShieldMode::Drunk: return s.powerDownDrunkUpgradeCount;
-    case ShieldMode::Skull: return s.powerDownSkullUpgradeCount;
-    case ShieldMode::Repel: return s.powerDownRepelUpgradeCount;
-    default: return 0;
+    case ShieldMode::Invulnerable:
+        return s.powerUpInvulnerableUpgradeCount;
+    case ShieldMode::AutoPilot:
+        return s.powerUpAutoPilotUpgradeCount;
+    case ShieldMode::Magnet:
+        return s.powerUpMagnetUpgradeCount;
+    case ShieldMode::DoubleScore:
+        return s.powerUpDoubleScoreUpgradeCount;
+    case ShieldMode::HalfScore:
+        return s.powerDownHalfScoreUpgradeCount;
+    case ShieldMode::Drunk:
+        return s.powerDownDrunkUpgradeCount;
+    case ShieldMode::Skull:
+        return s.powerDownSkullUpgradeCount;
+    case ShieldMode::Repel:
+        return s.powerDownRepelUpgradeCount;
+    default:
+        return 0;
     }
 }
 
@@ -61,15 +73,18 @@ float ShieldHandler::WearOffTimeFor(ShieldMode mode) {
                            : kPowerDownBaseTime - kTimePerUpgrade * upgrades;
 }
 
-void ShieldHandler::Awake() { uiScreenLeft = -Globals::screenManager.uiScreenRight; }
+void ShieldHandler::Awake() {
+    uiScreenLeft = -Globals::screenManager.uiScreenRight;
+}
 
 void ShieldHandler::BuildGroups() {
     engine::World* world = gameObject()->world();
     for (const GroupSpec& g : kGroups) {
         engine::GameObject* panel = world->FindIncludingInactive(g.panel);
         engine::GameObject* bar = world->FindIncludingInactive(g.bar);
-        shields[static_cast<int>(g.mode)] = ShieldGroup(panel, bar, g.color.r, g.color.g, g.color.b, g.color.a,
-                                                        WearOffTimeFor(g.mode), kPanelHiddenFactor * uiScreenLeft);
+        shields[static_cast<int>(g.mode)] =
+            ShieldGroup(panel, bar, g.color.r, g.color.g, g.color.b, g.color.a, WearOffTimeFor(g.mode),
+                        kPanelHiddenFactor * uiScreenLeft);
     }
 }
 
@@ -136,7 +151,8 @@ void ShieldHandler::RunClock(ShieldMode, float dt) {
     SelectedPlane& plane = Globals::selectedPlane;
     if (guiMode == ShieldGUIMode::Ready) {
         shieldWearOffTimer += dt;
-        if (plane.shieldWearOffTime - shieldWearOffTimer <= kWearingOffWindow) plane.isShieldWearingOff = true;
+        if (plane.shieldWearOffTime - shieldWearOffTimer <= kWearingOffWindow)
+            plane.isShieldWearingOff = true;
     }
     if (shieldWearOffTimer >= plane.shieldWearOffTime) {
         plane.isShieldWearingOff = false;

@@ -16,7 +16,7 @@ class GameObject;
 namespace game {
 
 class ShieldHandler : public engine::Component {
-public:
+  public:
     static constexpr int kModeCount = 9;
     static constexpr float kWearingOffWindow = 3.0f;
     static constexpr float kBlinkInterval = 0.1f;
@@ -51,7 +51,7 @@ public:
     // A mode's duration with the player's upgrades as they stand.
     static float WearOffTimeFor(ShieldMode mode);
 
-private:
+  private:
     void BuildGroups();
     void RunClock(ShieldMode mode, float dt);
     void UpdateGUI(ShieldMode mode, float dt);

@@ -14,8 +14,9 @@
 
 namespace game {
 
-TurretLauncher::TurretLauncher() { activeAmmoList.reserve(kMaxQueue); }
-
+TurretLauncher::TurretLauncher() {
+    activeAmmoList.reserve(kMaxQueue);
+}
 
 void TurretLauncher::Awake() {
     if (engine::GameObject* main = gameObject()->world()->FindIncludingInactive("Main Manager"))
@@ -104,7 +105,8 @@ void TurretLauncher::Fire(float d) {
     engine::Vector3 direction = engine::Vec::Normalized(aim - referenceTrans->position());
     activeAmmoList.emplace_back(shell->transform(), direction);
     // The gun swings onto its shot.
-    if (engine::Vec::SqrMagnitude(direction) > 0) parentTrans->SetRotation(engine::Quat::LookRotation(direction));
+    if (engine::Vec::SqrMagnitude(direction) > 0)
+        parentTrans->SetRotation(engine::Quat::LookRotation(direction));
     shell->transform()->SetPosition(parentTrans->position());
     shell->transform()->SetRotation(engine::Quat::LookRotation(direction));
     shell->SetActive(true);
@@ -120,14 +122,16 @@ void TurretLauncher::MoveShells(float dt) {
     for (Ammo& a : activeAmmoList) {
         engine::Vector3 p = a.ammoTrans->position() + a.direction * speed * dt;
         a.ammoTrans->SetPosition(p);
-        if (audioManager && engine::Vec::SqrMagnitude(p - planePos) < kFlyBySqrDistance) audioManager->FlyByPlay();
+        if (audioManager && engine::Vec::SqrMagnitude(p - planePos) < kFlyBySqrDistance)
+            audioManager->FlyByPlay();
     }
 }
 
 void TurretLauncher::OnDestroy() {
     // Shells outlive the turret only at teardown: leave them as they are, just not ours.
     if (handicapPoolManager)
-        for (Ammo& a : activeAmmoList) handicapPoolManager->ReleaseTurretAmmo(a.ammoTrans->gameObject(), this);
+        for (Ammo& a : activeAmmoList)
+            handicapPoolManager->ReleaseTurretAmmo(a.ammoTrans->gameObject(), this);
     activeAmmoList.clear();
 }
 

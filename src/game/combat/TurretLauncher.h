@@ -18,7 +18,7 @@ class HandicapPoolManager;
 class AudioManager;
 
 class TurretLauncher : public engine::Component {
-public:
+  public:
     static constexpr float kLeadFactor = 1.01f;
     static constexpr float kAudioRangeSquared = 300000.0f;
     static constexpr float kFlyBySqrDistance = 50.0f;
@@ -52,7 +52,7 @@ public:
     void DropShell(engine::GameObject* shell);
     bool Owns(const engine::GameObject* shell) const;
 
-private:
+  private:
     void Initialize();
     void ParkAllShells();
     void Fire(float referenceDistance);

@@ -20,7 +20,7 @@ using engine::GameObject;
 using engine::Vector3;
 
 class CombatRadarTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Time::Reset();
         engine::Log::SetQuiet(true);
@@ -63,9 +63,12 @@ protected:
 // Every fixed obstacle, wherever a marker puts it across the track, leaves a way past within
 // the plane's reach, and the radar finds it.
 TEST_F(CombatRadarTest, EveryObstacleLeavesAWayThrough) {
-    struct Case { const char* tag; float across; };
-    const Case cases[] = {{"Rock", 0}, {"Rock", -5}, {"Rock", 6}, {"Wall", 0}, {"Bridge", 0}, {"Turret", 0},
-                          {"MissileLauncher", 0}, {"Yacht", 0}};
+    struct Case {
+        const char* tag;
+        float across;
+    };
+    const Case cases[] = {{"Rock", 0},   {"Rock", -5},           {"Rock", 6}, {"Wall", 0}, {"Bridge", 0},
+                          {"Turret", 0}, {"MissileLauncher", 0}, {"Yacht", 0}};
     for (const Case& c : cases) {
         handicaps->handicapList[0].clear();
         GameObject* o = Put(c.tag, {c.across, 10, 120});
@@ -73,8 +76,8 @@ TEST_F(CombatRadarTest, EveryObstacleLeavesAWayThrough) {
         frame.position = {0, 10, 0};
         game::LaneChoice choice = radar.Choose(world, frame);
         Vector3 spot{choice.strafe, 10 + choice.elevation, 120};
-        EXPECT_FALSE(Overlaps(o, spot)) << c.tag << " at " << c.across << " -> " << choice.strafe << ", "
-                                        << choice.elevation;
+        EXPECT_FALSE(Overlaps(o, spot))
+            << c.tag << " at " << c.across << " -> " << choice.strafe << ", " << choice.elevation;
         EXPECT_LE(std::fabs(choice.strafe), 10.0f);
         EXPECT_LE(std::fabs(choice.elevation), 5.5f);
         game::PoolParking::Park(o);

@@ -22,7 +22,8 @@ int Triangles(const engine::GameObject* o) {
     int n = 0;
     std::vector<engine::MeshRenderer*> renderers;
     o->GetComponentsInChildren(renderers, true);
-    for (auto* r : renderers) n += r->mesh ? r->mesh->TriangleCount() : 0;
+    for (auto* r : renderers)
+        n += r->mesh ? r->mesh->TriangleCount() : 0;
     return n;
 }
 
@@ -78,8 +79,8 @@ TEST(CombatTemplates, PoolsFillFromTheAuthoredTemplates) {
             EXPECT_LT(Triangles(o), 1500) << tag;
         }
     }
-    EXPECT_EQ(tags, (std::set<std::string>{"Bridge", "Helicopter", "Kamikaze", "MissileLauncher", "Rock", "Turret",
-                                           "Wall", "Yacht"}));
+    EXPECT_EQ(tags, (std::set<std::string>{"Bridge", "Helicopter", "Kamikaze", "MissileLauncher", "Rock",
+                                           "Turret", "Wall", "Yacht"}));
     for (engine::GameObject* o : handicaps->turretAmmoPool)
         EXPECT_EQ(o->GetComponent<game::ObjectProperties>()->handicapType, game::HandicapType::TurretAmmo);
 }
@@ -107,9 +108,11 @@ TEST(CombatTemplates, TearingDownWithShellsAndMissilesInFlightIsSafe) {
         unit->transform()->SetPosition({0, 10, 300});
         unit->SetActive(true);
     }
-    for (int i = 0; i < 60; ++i) world->Step(1.0f / 60);
+    for (int i = 0; i < 60; ++i)
+        world->Step(1.0f / 60);
     int flying = 0;
-    for (engine::GameObject* s : handicaps->turretAmmoPool) flying += !game::PoolParking::IsFree(s);
+    for (engine::GameObject* s : handicaps->turretAmmoPool)
+        flying += !game::PoolParking::IsFree(s);
     EXPECT_GT(flying, 0);
     EXPECT_FALSE(game::PoolParking::IsFree(handicaps->missileAmmoPool[0]));
     world.reset(); // under the sanitizers this is where a stale pointer would show

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/ColliderHandler.h"
+#include "game/combat/CombatFixture.h"
 #include "game/combat/CombatTally.h"
 #include "game/core/Utility.h"
-#include "game/combat/CombatFixture.h"
 #include "game/flight/PlaneMover.h"
 
 using namespace combattest;
@@ -13,7 +13,7 @@ using game::ShieldMode;
 namespace {
 
 class ColliderHandlerTest : public CombatFixture {
-protected:
+  protected:
     void SetUp() override {
         CombatFixture::SetUp();
         mover = plane->AddComponent<game::PlaneMover>();
@@ -32,11 +32,20 @@ protected:
 };
 
 TEST_F(ColliderHandlerTest, DamageBySideAndDifficulty) {
-    struct Case { int difficulty; float armor; float damage; float expectedHealthLoss; };
+    struct Case {
+        int difficulty;
+        float armor;
+        float damage;
+        float expectedHealthLoss;
+    };
     // damage x (0.8, 1.2, 1.6, 2.2), then armor takes armor x damage / 440 off.
     const Case cases[] = {
-        {0, 0, 10, 8},   {1, 0, 10, 12},  {2, 0, 10, 16},  {3, 0, 10, 22},
-        {3, 100, 10, 22 - 100 * 22 / 440.0f}, {0, 44, 50, 40 - 44 * 40 / 440.0f},
+        {0, 0, 10, 8},
+        {1, 0, 10, 12},
+        {2, 0, 10, 16},
+        {3, 0, 10, 22},
+        {3, 100, 10, 22 - 100 * 22 / 440.0f},
+        {0, 44, 50, 40 - 44 * 40 / 440.0f},
     };
     for (const Case& c : cases) {
         Globals::selectedPlane.Reset();
@@ -49,7 +58,8 @@ TEST_F(ColliderHandlerTest, DamageBySideAndDifficulty) {
         float loss = Globals::selectedPlane.maxHealth - Globals::selectedPlane.currentHealth;
         EXPECT_NEAR(loss, c.expectedHealthLoss, 1e-3f) << c.difficulty << " armor " << c.armor;
         // armor wears by a fifth of what got through
-        EXPECT_NEAR(Globals::selectedPlane.currentArmor, std::max(0.0f, c.armor - c.expectedHealthLoss / 5), 1e-3f);
+        EXPECT_NEAR(Globals::selectedPlane.currentArmor, std::max(0.0f, c.armor - c.expectedHealthLoss / 5),
+                    1e-3f);
         EXPECT_EQ(Globals::selectedPlane.damageRight > right, wasRight);
         EXPECT_EQ(Globals::selectedPlane.damageLeft > left, !wasRight);
         EXPECT_EQ(Globals::lastCollidedHandicap, game::HandicapType::Rock);
@@ -108,7 +118,8 @@ TEST_F(ColliderHandlerTest, ContactRulesByMode) {
         mover->speed = 150;
         handler->OnTriggerEnter(c.touchTerrain ? terrain : rock);
         EXPECT_EQ(Globals::selectedPlane.isAlive, c.alive) << c.what;
-        EXPECT_EQ(Globals::selectedPlane.currentHealth < Globals::selectedPlane.maxHealth, c.damaged) << c.what;
+        EXPECT_EQ(Globals::selectedPlane.currentHealth < Globals::selectedPlane.maxHealth, c.damaged)
+            << c.what;
         if (!c.alive) {
             EXPECT_EQ(mover->speed, 0) << c.what;
             EXPECT_EQ(Globals::lastCollidedHandicap, game::HandicapType::Terrain);

@@ -28,7 +28,8 @@ inline GameObject* Tagged(engine::World& w, const char* name, const char* tag) {
     return o;
 }
 
-inline GameObject* Handicap(engine::World& w, const char* tag, int price, float damage, game::HandicapType type) {
+inline GameObject* Handicap(engine::World& w, const char* tag, int price, float damage,
+                            game::HandicapType type) {
     GameObject* o = Tagged(w, tag, tag);
     auto* p = o->AddComponent<game::ObjectProperties>();
     p->difficultyLevel = price;
@@ -39,7 +40,7 @@ inline GameObject* Handicap(engine::World& w, const char* tag, int price, float 
 
 // Flies the test plane straight ahead at a fixed speed, as the flight model would.
 class TestFlyer : public engine::Component {
-public:
+  public:
     float speed = 150;
     Vector3 direction{0, 0, 1};
     void Update() override {
@@ -49,7 +50,7 @@ public:
 };
 
 class CombatFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Time::Reset();
         engine::Random::InitState(7);
@@ -84,15 +85,19 @@ protected:
     }
 
     virtual void RegisterTemplates() {
-        for (const char* t : {"Fuel", "Coin", "Gem", "BackYellow", "BackRed", "BackGreen", "PowerUpInvulnerability",
-                              "PowerUpSpeedyPilot", "PowerUpMagnet", "PowerUpDoubleScore", "PowerDownHalfScore",
-                              "PowerDownDrunk", "PowerDownSkull", "PowerDownRepel", "Shell", "Missile"}) {
+        for (const char* t :
+             {"Fuel", "Coin", "Gem", "BackYellow", "BackRed", "BackGreen", "PowerUpInvulnerability",
+              "PowerUpSpeedyPilot", "PowerUpMagnet", "PowerUpDoubleScore", "PowerDownHalfScore",
+              "PowerDownDrunk", "PowerDownSkull", "PowerDownRepel", "Shell", "Missile"}) {
             std::string tag = t;
             world.RegisterPrefab(t, [tag](engine::World& w) { return Tagged(w, tag.c_str(), tag.c_str()); });
         }
-        world.RegisterPrefab("Rock", [](engine::World& w) { return Handicap(w, "Rock", 1, 10, game::HandicapType::Rock); });
-        world.RegisterPrefab("Wall", [](engine::World& w) { return Handicap(w, "Wall", 2, 20, game::HandicapType::Wall); });
-        world.RegisterPrefab("Free", [](engine::World& w) { return Handicap(w, "Free", 0, 5, game::HandicapType::Bridge); });
+        world.RegisterPrefab(
+            "Rock", [](engine::World& w) { return Handicap(w, "Rock", 1, 10, game::HandicapType::Rock); });
+        world.RegisterPrefab(
+            "Wall", [](engine::World& w) { return Handicap(w, "Wall", 2, 20, game::HandicapType::Wall); });
+        world.RegisterPrefab(
+            "Free", [](engine::World& w) { return Handicap(w, "Free", 0, 5, game::HandicapType::Bridge); });
     }
 
     // A straight piece at `origin` with an "Items" child holding the given markers (name, local position)
@@ -117,7 +122,8 @@ protected:
     }
 
     void Step(float seconds, float dt = 0.02f) {
-        for (float t = 0; t < seconds - 1e-4f; t += dt) world.Step(dt);
+        for (float t = 0; t < seconds - 1e-4f; t += dt)
+            world.Step(dt);
     }
 
     int ParkedCount() const {
@@ -125,7 +131,8 @@ protected:
         itemPool->AllObjects(all);
         handicapPool->AllObjects(all);
         int parked = 0;
-        for (GameObject* o : all) parked += game::PoolParking::IsFree(o) && !o->activeSelf();
+        for (GameObject* o : all)
+            parked += game::PoolParking::IsFree(o) && !o->activeSelf();
         return parked;
     }
     int PooledCount() const {

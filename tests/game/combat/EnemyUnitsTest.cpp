@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/combat/BoatMover.h"
+#include "game/combat/CombatFixture.h"
 #include "game/combat/CombatTally.h"
 #include "game/combat/HelicopterHandler.h"
 #include "game/combat/HelicopterHover.h"
@@ -11,7 +12,6 @@
 #include "game/combat/MissileLauncher.h"
 #include "game/combat/MissileMover.h"
 #include "game/combat/TurretLauncher.h"
-#include "game/combat/CombatFixture.h"
 
 using namespace combattest;
 using game::Globals;
@@ -21,7 +21,7 @@ using game::TurretLauncher;
 namespace {
 
 class EnemyUnitsTest : public CombatFixture {
-protected:
+  protected:
     void RegisterTemplates() override {
         CombatFixture::RegisterTemplates();
         world.RegisterPrefab("Missile", [](engine::World& w) {
@@ -46,7 +46,8 @@ protected:
     }
     int ShellsInFlight() const {
         int n = 0;
-        for (GameObject* s : handicapPool->turretAmmoPool) n += !PoolParking::IsFree(s);
+        for (GameObject* s : handicapPool->turretAmmoPool)
+            n += !PoolParking::IsFree(s);
         return n;
     }
     TestFlyer* flyer = nullptr;
@@ -90,7 +91,8 @@ TEST_F(EnemyUnitsTest, TurretLeadsAMovingPlane) {
     for (int i = 0; i < 200 && !PoolParking::IsFree(shell); ++i) {
         world.Step(0.01f);
         if (!PoolParking::IsFree(shell))
-            closest = std::min(closest, engine::Vec::Distance(shell->transform()->position(), plane->transform()->position()));
+            closest = std::min(closest, engine::Vec::Distance(shell->transform()->position(),
+                                                              plane->transform()->position()));
     }
     EXPECT_LT(closest, 3.0f);
 }
@@ -149,7 +151,8 @@ TEST_F(EnemyUnitsTest, ATakenOverShellLeavesItsOldTurret) {
     Vector3 p = shell->transform()->position();
     b->ceaseFire = true;
     world.Step(0.1f);
-    EXPECT_NEAR(engine::Vec::Distance(shell->transform()->position(), p), 200 * 0.1f, 0.01f); // moved once, not twice
+    EXPECT_NEAR(engine::Vec::Distance(shell->transform()->position(), p), 200 * 0.1f,
+                0.01f); // moved once, not twice
 }
 
 TEST_F(EnemyUnitsTest, MissileHomesOnAMovingPlane) {
@@ -173,7 +176,8 @@ TEST_F(EnemyUnitsTest, MissileHomesOnAMovingPlane) {
     }
     // The nose lags behind but turns toward the plane.
     Vector3 nose = missile->transform()->forward();
-    Vector3 toPlane = engine::Vec::Normalized(plane->transform()->position() - missile->transform()->position());
+    Vector3 toPlane =
+        engine::Vec::Normalized(plane->transform()->position() - missile->transform()->position());
     EXPECT_GT(glm::dot(nose, toPlane), glm::dot(Vector3(0, 0, -1), toPlane));
     // Once the plane has passed it turns round and follows.
     Step(3.0f);
@@ -182,6 +186,18 @@ TEST_F(EnemyUnitsTest, MissileHomesOnAMovingPlane) {
     EXPECT_GT(missile->transform()->position().z, m0.z);
     Step(13.0f);
     EXPECT_TRUE(PoolParking::IsFree(missile)); // gone after 16 s
+}
+
+TEST_F(EnemyUnitsTest, MissilesInFlightParkOnTheFrameAfterThePlaneDies) {
+    GameObject* launcher = world.CreateObject("Launcher");
+    launcher->transform()->SetPosition({0, 10, 500});
+    launcher->AddComponent<game::MissileLauncher>();
+    world.Step(0.02f);
+    GameObject* missile = handicapPool->missileAmmoPool[0];
+    ASSERT_FALSE(PoolParking::IsFree(missile));
+    Globals::selectedPlane.isAlive = false;
+    world.Step(0.02f);
+    EXPECT_TRUE(PoolParking::IsFree(missile));
 }
 
 TEST_F(EnemyUnitsTest, MissileThatReachesThePlaneExplodes) {
@@ -271,7 +287,8 @@ TEST_F(EnemyUnitsTest, KamikazeHitsAPlaneFlyingStraightButASidestepDodgesIt) {
         kamikaze->AddComponent<game::KamikazeDiver>();
         float closest = 1e9f;
         for (int i = 0; i < 700; ++i) {
-            float d = engine::Vec::Distance(kamikaze->transform()->position(), plane->transform()->position());
+            float d =
+                engine::Vec::Distance(kamikaze->transform()->position(), plane->transform()->position());
             closest = std::min(closest, d);
             if (sidestep && d < 200) flyer->direction = engine::Vec::Normalized(Vector3(0.3f, 0, 1));
             world.Step(0.01f);
@@ -312,8 +329,11 @@ TEST_F(EnemyUnitsTest, HelicopterSpinsHoversAndItsGunFires) {
 }
 
 TEST_F(EnemyUnitsTest, YachtRacesToWhereThePlaneWillBe) {
-    struct Case { float planeSpeed, distance, speed; };
-    for (const Case& c : {Case{150, 0, 176.666f}, Case{150, 100, 76.666f}, Case{150, 1000, 0.1f}, Case{0, 200, 0.1f}})
+    struct Case {
+        float planeSpeed, distance, speed;
+    };
+    for (const Case& c :
+         {Case{150, 0, 176.666f}, Case{150, 100, 76.666f}, Case{150, 1000, 0.1f}, Case{0, 200, 0.1f}})
         EXPECT_NEAR(game::BoatMover::BoatSpeed(c.planeSpeed, c.distance), c.speed, 1e-2f);
     GameObject* yacht = world.CreateObject("Yacht");
     yacht->transform()->SetPosition({20, 0, 300});
@@ -325,7 +345,7 @@ TEST_F(EnemyUnitsTest, YachtRacesToWhereThePlaneWillBe) {
     Vector3 before = yacht->transform()->position();
     Step(0.5f);
     Vector3 after = yacht->transform()->position();
-    EXPECT_EQ(after.y, 0); // stays on the water
+    EXPECT_EQ(after.y, 0);                                 // stays on the water
     EXPECT_GT(engine::Vec::Distance(after, before), 5.0f); // speeds up as the plane closes in
     EXPECT_LT(std::fabs(after.x), std::fabs(before.x));    // toward the track ahead of the plane
     EXPECT_EQ(engine::Quat::EulerAngles(yacht->transform()->rotation()).x, 0); // kept level

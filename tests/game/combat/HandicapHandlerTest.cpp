@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/combat/CombatFixture.h"
 #include "game/combat/CombatTally.h"
 #include "game/combat/HandicapHandler.h"
-#include "game/combat/CombatFixture.h"
 
 using namespace combattest;
 using game::Globals;
@@ -13,7 +13,7 @@ using game::PoolParking;
 namespace {
 
 class HandicapHandlerTest : public CombatFixture {
-protected:
+  protected:
     void SetUp() override {
         CombatFixture::SetUp();
         landscape = world.CreateObject("Landscape Manager");
@@ -32,17 +32,23 @@ protected:
 
 TEST_F(HandicapHandlerTest, PlacementKeepsWithinTheBudget) {
     using Tags = std::vector<std::string>;
-    struct Case { int difficulty; Tags markers; Tags placed; };
+    struct Case {
+        int difficulty;
+        Tags markers;
+        Tags placed;
+    };
     // Prices: Free 0, Rock 1, Wall 2; the pool has 4 Free, 6 Rock and 3 Wall copies.
     const Case cases[] = {
-        {0, {"Rock", "Free"}, {}},                                       // budget 0: nothing
-        {1, {"Wall", "Rock", "Rock"}, {"Rock"}},                         // 1.2: wall too dear, rock leaves 0.2
+        {0, {"Rock", "Free"}, {}},               // budget 0: nothing
+        {1, {"Wall", "Rock", "Rock"}, {"Rock"}}, // 1.2: wall too dear, rock leaves 0.2
         {1, {"Free", "Free", "Free", "Free", "Free"}, {"Free", "Free", "Free", "Free"}}, // free while above 0
         {5, {"Wall", "Wall", "Wall", "Rock"}, {"Wall", "Wall", "Wall"}}, // 6.0 spent exactly: stop
-        {10, {"Rock", "Rock", "Rock", "Rock", "Rock", "Rock", "Rock", "Wall", "Wall", "Wall"},
-         {"Rock", "Rock", "Rock", "Rock", "Rock", "Rock", "Wall", "Wall", "Wall"}}, // 12: pool runs out of rocks
-        {3, {"Tank", "Rock"}, {"Rock"}},                                 // no such pool: skipped
-        {12, {"Rock", "Wall", "Free"}, {"Rock", "Wall", "Free"}},        // normal start step
+        {10,
+         {"Rock", "Rock", "Rock", "Rock", "Rock", "Rock", "Rock", "Wall", "Wall", "Wall"},
+         {"Rock", "Rock", "Rock", "Rock", "Rock", "Rock", "Wall", "Wall",
+          "Wall"}},                                               // 12: pool runs out of rocks
+        {3, {"Tank", "Rock"}, {"Rock"}},                          // no such pool: skipped
+        {12, {"Rock", "Wall", "Free"}, {"Rock", "Wall", "Free"}}, // normal start step
     };
     for (const Case& c : cases) {
         handicapPool->ResetPool();
@@ -60,7 +66,8 @@ TEST_F(HandicapHandlerTest, APieceLosesItsHandicapsWhenThePieceAfterNextIsLaid) 
     for (int i = 0; i < 4; ++i) {
         int slot = handler->currentHandicapListIndex;
         handler->PutHandicapsOn(Piece({0, 0, 300.0f * i}, {}, {"Rock", "Wall"}));
-        for (const auto& h : handler->handicapList[slot]) placed[i].push_back(h.object);
+        for (const auto& h : handler->handicapList[slot])
+            placed[i].push_back(h.object);
         ASSERT_EQ(placed[i].size(), 2u);
     }
     // The two pieces in use keep theirs; the earlier two went back to the pool with their terrain
@@ -70,12 +77,14 @@ TEST_F(HandicapHandlerTest, APieceLosesItsHandicapsWhenThePieceAfterNextIsLaid) 
                std::find(placed[3].begin(), placed[3].end(), o) != placed[3].end();
     };
     for (int i = 0; i < 4; ++i)
-        for (GameObject* o : placed[i]) EXPECT_EQ(PoolParking::IsFree(o), !onNewer(o)) << "piece " << i;
+        for (GameObject* o : placed[i])
+            EXPECT_EQ(PoolParking::IsFree(o), !onNewer(o)) << "piece " << i;
     EXPECT_EQ(handler->PlacedCount(), 4);
     EXPECT_EQ(ParkedCount(), PooledCount() - 4);
     // A copy on screen is never handed out twice.
     for (GameObject* a : placed[2])
-        for (GameObject* b : placed[3]) EXPECT_NE(a, b);
+        for (GameObject* b : placed[3])
+            EXPECT_NE(a, b);
 }
 
 TEST_F(HandicapHandlerTest, ZeroBudgetStillRecyclesAndPiecesWithoutMarkersAreFine) {
@@ -115,7 +124,8 @@ TEST_F(HandicapHandlerTest, PoolIsMadeOnceParkedAndRingsWrap) {
         EXPECT_EQ(o->transform()->rotation(), engine::Quat::Identity());
     }
     GameObject* first = handicapPool->TakeMissileAmmo();
-    for (int i = 1; i < 24; ++i) handicapPool->TakeMissileAmmo();
+    for (int i = 1; i < 24; ++i)
+        handicapPool->TakeMissileAmmo();
     EXPECT_EQ(handicapPool->missileAmmoPoolIndex, 0);
     EXPECT_EQ(handicapPool->TakeMissileAmmo(), first); // returned whether free or not
     handicapPool->ResetPool();
@@ -131,10 +141,12 @@ TEST_F(HandicapHandlerTest, ShuffleMovesEveryElement) {
         EXPECT_EQ(two[0], i % 2 == 0 ? b : a);
     }
     std::vector<GameObject*> many;
-    for (int i = 0; i < 8; ++i) many.push_back(world.CreateObject("m"));
+    for (int i = 0; i < 8; ++i)
+        many.push_back(world.CreateObject("m"));
     auto before = many;
     HandicapPoolManager::ShuffleList(many);
-    for (int i = 0; i < 8; ++i) EXPECT_NE(many[i], before[i]);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NE(many[i], before[i]);
     std::vector<GameObject*> one{a};
     HandicapPoolManager::ShuffleList(one);
     EXPECT_EQ(one[0], a);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/combat/CombatFixture.h"
 #include "game/combat/CombatTally.h"
 #include "game/combat/ItemHandler.h"
 #include "game/menu/MessageBoxManager.h"
-#include "game/combat/CombatFixture.h"
 
 using namespace combattest;
 using game::Globals;
@@ -14,7 +14,7 @@ using game::ShieldMode;
 namespace {
 
 class ItemHandlerTest : public CombatFixture {
-protected:
+  protected:
     void SetUp() override {
         CombatFixture::SetUp();
         landscape = world.CreateObject("Landscape Manager");
@@ -31,7 +31,8 @@ protected:
 
     static int PlacedIn(const std::vector<game::PlacedItem>& slot) {
         int n = 0;
-        for (const auto& e : slot) n += e.item && !PoolParking::IsFree(e.item);
+        for (const auto& e : slot)
+            n += e.item && !PoolParking::IsFree(e.item);
         return n;
     }
 
@@ -73,9 +74,12 @@ TEST_F(ItemHandlerTest, FuelRowWaitsForItsRespawnTime) {
 }
 
 TEST_F(ItemHandlerTest, KeypadCellsSpreadAcrossTheTrack) {
-    struct Case { char digit; Vector3 offset; };
-    const Case cases[] = {{'7', {-9.2f, 5.3f, 0}}, {'8', {0, 5.3f, 0}}, {'9', {9.2f, 5.3f, 0}},
-                          {'4', {-9.2f, 0, 0}},    {'5', {0, 0, 0}},    {'6', {9.2f, 0, 0}},
+    struct Case {
+        char digit;
+        Vector3 offset;
+    };
+    const Case cases[] = {{'7', {-9.2f, 5.3f, 0}},  {'8', {0, 5.3f, 0}},  {'9', {9.2f, 5.3f, 0}},
+                          {'4', {-9.2f, 0, 0}},     {'5', {0, 0, 0}},     {'6', {9.2f, 0, 0}},
                           {'1', {-9.2f, -5.3f, 0}}, {'2', {0, -5.3f, 0}}, {'3', {9.2f, -5.3f, 0}},
                           {'0', {0, 0, 0}}};
     for (const Case& c : cases) {
@@ -85,7 +89,11 @@ TEST_F(ItemHandlerTest, KeypadCellsSpreadAcrossTheTrack) {
 }
 
 TEST_F(ItemHandlerTest, CoinRowsFollowBossKills) {
-    struct Case { int bossKills; const char* digits; int minRows, maxRows; };
+    struct Case {
+        int bossKills;
+        const char* digits;
+        int minRows, maxRows;
+    };
     const Case cases[] = {{0, "456", 1, 1}, {1, "456", 0, 2}, {2, "123456789", 3, 3}, {2, "5", 0, 1}};
     for (const Case& c : cases)
         for (int trial = 0; trial < 40; ++trial) {
@@ -94,7 +102,8 @@ TEST_F(ItemHandlerTest, CoinRowsFollowBossKills) {
             handler->ChooseCoinCells(c.digits, c.bossKills + 1, cells, count);
             EXPECT_GE(count, c.minRows) << c.digits;
             EXPECT_LE(count, c.maxRows) << c.digits;
-            for (int i = 0; i < count; ++i) EXPECT_NE(std::string_view(c.digits).find(cells[i]), std::string_view::npos);
+            for (int i = 0; i < count; ++i)
+                EXPECT_NE(std::string_view(c.digits).find(cells[i]), std::string_view::npos);
             if (count >= 2) {
                 EXPECT_NE(cells[0], cells[1]);
             }
@@ -109,21 +118,26 @@ TEST_F(ItemHandlerTest, SlotsRecycleWithTheirPieceAndNothingLeaks) {
     Lay({{"Coin5", {0, 10, 0}}}, 1300);
     EXPECT_EQ(PlacedIn(handler->coinList[0]), first); // still on the piece behind
     Lay({{"Coin5", {0, 10, 0}}}, 1600);
-    EXPECT_EQ(PlacedIn(handler->coinList[0]), 0);      // taken back with its piece
+    EXPECT_EQ(PlacedIn(handler->coinList[0]), 0); // taken back with its piece
     // A thousand pieces with every kind of marker: the pools never run dry or leak.
     handler->fuelRespawnTime = handler->gemRespawnTime = handler->powerUpRespawnTime = 0;
     for (int i = 0; i < 1000; ++i) {
         Globals::gameStats.killedBossCount = i % 3;
-        handler->fuelRespawnElapsedTime = handler->gemRespawnElapsedTime = handler->powerUpRespawnElapsedTime = 100;
+        handler->fuelRespawnElapsedTime = handler->gemRespawnElapsedTime =
+            handler->powerUpRespawnElapsedTime = 100;
         handler->gemRespawnTime = handler->powerUpRespawnTime = 0;
-        GameObject* piece = Lay({{"Fuel456", {0, 10, 0}}, {"Coin123456789", {0, 10, 50}}, {"Gem5", {0, 10, 100}},
-                                 {"PowerUp5", {0, 10, 150}}, {"Coin789", {0, 10, 200}}},
+        GameObject* piece = Lay({{"Fuel456", {0, 10, 0}},
+                                 {"Coin123456789", {0, 10, 50}},
+                                 {"Gem5", {0, 10, 100}},
+                                 {"PowerUp5", {0, 10, 150}},
+                                 {"Coin789", {0, 10, 200}}},
                                 1900.0f + i * 300);
         world.DestroyImmediate(piece);
         ASSERT_LE(handler->PlacedCount(), PooledCount());
     }
     for (auto* list : {&handler->fuelList, &handler->coinList, &handler->gemList, &handler->powerUpList})
-        for (const auto& slot : *list) EXPECT_LE(slot.capacity(), 191u);
+        for (const auto& slot : *list)
+            EXPECT_LE(slot.capacity(), 191u);
     int placed = handler->PlacedCount();
     EXPECT_EQ(ParkedCount() + placed, PooledCount());
     itemPool->ResetPool();
@@ -140,14 +154,12 @@ TEST_F(ItemHandlerTest, CollectionRadiusAndMagnetPull) {
     };
     const float dt = 0.02f;
     const Case cases[] = {
-        {ShieldMode::NoShield, {0, 0, 4.9f}, true, 0},
-        {ShieldMode::NoShield, {0, 0, 5.1f}, false, 0},
-        {ShieldMode::NoShield, {0, 3.9f, 2.0f}, true, 0},
-        {ShieldMode::NoShield, {0, 4.1f, 0}, false, 0},
-        {ShieldMode::Magnet, {0, 0, 50}, false, 100},  // pull 24/s is below the 100/s floor
-        {ShieldMode::Magnet, {0, 0, 20}, false, 150},  // 60000 / 400
-        {ShieldMode::Magnet, {0, 0, 91}, false, 0},    // out of reach
-        {ShieldMode::Magnet, {0, 0, 5.5f}, true, 0},   // pulled in and collected the same frame
+        {ShieldMode::NoShield, {0, 0, 4.9f}, true, 0},    {ShieldMode::NoShield, {0, 0, 5.1f}, false, 0},
+        {ShieldMode::NoShield, {0, 3.9f, 2.0f}, true, 0}, {ShieldMode::NoShield, {0, 4.1f, 0}, false, 0},
+        {ShieldMode::Magnet, {0, 0, 50}, false, 100},   // pull 24/s is below the 100/s floor
+        {ShieldMode::Magnet, {0, 0, 20}, false, 150},   // 60000 / 400
+        {ShieldMode::Magnet, {0, 0, 91}, false, 0},     // out of reach
+        {ShieldMode::Magnet, {0, 0, 5.5f}, true, 0},    // pulled in and collected the same frame
         {ShieldMode::Repel, {0, 0, 3}, false, -6 / dt}, // pushed out to 9
         {ShieldMode::Repel, {0, 0, 10}, false, 0},
     };
@@ -175,8 +187,12 @@ TEST_F(ItemHandlerTest, CollectionRadiusAndMagnetPull) {
 }
 
 TEST_F(ItemHandlerTest, CoinValueDoublesWithEachBoost) {
-    struct Case { bool runBoost, permanent; int value; };
-    for (const Case& c : {Case{false, false, 1}, Case{true, false, 2}, Case{false, true, 2}, Case{true, true, 4}}) {
+    struct Case {
+        bool runBoost, permanent;
+        int value;
+    };
+    for (const Case& c :
+         {Case{false, false, 1}, Case{true, false, 2}, Case{false, true, 2}, Case{true, true, 4}}) {
         Globals::gameStats.startedWithDoubleCoins = c.runBoost;
         Globals::playerStats.hasPermanentDoubleCoin = c.permanent;
         int coins = Globals::playerStats.totalCoins, lifetime = Globals::playerStats.lifetimeCoins;
@@ -219,8 +235,8 @@ TEST_F(ItemHandlerTest, ACollectedItemHandedOutAgainStaysOnItsNewPiece) {
     ASSERT_TRUE(PoolParking::IsFree(coin));
     plane->transform()->SetPosition({0, 10, -5000});
     // The ring comes round to the same coin for a later piece.
-    itemPool->coinPoolIndex = static_cast<int>(std::find(itemPool->coinPool.begin(), itemPool->coinPool.end(), coin) -
-                                               itemPool->coinPool.begin());
+    itemPool->coinPoolIndex = static_cast<int>(
+        std::find(itemPool->coinPool.begin(), itemPool->coinPool.end(), coin) - itemPool->coinPool.begin());
     Lay({{"Coin5", {0, 10, 0}}}, 1300);
     ASSERT_FALSE(PoolParking::IsFree(coin));
     Lay({}, 1600); // empties the first piece's slot
@@ -228,7 +244,12 @@ TEST_F(ItemHandlerTest, ACollectedItemHandedOutAgainStaysOnItsNewPiece) {
 }
 
 TEST_F(ItemHandlerTest, PowerItemsSetTheirModes) {
-    struct Case { const char* tag; ShieldMode mode; bool graceRuns; bool applies; };
+    struct Case {
+        const char* tag;
+        ShieldMode mode;
+        bool graceRuns;
+        bool applies;
+    };
     const Case cases[] = {
         {"PowerUpInvulnerability", ShieldMode::Invulnerable, false, true},
         {"PowerUpSpeedyPilot", ShieldMode::AutoPilot, false, true},
@@ -246,8 +267,10 @@ TEST_F(ItemHandlerTest, PowerItemsSetTheirModes) {
         Globals::selectedPlane.shieldWearOffTimeToBeExtended = false;
         Globals::gameStats.isNewlyReseted = c.graceRuns;
         GameObject* item = nullptr;
-        for (GameObject* o : itemPool->powerUpPool) if (o->tag == c.tag) item = o;
-        for (GameObject* o : itemPool->powerDownPool) if (o->tag == c.tag) item = o;
+        for (GameObject* o : itemPool->powerUpPool)
+            if (o->tag == c.tag) item = o;
+        for (GameObject* o : itemPool->powerDownPool)
+            if (o->tag == c.tag) item = o;
         ASSERT_NE(item, nullptr);
         item->transform()->SetPosition(plane->transform()->position() + Vector3(0, 0, 1));
         item->SetActive(true);
@@ -302,7 +325,8 @@ TEST_F(ItemTutorialTest, FirstFuelRowAndPowerItemsShowTheirTutorialOnce) {
     EXPECT_TRUE(Globals::isShowingTutorial);
     EXPECT_FALSE(Globals::tutorialManager.shownPowerUpTutorial);
     GameObject* magnet = nullptr;
-    for (GameObject* o : itemPool->powerUpPool) if (o->tag == "PowerUpMagnet") magnet = o;
+    for (GameObject* o : itemPool->powerUpPool)
+        if (o->tag == "PowerUpMagnet") magnet = o;
     magnet->transform()->SetPosition(plane->transform()->position());
     magnet->SetActive(true);
     handler->powerUpList[0].push_back({magnet, nullptr});

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/MeshRenderer.h"
-#include "game/combat/ShieldHandler.h"
 #include "game/combat/CombatFixture.h"
+#include "game/combat/ShieldHandler.h"
 
 using namespace combattest;
 using game::Globals;
@@ -12,7 +12,7 @@ using game::ShieldMode;
 namespace {
 
 class ShieldHandlerTest : public CombatFixture {
-protected:
+  protected:
     void SetUp() override {
         CombatFixture::SetUp();
         GameObject* bubble = world.CreateObject("Shield", plane->transform());
@@ -48,7 +48,11 @@ protected:
 };
 
 TEST_F(ShieldHandlerTest, EachModeLastsItsTimeWithUpgrades) {
-    struct Case { ShieldMode mode; int upgrades; float seconds; };
+    struct Case {
+        ShieldMode mode;
+        int upgrades;
+        float seconds;
+    };
     const Case cases[] = {
         {ShieldMode::Invulnerable, 0, 10}, {ShieldMode::AutoPilot, 2, 13}, {ShieldMode::Magnet, 2, 13},
         {ShieldMode::DoubleScore, 8, 22},  {ShieldMode::HalfScore, 0, 22}, {ShieldMode::Drunk, 1, 20.5f},
@@ -57,8 +61,9 @@ TEST_F(ShieldHandlerTest, EachModeLastsItsTimeWithUpgrades) {
     for (const Case& c : cases) {
         auto& s = Globals::playerStats;
         s.powerUpInvulnerableUpgradeCount = s.powerUpAutoPilotUpgradeCount = s.powerUpMagnetUpgradeCount =
-            s.powerUpDoubleScoreUpgradeCount = s.powerDownHalfScoreUpgradeCount = s.powerDownDrunkUpgradeCount =
-                s.powerDownSkullUpgradeCount = s.powerDownRepelUpgradeCount = c.upgrades;
+            s.powerUpDoubleScoreUpgradeCount = s.powerDownHalfScoreUpgradeCount =
+                s.powerDownDrunkUpgradeCount = s.powerDownSkullUpgradeCount = s.powerDownRepelUpgradeCount =
+                    c.upgrades;
         EXPECT_FLOAT_EQ(ShieldHandler::WearOffTimeFor(c.mode), c.seconds);
     }
 }
