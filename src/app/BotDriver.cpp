@@ -65,7 +65,13 @@ void BotDriver::Navigate() {
         if (framesInScene >= kReactionFrames * 2 && framesInScene % kReactionFrames == 0) Tap("btnPlay");
     } else if (scene == "gameScene" && game::Globals::gameState == game::GameState::Over) {
         auto* menu = world.FindObjectOfType<game::InGameMenuManager>();
-        if (!menu || !menu->isGameOverShown || ++gameOverFrames < kGameOverWaitFrames) return;
+        if (!menu || !game::InGameMenuManager::ButtonsReady()) return;
+        // The revive offer is declined after a moment, as a player short of gems would.
+        if (menu->isSaveMePanelIn) {
+            if (++gameOverFrames >= kReactionFrames && Tap("btnSaveMeSkip")) gameOverFrames = 0;
+            return;
+        }
+        if (!menu->isGameOverShown || ++gameOverFrames < kGameOverWaitFrames) return;
         gameOverFrames = 0;
         // Alternate: a restart, then a trip home, so one run covers both ways out.
         if (restarts <= homes) {

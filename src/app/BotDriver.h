@@ -1,7 +1,7 @@
 #pragma once
 // Plays as a sensible player would: agrees to the terms, presses Play, lets the pilot fly, and at
-// game over restarts once, then goes home and plays again. Moves only through what a player could
-// do: it taps the screens' buttons with a finger, so a recording of its input replays the run.
+// game over declines the revive offer, restarts once, then goes home and plays again. Moves only
+// through what a player could do: it taps the screens' buttons with a finger, so a recording of its input replays the run.
 #include <string>
 
 #include "engine/input/Input.h"

@@ -1,89 +1,773 @@
 #include "game/hud/InGameMenuManager.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Sprite.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/AirplaneManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
+#include "game/flight/FollowCamera.h"
+#include "game/flight/PlaneMover.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/menu/MenuGlobals.h"
+#include "game/missions/MissionManager.h"
+#include "game/menu/MenuPopupTweener.h"
+#include "game/menu/MessageBoxManager.h"
 #include "game/save/SaveManager.h"
+#include "game/world/LandscapeManager.h"
 
 namespace game {
 
+InGameMenuManager* InGameMenuManager::live = nullptr;
+
 namespace {
-engine::Label* FindLabel(engine::World& world, const char* name) {
+
+constexpr float kTwoPi = 6.28318530718f;
+
+template <typename T> T* FindWidget(engine::World& world, const char* name) {
     engine::GameObject* o = world.FindIncludingInactive(name);
-    return o ? o->GetComponent<engine::Label>() : nullptr;
+    return o ? o->GetComponent<T>() : nullptr;
 }
+
+void SetShown(engine::GameObject* o, bool shown) {
+    if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
+void SetButtonEnabled(engine::Button* b, bool enabled) {
+    if (b) b->isEnabled = enabled;
+}
+
+// The power-mode panels of the shield handler, by mode (NoShield has none).
+constexpr const char* kModePanelNames[] = {
+    "panelPowerUpInvulnerable", "panelPowerUpAutoPilot", "panelPowerUpMagnet",  "panelPowerUpDoubleScore",
+    "panelPowerDownHalfScore",  "panelPowerDownDrunk",   "panelPowerDownSkull", "panelPowerDownRepel",
+};
+
 } // namespace
+
+// --- rules ---
+
+int InGameMenuManager::AllowedRevives(int saveMeUpgradeCount) {
+    // A damaged profile may hold anything; the price table bounds the offer.
+    int upgrades = std::clamp(saveMeUpgradeCount, 0, static_cast<int>(Utility::saveMePrices.size()) - 1);
+    return upgrades + 1;
+}
+
+bool InGameMenuManager::CanOfferRevive(int usedSaveMeCount, int saveMeUpgradeCount) {
+    return usedSaveMeCount < AllowedRevives(saveMeUpgradeCount);
+}
+
+float InGameMenuManager::ArmorAfterRevive(float currentArmor, float maxArmor) {
+    if (maxArmor <= 0) return currentArmor;
+    float share = currentArmor / maxArmor;
+    for (const ArmorTopUp& step : kArmorTopUps)
+        if (share < step.belowShare) return std::min(maxArmor, currentArmor + maxArmor / step.divisor);
+    return std::min(maxArmor, currentArmor);
+}
+
+bool InGameMenuManager::ButtonsReady() { return MenuGlobals::menuButtonMode == MenuButtonMode::Ready; }
+
+// --- set-up ---
 
 void InGameMenuManager::Awake() {
     engine::World& world = *gameObject()->world();
+    Globals::screenManager.InitializeScreen();
+    lastRealTime = engine::Time::realtimeSinceStartup();
+    FindHud(world);
+    FindPopup(world);
+    FindSaveMe(world);
+    live = this;
+    // Registered once per process; it answers whichever run is on screen.
+    bool registered = false;
+    for (const auto& listener : engine::Application::pauseListeners) {
+        auto* target = listener.target<void (*)(bool)>();
+        if (target && *target == &InGameMenuManager::OnAppPause) registered = true;
+    }
+    if (!registered) engine::Application::pauseListeners.emplace_back(&InGameMenuManager::OnAppPause);
+}
+
+void InGameMenuManager::FindHud(engine::World& world) {
+    lblInGameScore = FindWidget<engine::Label>(world, "lblInGameScore");
+    lblInGameCoin = FindWidget<engine::Label>(world, "lblInGameCoin");
+    lblInGameGem = FindWidget<engine::Label>(world, "lblInGameGem");
+    lblInGameDistance = FindWidget<engine::Label>(world, "lblInGameDistance");
+    imgInGameScoreBack = FindWidget<engine::Sprite>(world, "imgInGameScoreBack");
+    imgInGameCoinBack = FindWidget<engine::Sprite>(world, "imgInGameCoinBack");
+    imgInGameGemBack = FindWidget<engine::Sprite>(world, "imgInGameGemBack");
+    lblInGameCoinMultiplier = FindWidget<engine::Label>(world, "lblInGameCoinMultiplier");
+    imgInGameScoreBoost = world.FindIncludingInactive("imgInGameScoreBoost");
+    imgInGameScoreDouble = world.FindIncludingInactive("imgInGameScoreDouble");
+    imgInGameScoreHalf = world.FindIncludingInactive("imgInGameScoreHalf");
+    healthProg = FindWidget<engine::ProgressBar>(world, "progHealth");
+    armorProg = FindWidget<engine::ProgressBar>(world, "progArmor");
+    fuelProg = FindWidget<engine::ProgressBar>(world, "progFuel");
+    lblFuelWarningObj = world.FindIncludingInactive("lblFuelWarning");
+    lblFuelWarning = lblFuelWarningObj ? lblFuelWarningObj->GetComponent<engine::Label>() : nullptr;
+    lblHealthWarningObj = world.FindIncludingInactive("lblHealthWarning");
+    lblHealthWarning = lblHealthWarningObj ? lblHealthWarningObj->GetComponent<engine::Label>() : nullptr;
+    lblHighScoreObj = world.FindIncludingInactive("lblHighScore");
+    lblHighScore = lblHighScoreObj ? lblHighScoreObj->GetComponent<engine::Label>() : nullptr;
+    lblCountdownObj = world.FindIncludingInactive("lblCountdown");
+    lblCountdownLabel = lblCountdownObj ? lblCountdownObj->GetComponent<engine::Label>() : nullptr;
+    btnInGamePause = world.FindIncludingInactive("btnInGamePause");
+    if (auto* pause = btnInGamePause ? btnInGamePause->GetComponent<engine::Button>() : nullptr)
+        pause->onClick = [this] { OnPauseClicked(); };
+    panelTransparency = world.FindIncludingInactive("panelTransparency");
+    transparentBackground = FindWidget<engine::Sprite>(world, "transparentBackground");
+    for (size_t i = 0; i < modePanels.size(); ++i) modePanels[i] = FindWidget<engine::Sprite>(world, kModePanelNames[i]);
+
+    scoreCounter.label = lblInGameScore;
+    coinCounter.label = lblInGameCoin;
+    gemCounter.label = lblInGameGem;
+    distanceCounter.label = lblInGameDistance;
+    distanceCounter.kind = HudCounter::Kind::Distance;
+    for (engine::GameObject* o : {lblCountdownObj, lblFuelWarningObj, lblHealthWarningObj, lblHighScoreObj,
+                                  imgInGameScoreBoost, imgInGameScoreDouble, imgInGameScoreHalf, panelTransparency})
+        SetShown(o, false);
+    if (lblInGameCoinMultiplier) lblInGameCoinMultiplier->text.clear();
+    showHighScore = shownHighScore = false;
+}
+
+void InGameMenuManager::FindPopup(engine::World& world) {
     panelPopupMenuObj = world.FindIncludingInactive("panelPopupMenu");
-    lblPopupMenuScoreValue = FindLabel(world, "lblPopupMenuScoreValue");
-    lblPopupMenuDistanceValue = FindLabel(world, "lblPopupMenuDistanceValue");
-    lblPopupMenuCoinsValue = FindLabel(world, "lblPopupMenuCoinsValue");
+    panelPopupMenu = panelPopupMenuObj ? panelPopupMenuObj->GetComponent<MenuPopupTweener>() : nullptr;
+    lblPopupMenuTitle = FindWidget<engine::Label>(world, "lblPopupMenuTitle");
+    btnPopupMenuClose = world.FindIncludingInactive("btnPopupMenuClose");
+    btnPopupMenuMusicOn = world.FindIncludingInactive("btnPopupMenuMusicOn");
+    btnPopupMenuMusicOff = world.FindIncludingInactive("btnPopupMenuMusicOff");
+    btnPopupMenuSoundOn = world.FindIncludingInactive("btnPopupMenuSoundOn");
+    btnPopupMenuSoundOff = world.FindIncludingInactive("btnPopupMenuSoundOff");
+    btnPopupMenuHome = FindWidget<engine::Button>(world, "btnPopupMenuHome");
+    btnPopupMenuRestart = FindWidget<engine::Button>(world, "btnPopupMenuRestart");
+    lblPopupMenuScoreValue = FindWidget<engine::Label>(world, "lblPopupMenuScoreValue");
+    lblPopupMenuDistanceValue = FindWidget<engine::Label>(world, "lblPopupMenuDistanceValue");
+    lblPopupMenuCoinsValue = FindWidget<engine::Label>(world, "lblPopupMenuCoinsValue");
+    lblPopupMenuMultiplierValue = FindWidget<engine::Label>(world, "lblPopupMenuMultiplierValue");
     lblPopupMenuHighScore = world.FindIncludingInactive("lblPopupMenuHighScore");
-    if (panelPopupMenuObj) panelPopupMenuObj->SetActive(false);
+    if (lblPopupMenuHighScore) lblPopupMenuHighScorePos = lblPopupMenuHighScore->transform()->localPosition();
+    if (lblPopupMenuScoreValue) popupScoreColor = lblPopupMenuScoreValue->color;
+    if (engine::GameObject* inner = world.FindIncludingInactive("panelPopupMenuInner"))
+        inner->transform()->SetLocalPosition({0, kPopupInnerY, 0});
+
+    auto wire = [&](const char* name, void (InGameMenuManager::*handler)()) {
+        if (auto* b = FindWidget<engine::Button>(world, name)) b->onClick = [this, handler] { (this->*handler)(); };
+    };
+    wire("btnPopupMenuClose", &InGameMenuManager::OnPopupMenuCloseClicked);
+    wire("btnPopupMenuMusicOn", &InGameMenuManager::OnPopupMenuMusicOnClicked);
+    wire("btnPopupMenuMusicOff", &InGameMenuManager::OnPopupMenuMusicOffClicked);
+    wire("btnPopupMenuSoundOn", &InGameMenuManager::OnPopupMenuSoundOnClicked);
+    wire("btnPopupMenuSoundOff", &InGameMenuManager::OnPopupMenuSoundOffClicked);
+    wire("btnPopupMenuHome", &InGameMenuManager::OnPopupMenuHomeClicked);
+    wire("btnPopupMenuRestart", &InGameMenuManager::OnPopupMenuRestartClicked);
+    SetShown(lblPopupMenuHighScore, false);
+    SetShown(panelPopupMenuObj, false);
+}
+
+void InGameMenuManager::FindSaveMe(engine::World& world) {
+    panelSaveMeObj = world.FindIncludingInactive("panelSaveMe");
+    panelSaveMe = panelSaveMeObj ? panelSaveMeObj->GetComponent<MenuPopupTweener>() : nullptr;
+    btnSaveMe = FindWidget<engine::Button>(world, "btnSaveMe");
+    btnSaveMeForFreeObj = world.FindIncludingInactive("btnSaveMeForFree");
+    btnSaveMeForFree = btnSaveMeForFreeObj ? btnSaveMeForFreeObj->GetComponent<engine::Button>() : nullptr;
+    btnSaveMeSkip = FindWidget<engine::Button>(world, "btnSaveMeSkip");
+    progSaveMe = FindWidget<engine::Sprite>(world, "progSaveMe");
+    lblSaveMeGemValue = FindWidget<engine::Label>(world, "lblSaveMeGemValue");
+    lblSaveMeLeftValue = FindWidget<engine::Label>(world, "lblSaveMeLeftValue");
+    if (btnSaveMe) btnSaveMe->onClick = [this] { OnSaveMeClicked(); };
+    if (btnSaveMeForFree) btnSaveMeForFree->onClick = [this] { OnSaveMeForFreeClicked(); };
+    if (btnSaveMeSkip) btnSaveMeSkip->onClick = [this] { OnSaveMeSkipClicked(); };
+    SetShown(panelSaveMeObj, false);
+}
+
+void InGameMenuManager::Start() {
+    audioManager = AudioManager::Find();
+    messageBoxManager = GetComponent<MessageBoxManager>();
+    if (!messageBoxManager) messageBoxManager = gameObject()->world()->FindObjectOfType<MessageBoxManager>();
+    MenuGlobals::BeginTransition(0);
+    SyncSwitches();
+    UpdateRightPanel();
+    UpdatePlaneUI();
+}
+
+void InGameMenuManager::OnDestroy() {
+    if (live == this) live = nullptr;
+    if (saveMeTween) gameObject()->world()->Tweens().Stop(saveMeTween);
+}
+
+void InGameMenuManager::OnAppPause(bool paused) {
+    if (live && paused) live->OnApplicationPause(paused);
+}
+
+// --- every frame ---
+
+void InGameMenuManager::Update() {
+    float now = engine::Time::realtimeSinceStartup();
+    float dt = std::max(0.0f, now - lastRealTime);
+    MenuGlobals::TickButtonLock(dt);
+    StepOverlay(dt);
+    lastRealTime = now;
+    messageBoxWasUp = messageBoxManager && messageBoxManager->IsActive();
+    HandleBackKey();
+}
+
+void InGameMenuManager::StepOverlay(float dt) {
+    overlayAlpha = isTransparentBackgroundActive ? std::min(kOverlayAlpha, overlayAlpha + dt)
+                                                 : std::max(0.0f, overlayAlpha - dt);
+    if (overlayAlpha <= kHiddenAlpha) {
+        SetShown(panelTransparency, false);
+        return;
+    }
+    SetShown(panelTransparency, true);
+    if (transparentBackground) transparentBackground->alpha = overlayAlpha;
+}
+
+void InGameMenuManager::ForceActivateTransparentBackground() {
+    isTransparentBackgroundActive = true;
+    overlayAlpha = kOverlayAlpha;
+    if (transparentBackground) transparentBackground->alpha = overlayAlpha;
+    SetShown(panelTransparency, true);
+}
+
+void InGameMenuManager::ForceDeactivateTransparentBackground() {
+    isTransparentBackgroundActive = false;
+    overlayAlpha = 0;
+    if (transparentBackground) transparentBackground->alpha = 0;
+    SetShown(panelTransparency, false);
+}
+
+// --- every physics step ---
+
+void InGameMenuManager::FixedUpdate() {
+    float dt = engine::Time::deltaTime();
+    UpdateRightPanel();
+    UpdateWarnings(dt);
+    UpdateHighScore(dt);
+    UpdateModePanelBlink(dt);
+    UpdateGarbageCollector(dt);
+    UpdatePlaneUI();
+}
+
+void InGameMenuManager::ShowMark(ScoreGUIMode mode) {
+    SetShown(imgInGameScoreDouble, mode == ScoreGUIMode::Double);
+    SetShown(imgInGameScoreHalf, mode == ScoreGUIMode::Half);
+}
+
+void InGameMenuManager::UpdateRightPanel() {
+    ShieldMode shield = Globals::selectedPlane.shieldMode;
+    ScoreGUIMode mode = shield == ShieldMode::DoubleScore ? ScoreGUIMode::Double
+                        : shield == ShieldMode::HalfScore ? ScoreGUIMode::Half
+                                                          : ScoreGUIMode::None;
+    if (mode != oldScoreGUIMode) {
+        oldScoreGUIMode = mode;
+        ShowMark(mode);
+    }
+    const GameStats& run = Globals::gameStats;
+    if (scoreCounter.Set(static_cast<long long>(run.score)) && imgInGameScoreBack)
+        imgInGameScoreBack->SetWidth(kScoreBackPerChar * static_cast<float>(scoreCounter.lastLength) + kScoreBackBase);
+    if (coinCounter.Set(run.pickedCoin) && imgInGameCoinBack)
+        imgInGameCoinBack->SetWidth(kCounterBackPerChar * static_cast<float>(coinCounter.lastLength) + kCounterBackBase);
+    if (gemCounter.Set(run.pickedGem) && imgInGameGemBack)
+        imgInGameGemBack->SetWidth(kCounterBackPerChar * static_cast<float>(gemCounter.lastLength) + kCounterBackBase);
+    double miles = std::trunc(static_cast<double>(run.flyDistance));
+    distanceCounter.Set(std::isfinite(miles) ? static_cast<long long>(std::max(0.0, miles)) : 0);
+    if (lblInGameCoinMultiplier) {
+        int multiplier = (Globals::playerStats.hasPermanentDoubleCoin ? 2 : 1) * (run.startedWithDoubleCoins ? 2 : 1);
+        if (multiplier > 1) HudCounter::Write(lblInGameCoinMultiplier->text, HudCounter::Kind::Multiplier, multiplier);
+        else lblInGameCoinMultiplier->text.clear();
+    }
+    SetShown(imgInGameScoreBoost, run.startedWithScoreBooster);
+}
+
+// A warning label that pulses while its condition holds, starting invisible.
+static void PulseWarning(engine::GameObject* obj, engine::Label* label, bool on, float& phase, float dt) {
+    float a = std::sin(phase);
+    phase += InGameMenuManager::kWarningPulseRate * dt;
+    if (phase >= kTwoPi) phase -= kTwoPi;
+    if (!obj) return;
+    if (!on) {
+        SetShown(obj, false);
+        return;
+    }
+    if (!obj->activeSelf()) {
+        obj->SetActive(true);
+        phase = 0;
+        a = 0;
+    }
+    if (label) label->alpha = std::fabs(a);
+}
+
+void InGameMenuManager::UpdateWarnings(float dt) {
+    const SelectedPlane& plane = Globals::selectedPlane;
+    bool alive = plane.isAlive && Globals::gameState == GameState::Playing;
+    bool lowFuel = alive && plane.maxFuel > 0 && plane.currentFuel / plane.maxFuel < kLowFuelShare;
+    bool lowHealth = alive && plane.maxHealth > 0 && plane.currentHealth / plane.maxHealth < kLowHealthShare;
+    PulseWarning(lblFuelWarningObj, lblFuelWarning, lowFuel, sinTimer, dt);
+    PulseWarning(lblHealthWarningObj, lblHealthWarning, lowHealth, healthSinTimer, dt);
+}
+
+void InGameMenuManager::UpdateHighScore(float dt) {
+    int best = Globals::playerStats.localMaxScore;
+    if (!showHighScore && !shownHighScore && best > 0 && static_cast<int>(Globals::gameStats.score) > best) {
+        showHighScore = true;
+    }
+    if (!showHighScore || !lblHighScoreObj) return;
+    if (!lblHighScoreObj->activeSelf()) {
+        lblHighScoreObj->SetActive(true);
+        if (lblHighScore) lblHighScore->alpha = 1;
+        lblHighScoreObj->transform()->SetLocalScale({1, 1, 1});
+        if (audioManager) audioManager->HighScorePlay();
+    }
+    float alpha = lblHighScore ? std::max(0.0f, lblHighScore->alpha - dt) : 0;
+    if (lblHighScore) lblHighScore->alpha = alpha;
+    engine::Vector3 s = lblHighScoreObj->transform()->localScale();
+    float grow = kHighScoreGrowRate * dt;
+    lblHighScoreObj->transform()->SetLocalScale({s.x + grow, s.y + grow, s.z + grow});
+    if (alpha <= kHighScoreGone) {
+        lblHighScoreObj->SetActive(false);
+        showHighScore = false;
+        shownHighScore = true;
+    }
+}
+
+void InGameMenuManager::UpdateModePanelBlink(float dt) {
+    const SelectedPlane& plane = Globals::selectedPlane;
+    int index = static_cast<int>(plane.shieldMode) - 1;
+    bool blinking = plane.isShieldWearingOff && index >= 0 && index < static_cast<int>(modePanels.size());
+    modeBlinkTimer = blinking ? modeBlinkTimer + dt : 0;
+    float blinkAlpha = kModeBlinkLowAlpha + (1 - kModeBlinkLowAlpha) * (0.5f + 0.5f * std::cos(modeBlinkTimer * kModeBlinkRate));
+    for (int i = 0; i < static_cast<int>(modePanels.size()); ++i)
+        if (modePanels[i]) modePanels[i]->alpha = blinking && i == index ? blinkAlpha : 1;
+}
+
+void InGameMenuManager::UpdateGarbageCollector(float dt) {
+    garbageCollectorTimer += dt;
+    if (panelSaveMeToBeDeactivated && garbageCollectorTimer > kTidyUpDelay && Globals::selectedPlane.isAlive) {
+        SetShown(panelSaveMeObj, false);
+        panelSaveMeToBeDeactivated = false;
+    }
+    if (Globals::gameState == GameState::Playing && Globals::selectedPlane.isAlive && panelPopupMenuObj &&
+        panelPopupMenuObj->activeSelf() && garbageCollectorTimer > kTidyUpDelay)
+        panelPopupMenuObj->SetActive(false);
+}
+
+void InGameMenuManager::UpdatePlaneUI() {
+    const SelectedPlane& p = Globals::selectedPlane;
+    auto share = [](float v, float max) { return max > 0 ? std::clamp(v / max, 0.0f, 1.0f) : 0.0f; };
+    if (healthProg) healthProg->SetValue(share(p.currentHealth, p.maxHealth));
+    if (armorProg) armorProg->SetValue(share(p.currentArmor, p.maxArmor));
+    if (fuelProg) fuelProg->SetValue(share(p.currentFuel, p.maxFuel));
+}
+
+// --- countdown ---
+
+void InGameMenuManager::OnUpdateCountdown(const std::string& text, float v) {
+    if (!lblCountdownLabel) return;
+    if (lblCountdownLabel->text != text) lblCountdownLabel->text = text;
+    lblCountdownLabel->alpha = v / kCountdownFrom;
+    float s = (kCountdownScaleBase - v) / kCountdownScaleDivisor;
+    lblCountdownObj->transform()->SetLocalScale({s, s, 1});
+}
+
+namespace {
+const std::string& CountdownText(int n) {
+    static const std::string texts[] = {"1", "2", "3"};
+    return texts[std::clamp(n, 1, 3) - 1];
+}
+
+engine::Tween& CountdownStep(engine::GameObject* owner, float duration) {
+    engine::Tween& t = owner->world()->Tweens().Value(owner, InGameMenuManager::kCountdownFrom, 0, duration);
+    t.ease = engine::EaseType::EaseInQuad;
+    return t;
+}
+} // namespace
+
+void InGameMenuManager::ReturnToGame() {
+    Globals::gameState = GameState::Countdown;
+    SetShown(lblCountdownObj, true);
+    OnUpdateCountdown(CountdownText(3), kCountdownFrom);
+    engine::Tween& t = CountdownStep(gameObject(), kCountdown3Time);
+    t.name = "Countdown";
+    t.onUpdate = [this](float v) { OnUpdateCountdown(CountdownText(3), v); };
+    t.onComplete = [this] { OnCompleteCountdown3(); };
+}
+
+void InGameMenuManager::OnCompleteCountdown3() {
+    engine::Tween& t = CountdownStep(gameObject(), kCountdown2Time);
+    t.name = "Countdown";
+    t.onUpdate = [this](float v) { OnUpdateCountdown(CountdownText(2), v); };
+    t.onComplete = [this] { OnCompleteCountdown2(); };
+}
+
+void InGameMenuManager::OnCompleteCountdown2() {
+    engine::Tween& t = CountdownStep(gameObject(), kCountdown1Time);
+    t.name = "Countdown";
+    t.onUpdate = [this](float v) { OnUpdateCountdown(CountdownText(1), v); };
+    t.onComplete = [this] { OnCompleteCountdown1(); };
+}
+
+void InGameMenuManager::OnCompleteCountdown1() {
+    Utility::ResumeGame();
+    Globals::gameState = GameState::Playing;
+    if (audioManager) audioManager->StartLoopSfx();
+    engine::Tween& t = CountdownStep(gameObject(), kCountdownGoTime);
+    t.name = "Countdown";
+    t.onUpdate = [this](float v) { OnUpdateCountdown(LanguageHelper::GetGoText(), v); };
+    t.onComplete = [this] { OnCompleteCountdownGo(); };
+}
+
+void InGameMenuManager::OnCompleteCountdownGo() { SetShown(lblCountdownObj, false); }
+
+// --- pause menu ---
+
+void InGameMenuManager::SyncSwitches() {
+    bool musicMuted = audioManager && audioManager->MusicMute();
+    bool sfxMuted = audioManager && audioManager->SfxMute();
+    SetShown(btnPopupMenuMusicOn, !musicMuted);
+    SetShown(btnPopupMenuMusicOff, musicMuted);
+    SetShown(btnPopupMenuSoundOn, !sfxMuted);
+    SetShown(btnPopupMenuSoundOff, sfxMuted);
+}
+
+void InGameMenuManager::SetCloseButtonShown(bool shown) {
+    SetShown(btnPopupMenuClose, shown);
+    if (lblPopupMenuTitle)
+        lblPopupMenuTitle->text = LanguageHelper::GetText(shown ? "PauseTitle" : "GameOverTitle");
+}
+
+void InGameMenuManager::UpdatePopupMenuLabels() {
+    const GameStats& run = Globals::gameStats;
+    if (lblPopupMenuScoreValue)
+        LanguageHelper::WriteNumber(lblPopupMenuScoreValue->text, static_cast<long long>(run.score));
+    if (lblPopupMenuDistanceValue) lblPopupMenuDistanceValue->text = LanguageHelper::GetDistanceText(run.flyDistance);
+    if (lblPopupMenuCoinsValue) LanguageHelper::WriteNumber(lblPopupMenuCoinsValue->text, run.pickedCoin);
+    if (lblPopupMenuMultiplierValue)
+        HudCounter::Write(lblPopupMenuMultiplierValue->text, HudCounter::Kind::Multiplier,
+                          Globals::playerStats.scoreMultiplier);
+}
+
+void InGameMenuManager::OnPauseClicked() {
+    if (!ButtonsReady() || Globals::gameState != GameState::Playing || !Globals::selectedPlane.isAlive) return;
+    Globals::gameState = GameState::Paused;
+    UpdatePopupMenuLabels();
+    SetCloseButtonShown(true);
+    SyncSwitches();
+    Utility::PauseGame();
+    if (audioManager) audioManager->StopAll(true, false);
+    ActivateTransparentBackground();
+    ActivatePopupMenu(0);
+}
+
+void InGameMenuManager::ActivatePopupMenu(float delay) {
+    SetShown(panelPopupMenuObj, true);
+    MenuGlobals::BeginTransition(delay);
+    if (panelPopupMenu) panelPopupMenu->MoveIn();
+    MenuGlobals::isPanelPopupMenuActive = true;
+}
+
+void InGameMenuManager::DeactivatePopupMenu(float delay) {
+    garbageCollectorTimer = 0;
+    MenuGlobals::BeginTransition(delay);
+    if (panelPopupMenu) panelPopupMenu->MoveOut();
+    else SetShown(panelPopupMenuObj, false);
+    MenuGlobals::isPanelPopupMenuActive = false;
+}
+
+void InGameMenuManager::OnPopupMenuCloseClicked() {
+    if (!ButtonsReady() || Globals::gameState != GameState::Paused) return;
+    MenuGlobals::menuAnimationTimer = 0;
+    DeactivateTransparentBackground();
+    DeactivatePopupMenu(0);
+    ReturnToGame();
+}
+
+void InGameMenuManager::OnPopupMenuMusicOnClicked() {
+    if (!ButtonsReady()) return;
+    if (audioManager) audioManager->SetMusicMute(true);
+    SaveManager::SaveSettings();
+    SyncSwitches();
+}
+
+void InGameMenuManager::OnPopupMenuMusicOffClicked() {
+    if (!ButtonsReady()) return;
+    if (audioManager) audioManager->SetMusicMute(false);
+    SaveManager::SaveSettings();
+    SyncSwitches();
+}
+
+void InGameMenuManager::OnPopupMenuSoundOnClicked() {
+    if (!ButtonsReady()) return;
+    if (audioManager) audioManager->SetSfxMute(true);
+    SaveManager::SaveSettings();
+    SyncSwitches();
+}
+
+void InGameMenuManager::OnPopupMenuSoundOffClicked() {
+    if (!ButtonsReady()) return;
+    if (audioManager) audioManager->SetSfxMute(false);
+    SaveManager::SaveSettings();
+    SyncSwitches();
+}
+
+void InGameMenuManager::StoreArmor() {
+    if (engine::GameObject* main = gameObject()->world()->Find("Main Manager"))
+        if (auto* planes = main->GetComponent<AirplaneManager>())
+            if (AirplanePrefs* prefs = planes->GetPrefs(Globals::selectedPlane.index))
+                prefs->currentArmor = static_cast<int>(Globals::selectedPlane.currentArmor);
+}
+
+// The plane keeps the armour it ended with; its values, the missions and the player's stats
+// are saved.
+void InGameMenuManager::SaveRunProfile() {
+    StoreArmor();
+    SaveManager::SavePlaneStats(Globals::selectedPlane.index);
+    if (engine::GameObject* main = gameObject()->world()->Find("Main Manager"))
+        if (auto* missions = main->GetComponent<MissionManager>())
+            SaveManager::SaveActiveMissions(missions->missionList, missions->activeMissionList, missions->dailyMission);
+    SaveManager::SavePlayerStats();
+}
+
+void InGameMenuManager::OnPopupMenuHomeClicked() {
+    if (!ButtonsReady()) return;
+    MenuGlobals::menuAnimationTimer = 0;
+    SaveRunProfile();
+    SaveManager::SaveSettings();
+    SaveManager::SaveAllGameData();
+    Globals::gameState = GameState::Over;
+    Globals::ResetGame();
+    Utility::ResumeGame();
+    if (audioManager) audioManager->StopAll(true, true);
+    DeactivateTransparentBackground();
+    Utility::LoadScene("menuScene", false);
+}
+
+void InGameMenuManager::OnPopupMenuRestartClicked() {
+    if (!ButtonsReady()) return;
+    MenuGlobals::menuAnimationTimer = 0;
+    if (audioManager) audioManager->StopAll(true, true);
+    DeactivateTransparentBackground();
+    DeactivatePopupMenu(0);
+    SaveRunProfile();
+    SaveManager::SaveAllGameData();
+    Utility::StartGame();
+}
+
+void InGameMenuManager::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    if (Globals::selectedPlane.isAlive && Globals::gameState == GameState::Playing && !messageBoxWasUp)
+        OnPauseClicked();
+}
+
+void InGameMenuManager::HandleBackKey() {
+    if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    // A message box answers the back key itself (it closes when it may).
+    if (MessageBoxManager::BackKeyTakenThisFrame() || (messageBoxManager && messageBoxManager->IsActive())) return;
+    switch (Globals::gameState) {
+    case GameState::Playing: OnPauseClicked(); break;
+    case GameState::Paused: OnPopupMenuCloseClicked(); break;
+    case GameState::Over:
+        if (isSaveMePanelIn) OnSaveMeSkipClicked();
+        else if (isGameOverShown && btnPopupMenuHome && btnPopupMenuHome->isEnabled) OnPopupMenuHomeClicked();
+        break;
+    case GameState::Countdown: break;
+    }
+}
+
+// --- end of a run ---
+
+void InGameMenuManager::SetSaveMeButtonsEnabled(bool enabled) {
+    SetButtonEnabled(btnSaveMe, enabled);
+    SetButtonEnabled(btnSaveMeForFree, enabled);
+    SetButtonEnabled(btnSaveMeSkip, enabled);
 }
 
 void InGameMenuManager::OnGameOver() {
-    isGameOverShown = true;
-    if (AudioManager* audio = AudioManager::Find()) {
-        audio->InGameMusicStop();
-        audio->AirplaneStop();
+    ActivateTransparentBackground();
+    int used = Globals::gameStats.usedSaveMeCount;
+    if (!CanOfferRevive(used, Globals::playerStats.saveMeUpgradeCount)) {
+        ShowGameOverPanel(kNoReviveGameOverDelay);
+        return;
     }
+    if (lblSaveMeGemValue) LanguageHelper::WriteNumber(lblSaveMeGemValue->text, Utility::CalculateSaveMePrice(used));
+    if (lblSaveMeLeftValue)
+        lblSaveMeLeftValue->text = LanguageHelper::GetSaveMeLeftValueText(Globals::playerStats.totalGems);
+    MenuGlobals::BeginTransition(0);
+    SetShown(panelSaveMeObj, true);
+    panelSaveMeToBeDeactivated = false;
+    if (panelSaveMe) panelSaveMe->MoveIn();
+    isSaveMePanelIn = true;
+    saveMeClicked = false;
+    SetSaveMeButtonsEnabled(true);
+    // No rewarded-video service runs in this build, so the free revive stays hidden.
+    SetShown(btnSaveMeForFreeObj, false);
+    if (progSaveMe) progSaveMe->fillAmount = 1;
+    engine::Tween& clock = gameObject()->world()->Tweens().Value(gameObject(), 1, 0, kSaveMeClockTime);
+    clock.ease = engine::EaseType::Linear;
+    clock.name = "SaveMeProgress";
+    clock.onUpdate = [this](float v) { OnUpdateSaveMeProgress(v); };
+    clock.onComplete = [this] { OnCompleteSaveMeProgress(); };
+    saveMeTween = clock.id;
+}
+
+void InGameMenuManager::OnUpdateSaveMeProgress(float v) {
+    if (progSaveMe) progSaveMe->fillAmount = v;
+    if (v < kSaveMeLockFill) SetSaveMeButtonsEnabled(false);
+}
+
+void InGameMenuManager::OnCompleteSaveMeProgress() {
+    saveMeTween = 0;
+    if (!saveMeClicked) {
+        if (panelSaveMe) panelSaveMe->MoveOut();
+        isSaveMePanelIn = false;
+        ShowGameOverPanel(kAfterReviveOfferDelay);
+    } else {
+        saveMeClicked = false;
+    }
+}
+
+void InGameMenuManager::OnSaveMeClicked() {
+    if (!ButtonsReady() || !isSaveMePanelIn || (btnSaveMe && !btnSaveMe->isEnabled)) return;
+    MenuGlobals::BeginTransition(0);
+    SetButtonEnabled(btnSaveMeForFree, false);
+    SetButtonEnabled(btnSaveMe, false);
+    saveMeClicked = true;
+    int price = Utility::CalculateSaveMePrice(Globals::gameStats.usedSaveMeCount);
+    if (Globals::playerStats.totalGems >= price) {
+        SaveAndResumeGame(price);
+        return;
+    }
+    // Short of gems: the clock goes on; giving up or the clock ends the run.
+    saveMeClicked = false;
+    if (messageBoxManager)
+        messageBoxManager->MoveIn(MessageBoxType::Info, LanguageHelper::GetSpendGemsFailText(),
+                                  LanguageHelper::GetMessageBoxOKText(), false, true, false);
+}
+
+void InGameMenuManager::OnSaveMeForFreeClicked() {
+    // Shown only where a rewarded-video service can pay for the revive.
+    if (!ButtonsReady()) return;
+}
+
+void InGameMenuManager::OnSaveMeSkipClicked() {
+    if (!ButtonsReady() || !isSaveMePanelIn || (btnSaveMeSkip && !btnSaveMeSkip->isEnabled)) return;
+    saveMeClicked = true;
+    MenuGlobals::BeginTransition(0);
+    if (panelSaveMe) panelSaveMe->MoveOut();
+    isSaveMePanelIn = false;
+    // Home stays enabled: no results pass runs after this panel to enable it again.
+    ShowGameOverPanel(kAfterReviveOfferDelay);
+}
+
+void InGameMenuManager::SaveAndResumeGame(int saveMePrice) {
     PlayerStats& stats = Globals::playerStats;
+    GameStats& run = Globals::gameStats;
+    stats.lifetimeResurrected += 1;
+    run.usedSaveMeCount += 1;
+    run.isNewlyReseted = true;
+    stats.totalGems -= saveMePrice;
+    if (panelSaveMe) panelSaveMe->MoveOut();
+    isSaveMePanelIn = false;
+    DeactivateTransparentBackground();
+
+    engine::World& world = *gameObject()->world();
+    auto* land = world.FindObjectOfType<LandscapeManager>();
+    auto* game = GetComponent<GameManager>();
+    PlaneMover* mover = game ? game->planeMover : world.FindObjectOfType<PlaneMover>();
+    if (mover && land) mover->ResetToTerrainEntry(land->currentTerrainEnterPosition, land->currentTerrainEnterDirection);
+    if (auto* camera = world.FindObjectOfType<FollowCamera>()) camera->currentFollowDistance = -1;
+
+    SelectedPlane& plane = Globals::selectedPlane;
+    plane.damageLeft = plane.damageRight = 0;
+    plane.shieldMode = ShieldMode::NoShield;
+    plane.currentFuel = plane.maxFuel;
+    plane.currentHealth = plane.maxHealth;
+    plane.currentArmor = ArmorAfterRevive(plane.currentArmor, plane.maxArmor);
+    plane.isAlive = true;
+    Globals::gameState = GameState::Playing;
+    garbageCollectorTimer = 0;
+    panelSaveMeToBeDeactivated = true;
+    SaveManager::SavePlayerStats();
+    if (audioManager) {
+        audioManager->AirplanePlay();
+        audioManager->FireSetIntensity(0);
+    }
+}
+
+void InGameMenuManager::StopRunLoops() {
+    if (!audioManager) return;
+    audioManager->InGameMusicStop();
+    audioManager->AirplaneStop();
+    audioManager->AlarmStop();
+    audioManager->TurretStop();
+    audioManager->BoatStop();
+    audioManager->HelicopterLoopStop();
+    audioManager->FireSetIntensity(kEndFireIntensity);
+}
+
+void InGameMenuManager::ShowGameOverPanel(float delay) {
+    PlayerStats& stats = Globals::playerStats;
+    const GameStats& run = Globals::gameStats;
     stats.lifetimePlayCount += 1;
-    stats.lifetimePlayTime += static_cast<int>(Globals::gameStats.elapsedTime);
-    int score = static_cast<int>(Globals::gameStats.score);
-    bool newBest = score > stats.localMaxScore;
-    if (newBest) stats.localMaxScore = score;
-    ShowFigures(newBest);
+    stats.lifetimePlayTime += static_cast<int>(run.elapsedTime);
+    StopRunLoops();
+    UpdatePopupMenuLabels();
+    SetCloseButtonShown(false);
+    SyncSwitches();
+    if (lblPopupMenuScoreValue) lblPopupMenuScoreValue->color = popupScoreColor;
+    ActivatePopupMenu(delay);
+    isGameOverShown = true;
+
+    float d = delay + 1;
+    int score = static_cast<int>(run.score);
+    if (score > stats.localMaxScore) {
+        stats.localMaxScore = score;
+        MenuGlobals::menuButtonGlobalDelay = d;
+        engine::Tween& t = gameObject()->world()->Tweens().Value(
+            gameObject(), 2 * Globals::screenManager.uiScreenRight, 0,
+            MenuGlobals::menuButtonMoveInTime / kHighScoreMoveTimeDivisor);
+        t.delay = d;
+        t.ease = engine::EaseType::EaseInQuad;
+        t.name = "HighScoreMoveIn";
+        t.onStart = [this] { OnHighScoreMoveInStart(); };
+        t.onUpdate = [this](float v) { OnHighScoreMoveInUpdate(v); };
+        t.onComplete = [this] { OnHighScoreMoveInComplete(); };
+    }
     SaveRunProfile();
     // A run's winnings reach permanent storage at once: the app may be closed from here.
     SaveManager::SaveAllGameData();
 }
 
-void InGameMenuManager::ShowFigures(bool newBest) {
-    const GameStats& run = Globals::gameStats;
-    if (lblPopupMenuScoreValue)
-        lblPopupMenuScoreValue->text = LanguageHelper::FormatNumber(static_cast<long long>(run.score));
-    if (lblPopupMenuDistanceValue) lblPopupMenuDistanceValue->text = LanguageHelper::GetDistanceText(run.flyDistance);
-    if (lblPopupMenuCoinsValue) lblPopupMenuCoinsValue->text = LanguageHelper::FormatNumber(run.pickedCoin);
-    if (lblPopupMenuHighScore) lblPopupMenuHighScore->SetActive(newBest);
-    if (panelPopupMenuObj) panelPopupMenuObj->SetActive(true);
+void InGameMenuManager::OnHighScoreMoveInStart() {
+    OnHighScoreMoveInUpdate(2 * Globals::screenManager.uiScreenRight);
+    SetShown(lblPopupMenuHighScore, true);
+    if (audioManager) audioManager->HighScorePlay();
 }
 
-// The plane keeps the armour it ended with; its values and the player's stats are saved.
-void InGameMenuManager::SaveRunProfile() {
-    if (engine::GameObject* main = gameObject()->world()->Find("Main Manager"))
-        if (auto* planes = main->GetComponent<AirplaneManager>())
-            if (AirplanePrefs* prefs = planes->GetPrefs(Globals::selectedPlane.index)) {
-                prefs->currentArmor = static_cast<int>(Globals::selectedPlane.currentArmor);
-                SaveManager::SavePlaneStats(*prefs, Globals::selectedPlane.index);
-            }
-    SaveManager::SavePlayerStats();
+void InGameMenuManager::OnHighScoreMoveInUpdate(float v) {
+    if (!lblPopupMenuHighScore) return;
+    engine::Vector3 p = lblPopupMenuHighScorePos;
+    lblPopupMenuHighScore->transform()->SetLocalPosition({p.x + v, p.y, p.z});
 }
 
-void InGameMenuManager::OnPopupMenuRestartClicked() {
-    SaveRunProfile();
-    SaveManager::SaveAllGameData();
-    Utility::LoadScene("gameScene", false);
-}
-
-void InGameMenuManager::OnPopupMenuHomeClicked() {
-    SaveRunProfile();
-    SaveManager::SaveSettings();
-    SaveManager::SaveAllGameData();
-    Globals::ResetGame();
-    Globals::gameState = GameState::Over;
-    Utility::ResumeGame();
-    Utility::LoadScene("menuScene", false);
+void InGameMenuManager::OnHighScoreMoveInComplete() {
+    OnHighScoreMoveInUpdate(0);
+    if (lblPopupMenuScoreValue) lblPopupMenuScoreValue->color = engine::Color(0.2f, 0.75f, 0.25f, 1);
+    if (audioManager) {
+        audioManager->HitPlay();
+        audioManager->ExplosionPlay();
+    }
 }
 
 } // namespace game

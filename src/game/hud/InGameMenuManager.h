@@ -1,30 +1,232 @@
 #pragma once
-// The in-run menu: the game-over popup with the run's figures, and the restart and home choices.
+// The screen layer of a run: the HUD's counters, bars, marks and warnings, the dimming
+// background, the 3-2-1-go countdown, the pause menu with its switches, the back key and the
+// pause when the app goes to the background, and the end of a run: the save-me offer against
+// its clock, the game-over panel with the new-best animation, and the profile saved.
+#include <array>
+#include <string>
+
 #include "engine/scene/Component.h"
+#include "game/hud/HudCounter.h"
+#include "game/hud/ScoreGUIMode.h"
 
 namespace engine {
+class Button;
+class GameObject;
 class Label;
-}
+class Panel;
+class ProgressBar;
+class Sprite;
+} // namespace engine
 
 namespace game {
 
+class AudioManager;
+class MenuPopupTweener;
+class MessageBoxManager;
+class PlaneMover;
+class FollowCamera;
+class LandscapeManager;
+
 class InGameMenuManager : public engine::Component {
 public:
+    // Dimming background.
+    static constexpr float kOverlayAlpha = 0.8f;
+    static constexpr float kHiddenAlpha = 0.001f;
+    // Counters' backings grow with their text.
+    static constexpr float kScoreBackPerChar = 18, kScoreBackBase = 100;
+    static constexpr float kCounterBackPerChar = 15, kCounterBackBase = 90;
+    // Warnings pulse at this many radians per second below these shares of the tank and health.
+    static constexpr float kWarningPulseRate = 5;
+    static constexpr float kLowFuelShare = 0.25f;
+    static constexpr float kLowHealthShare = 0.25f;
+    // The in-run new-best banner fades by the step time and grows by this per second.
+    static constexpr float kHighScoreGrowRate = 1.55f;
+    static constexpr float kHighScoreGone = 0.01f;
+    // Power-mode panel blinks while the mode wears off.
+    static constexpr float kModeBlinkRate = 14;
+    static constexpr float kModeBlinkLowAlpha = 0.35f;
+    // Countdown: value tweens from 255 to 0, and the label grows from 1 to 3.55.
+    static constexpr float kCountdownFrom = 255, kCountdownScaleBase = 355, kCountdownScaleDivisor = 100;
+    static constexpr float kCountdown3Time = 1.0f, kCountdown2Time = 0.6f, kCountdown1Time = 0.6f;
+    static constexpr float kCountdownGoTime = 1.1f;
+    // Revive.
+    static constexpr float kSaveMeClockTime = 3.0f;
+    static constexpr float kSaveMeLockFill = 0.1f; // below this fill no button reacts
+    static constexpr float kNoReviveGameOverDelay = 2.0f;
+    static constexpr float kAfterReviveOfferDelay = 0.5f;
+    static constexpr float kRevivedPlaneHeight = 10;
+    static constexpr float kTidyUpDelay = 2.0f;
+    static constexpr float kPopupAdDelay = 1.0f;
+    static constexpr float kEndFireIntensity = 0.2f;
+    static constexpr float kHighScoreMoveTimeDivisor = 2.5f;
+    static constexpr float kBannerHideDelay = 3.0f;
+    static constexpr float kPopupInnerY = -50;
+    // Armour given back with a revive: by the share left, a fraction of the maximum.
+    struct ArmorTopUp {
+        float belowShare;
+        float divisor;
+    };
+    static constexpr std::array<ArmorTopUp, 4> kArmorTopUps{{{0.3f, 6}, {0.5f, 9}, {0.8f, 12}, {1e30f, 20}}};
+
+    // --- HUD ---
+    engine::Label* lblInGameScore = nullptr;
+    engine::Label* lblInGameCoin = nullptr;
+    engine::Label* lblInGameGem = nullptr;
+    engine::Label* lblInGameDistance = nullptr;
+    engine::Sprite* imgInGameScoreBack = nullptr;
+    engine::Sprite* imgInGameCoinBack = nullptr;
+    engine::Sprite* imgInGameGemBack = nullptr;
+    engine::Label* lblInGameCoinMultiplier = nullptr;
+    engine::GameObject* imgInGameScoreBoost = nullptr;
+    engine::GameObject* imgInGameScoreDouble = nullptr;
+    engine::GameObject* imgInGameScoreHalf = nullptr;
+    engine::ProgressBar* healthProg = nullptr;
+    engine::ProgressBar* armorProg = nullptr;
+    engine::ProgressBar* fuelProg = nullptr;
+    engine::GameObject* lblFuelWarningObj = nullptr;
+    engine::Label* lblFuelWarning = nullptr;
+    engine::GameObject* lblHealthWarningObj = nullptr;
+    engine::Label* lblHealthWarning = nullptr;
+    engine::GameObject* lblHighScoreObj = nullptr;
+    engine::Label* lblHighScore = nullptr;
+    engine::GameObject* lblCountdownObj = nullptr;
+    engine::Label* lblCountdownLabel = nullptr;
+    engine::GameObject* btnInGamePause = nullptr;
+    engine::GameObject* panelTransparency = nullptr;
+    engine::Sprite* transparentBackground = nullptr;
+    HudCounter scoreCounter, coinCounter, gemCounter, distanceCounter;
+    float sinTimer = 0;
+    float healthSinTimer = 0;
+    float modeBlinkTimer = 0;
+    ScoreGUIMode oldScoreGUIMode = ScoreGUIMode::None;
+    bool showHighScore = false;
+    bool shownHighScore = false;
+    bool isTransparentBackgroundActive = false;
+    float overlayAlpha = 0;
+    float lastRealTime = 0;
+    float garbageCollectorTimer = 0;
+
+    // --- pause and game-over popup ---
     engine::GameObject* panelPopupMenuObj = nullptr;
+    MenuPopupTweener* panelPopupMenu = nullptr;
+    engine::Label* lblPopupMenuTitle = nullptr;
+    engine::GameObject* btnPopupMenuClose = nullptr;
+    engine::GameObject* btnPopupMenuMusicOn = nullptr;
+    engine::GameObject* btnPopupMenuMusicOff = nullptr;
+    engine::GameObject* btnPopupMenuSoundOn = nullptr;
+    engine::GameObject* btnPopupMenuSoundOff = nullptr;
+    engine::Button* btnPopupMenuHome = nullptr;
+    engine::Button* btnPopupMenuRestart = nullptr;
     engine::Label* lblPopupMenuScoreValue = nullptr;
     engine::Label* lblPopupMenuDistanceValue = nullptr;
     engine::Label* lblPopupMenuCoinsValue = nullptr;
+    engine::Label* lblPopupMenuMultiplierValue = nullptr;
     engine::GameObject* lblPopupMenuHighScore = nullptr;
+    engine::Vector3 lblPopupMenuHighScorePos{0};
+    engine::Color popupScoreColor{1, 1, 1, 1};
+
+    // --- save-me offer ---
+    engine::GameObject* panelSaveMeObj = nullptr;
+    MenuPopupTweener* panelSaveMe = nullptr;
+    engine::Button* btnSaveMe = nullptr;
+    engine::GameObject* btnSaveMeForFreeObj = nullptr;
+    engine::Button* btnSaveMeForFree = nullptr;
+    engine::Button* btnSaveMeSkip = nullptr;
+    engine::Sprite* progSaveMe = nullptr;
+    engine::Label* lblSaveMeGemValue = nullptr;
+    engine::Label* lblSaveMeLeftValue = nullptr;
+    bool saveMeClicked = false;
+    bool isVideoAwardPermitted = true;
+    bool panelSaveMeToBeDeactivated = false;
+    bool isSaveMePanelIn = false;
+    int saveMeTween = 0;
+
+    // The final panel is up (the bot and the tests wait for it).
     bool isGameOverShown = false;
 
+    AudioManager* audioManager = nullptr;
+    MessageBoxManager* messageBoxManager = nullptr;
+
     void Awake() override;
-    void OnGameOver();
-    void OnPopupMenuRestartClicked();
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+    // HUD, every physics step.
+    void UpdateRightPanel();
+    void UpdateWarnings(float dt);
+    void UpdateHighScore(float dt);
+    void UpdatePlaneUI();
+    void UpdateModePanelBlink(float dt);
+    void UpdateGarbageCollector(float dt);
+
+    // Dimming background.
+    void ActivateTransparentBackground() { isTransparentBackgroundActive = true; }
+    void DeactivateTransparentBackground() { isTransparentBackgroundActive = false; }
+    void ForceActivateTransparentBackground();
+    void ForceDeactivateTransparentBackground();
+
+    // Countdown back into play.
+    void ReturnToGame();
+    void OnUpdateCountdown(const std::string& text, float v);
+    void OnCompleteCountdown3();
+    void OnCompleteCountdown2();
+    void OnCompleteCountdown1();
+    void OnCompleteCountdownGo();
+
+    // Pause menu.
+    void OnPauseClicked();
+    void OnPopupMenuCloseClicked();
+    void OnPopupMenuMusicOnClicked();
+    void OnPopupMenuMusicOffClicked();
+    void OnPopupMenuSoundOnClicked();
+    void OnPopupMenuSoundOffClicked();
     void OnPopupMenuHomeClicked();
+    void OnPopupMenuRestartClicked();
+    void ActivatePopupMenu(float delay);
+    void DeactivatePopupMenu(float delay);
+    void UpdatePopupMenuLabels();
+    void OnApplicationPause(bool paused);
+    void HandleBackKey();
+
+    // End of a run.
+    void OnGameOver();
+    void OnUpdateSaveMeProgress(float v);
+    void OnCompleteSaveMeProgress();
+    void OnSaveMeClicked();
+    void OnSaveMeForFreeClicked();
+    void OnSaveMeSkipClicked();
+    void SaveAndResumeGame(int saveMePrice);
+    void ShowGameOverPanel(float delay);
+    void OnHighScoreMoveInStart();
+    void OnHighScoreMoveInUpdate(float v);
+    void OnHighScoreMoveInComplete();
+
+    // Revive rules: the number allowed per run and the price of the next one.
+    static int AllowedRevives(int saveMeUpgradeCount);
+    static bool CanOfferRevive(int usedSaveMeCount, int saveMeUpgradeCount);
+    static float ArmorAfterRevive(float currentArmor, float maxArmor);
+    // The click lock of every in-run button.
+    static bool ButtonsReady();
 
 private:
-    void ShowFigures(bool newBest);
+    void FindHud(engine::World& world);
+    void FindPopup(engine::World& world);
+    void FindSaveMe(engine::World& world);
+    void StepOverlay(float dt);
+    void SyncSwitches();
+    void SetSaveMeButtonsEnabled(bool enabled);
     void SaveRunProfile();
+    void StoreArmor();
+    void StopRunLoops();
+    void SetCloseButtonShown(bool shown);
+    void ShowMark(ScoreGUIMode mode);
+    bool messageBoxWasUp = false;
+    std::array<engine::Sprite*, 8> modePanels{};
+    static void OnAppPause(bool paused);
+    static InGameMenuManager* live;
 };
 
 } // namespace game
