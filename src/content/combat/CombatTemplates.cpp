@@ -212,10 +212,12 @@ void RegisterItems(World& w) {
         sparks->endSizeFactor = 0.2f;
         sparks->drag = 3;
         auto* pulse = o->AddComponent<game::EffectPulse>();
-        pulse->duration = 0.28f;
+        // Small and quick: it flashes right by the plane, between it and the camera.
+        pulse->duration = 0.22f;
         pulse->linger = 0.5f;
-        pulse->startScale = 0.5f;
-        pulse->endScale = 2.2f;
+        pulse->startScale = 0.35f;
+        pulse->endScale = 1.25f;
+        pulse->startAlpha = 0.8f;
         return o;
     });
     w.RegisterPrefab(kExplosion, [](World& w) {
