@@ -35,7 +35,8 @@ nlohmann::json Summary(const GameRun& r) { return nlohmann::json::parse(r.out, n
 } // namespace
 
 TEST(HeadlessRun, BotGoesThroughEverySceneToGameOverAndBothWaysOut) {
-    GameRun r = RunGame("--headless --bot --frames 60000 --seed 4 --profile " + FreshProfile("flow"));
+    // Hard difficulty, so the bot meets game over several times within the frame budget.
+    GameRun r = RunGame("--headless --bot --difficulty 2 --frames 20000 --seed 3 --profile " + FreshProfile("flow"));
     ASSERT_EQ(r.status, 0) << r.out;
     nlohmann::json j = Summary(r);
     ASSERT_FALSE(j.is_discarded()) << r.out;
