@@ -50,11 +50,13 @@ std::shared_ptr<Mesh> Terrain(int cells, float size) {
         for (int j = 0; j < cells; ++j) {
             float x0 = -size / 2 + static_cast<float>(i) * step, z0 = static_cast<float>(j) * step;
             float x1 = x0 + step, z1 = z0 + step;
-            Vector3 a(x0, Noise(x0, z0), z0), c(x1, Noise(x1, z0), z0), d(x1, Noise(x1, z1), z1), e(x0, Noise(x0, z1), z1);
+            Vector3 a(x0, Noise(x0, z0), z0), c(x1, Noise(x1, z0), z0), d(x1, Noise(x1, z1), z1),
+                e(x0, Noise(x0, z1), z1);
             float h = (a.y + c.y + d.y + e.y) * 0.25f;
             // Valley floor green, slopes drier toward ochre.
             float t = Mathf::Clamp01((h + 4) / 14);
-            b.SetColor(Color(Mathf::Lerp(0.42f, 0.78f, t), Mathf::Lerp(0.68f, 0.62f, t), Mathf::Lerp(0.30f, 0.36f, t)));
+            b.SetColor(Color(Mathf::Lerp(0.42f, 0.78f, t), Mathf::Lerp(0.68f, 0.62f, t),
+                             Mathf::Lerp(0.30f, 0.36f, t)));
             b.AddTriangleFacing(a, e, d, Vec::Up);
             b.AddTriangleFacing(a, d, c, Vec::Up);
         }
@@ -87,11 +89,14 @@ std::shared_ptr<Mesh> Plane() {
     b.SetColor(Color::Hex(0xe8e2d4)).AddBox({3.4f, 0.12f, 0.9f}, {0, 0.15f, -2.6f});
     b.SetColor(Color::Hex(0xd9472b)).SetTransform({0, 0.2f, -2.6f}, {0, 90, 0});
     b.AddExtrusion({{-0.5f, 0}, {0.7f, 0}, {0.35f, 1.2f}, {-0.1f, 1.2f}}, 0.12f);
-    b.SetColor(Color::Hex(0x3a6fa8)).SetTransform({0, 0.5f, 0.9f}, {0, 0, 0}, {0.7f, 0.5f, 1.2f}).AddSphere(0.5f, 1);
+    b.SetColor(Color::Hex(0x3a6fa8))
+        .SetTransform({0, 0.5f, 0.9f}, {0, 0, 0}, {0.7f, 0.5f, 1.2f})
+        .AddSphere(0.5f, 1);
     return b.Build();
 }
 
-void Place(World& w, const char* name, const std::shared_ptr<Mesh>& mesh, const Vector3& at, float yaw, float scale) {
+void Place(World& w, const char* name, const std::shared_ptr<Mesh>& mesh, const Vector3& at, float yaw,
+           float scale) {
     GameObject* o = w.CreateObject(name);
     o->transform()->SetPosition(at);
     o->transform()->SetEulerAngles({0, yaw, 0});
@@ -117,7 +122,8 @@ void BuildScene(World& w) {
     for (int i = 0; i < 70; ++i) {
         float x = (rnd() - 0.5f) * 280, z = rnd() * 560;
         if (std::abs(x) < 14) x += x < 0 ? -16 : 16;
-        Place(w, "Tree", tree, {x, Noise(x, std::fmod(z, 300.0f)) - 14.5f, z}, rnd() * 360, 0.8f + rnd() * 0.6f);
+        Place(w, "Tree", tree, {x, Noise(x, std::fmod(z, 300.0f)) - 14.5f, z}, rnd() * 360,
+              0.8f + rnd() * 0.6f);
     }
     for (int i = 0; i < 24; ++i) {
         float x = (rnd() - 0.5f) * 240, z = rnd() * 400;
@@ -219,7 +225,8 @@ void MeasureReferenceScene(int quality, bench::IsolatedResult& out) {
         int w = 0, h = 0;
         std::string px;
         gl.renderer.Render(world);
-        if (gl.renderer.ReadPixels(w, h, px)) PngWriter::Write(png + std::to_string(quality) + ".png", w, h, px);
+        if (gl.renderer.ReadPixels(w, h, px))
+            PngWriter::Write(png + std::to_string(quality) + ".png", w, h, px);
     }
 }
 
@@ -227,12 +234,19 @@ void BM_RenderReferenceScene(benchmark::State& state) {
     int quality = static_cast<int>(state.range(0));
     bench::IsolatedResult r;
     for (auto _ : state) {
-        r = bench::RunIsolated([quality](bench::IsolatedResult& out) { MeasureReferenceScene(quality, out); });
+        r = bench::RunIsolated(
+            [quality](bench::IsolatedResult& out) { MeasureReferenceScene(quality, out); });
         state.SetIterationTime(r.seconds);
     }
     bench::Report(state, r);
 }
 // Quality presets: 1 is what the game uses at every graphics level; 0 and 2 for comparison.
-BENCHMARK(BM_RenderReferenceScene)->Arg(1)->Arg(0)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderReferenceScene)
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(2)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

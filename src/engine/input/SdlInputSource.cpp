@@ -24,8 +24,10 @@ float StickValue(Sint16 raw, float deadZone) {
 SdlInputSource::SdlInputSource(SdlWindow* w) : window(w) {
     if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR)) {
         // Controllers and sensors are extras: without them, keyboard and touch still work.
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) == 0) ownsSubsystems = true;
-        else Log::Info(std::string("no controller or sensor support: ") + SDL_GetError());
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) == 0)
+            ownsSubsystems = true;
+        else
+            Log::Info(std::string("no controller or sensor support: ") + SDL_GetError());
     }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0"); // the mouse is its own finger below
     for (int i = 0; i < SDL_NumSensors(); ++i)
@@ -69,7 +71,8 @@ void SdlInputSource::CloseController(int instanceId) {
 
 void SdlInputSource::RefreshNames() {
     current.joystickNames.clear();
-    for (const auto& p : pads) current.joystickNames.push_back(p.name);
+    for (const auto& p : pads)
+        current.joystickNames.push_back(p.name);
 }
 
 Vector2 SdlInputSource::FromWindow(int x, int y) const {
@@ -79,11 +82,13 @@ Vector2 SdlInputSource::FromWindow(int x, int y) const {
     float sx = static_cast<float>(Application::screenWidth) / static_cast<float>(std::max(ww, 1));
     float sy = static_cast<float>(Application::screenHeight) / static_cast<float>(std::max(wh, 1));
     // Pixels of the drawable, origin bottom-left.
-    return {static_cast<float>(x) * sx, static_cast<float>(Application::screenHeight) - static_cast<float>(y) * sy};
+    return {static_cast<float>(x) * sx,
+            static_cast<float>(Application::screenHeight) - static_cast<float>(y) * sy};
 }
 
 Vector2 SdlInputSource::FromNormalized(float x, float y) const {
-    return {x * static_cast<float>(Application::screenWidth), (1 - y) * static_cast<float>(Application::screenHeight)};
+    return {x * static_cast<float>(Application::screenWidth),
+            (1 - y) * static_cast<float>(Application::screenHeight)};
 }
 
 SdlInputSource::TouchRecord* SdlInputSource::Find(int64_t finger) {
@@ -122,38 +127,82 @@ void SdlInputSource::SetKey(int sym, bool down, bool repeat, bool alt) {
         current.keys[i] = down;
     };
     switch (sym) {
-    case SDLK_LEFT: key(Key::Left); steerLeft = down; break;
-    case SDLK_a: steerLeft = down; break;
-    case SDLK_RIGHT: key(Key::Right); steerRight = down; break;
-    case SDLK_d: steerRight = down; break;
-    case SDLK_UP: key(Key::Up); steerUp = down; break;
-    case SDLK_w: steerUp = down; break;
-    case SDLK_DOWN: key(Key::Down); steerDown = down; break;
-    case SDLK_s: steerDown = down; break;
-    case SDLK_SPACE: key(Key::Space); fireKey = down; break;
-    case SDLK_ESCAPE: case SDLK_AC_BACK: key(Key::Escape); break;
-    case SDLK_F11: key(Key::F11); if (down && !repeat) fullscreenToggle = true; break;
-    case SDLK_F12: key(Key::F12); if (down && !repeat) screenshot = true; break;
-    case SDLK_RETURN: case SDLK_KP_ENTER:
-        if (alt && down && !repeat) fullscreenToggle = true;
-        else key(Key::Return);
+    case SDLK_LEFT:
+        key(Key::Left);
+        steerLeft = down;
         break;
-    default: break;
+    case SDLK_a:
+        steerLeft = down;
+        break;
+    case SDLK_RIGHT:
+        key(Key::Right);
+        steerRight = down;
+        break;
+    case SDLK_d:
+        steerRight = down;
+        break;
+    case SDLK_UP:
+        key(Key::Up);
+        steerUp = down;
+        break;
+    case SDLK_w:
+        steerUp = down;
+        break;
+    case SDLK_DOWN:
+        key(Key::Down);
+        steerDown = down;
+        break;
+    case SDLK_s:
+        steerDown = down;
+        break;
+    case SDLK_SPACE:
+        key(Key::Space);
+        fireKey = down;
+        break;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        key(Key::Escape);
+        break;
+    case SDLK_F11:
+        key(Key::F11);
+        if (down && !repeat) fullscreenToggle = true;
+        break;
+    case SDLK_F12:
+        key(Key::F12);
+        if (down && !repeat) screenshot = true;
+        break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        if (alt && down && !repeat)
+            fullscreenToggle = true;
+        else
+            key(Key::Return);
+        break;
+    default:
+        break;
     }
 }
 
 void SdlInputSource::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT: current.quitRequested = true; break;
+    case SDL_QUIT:
+        current.quitRequested = true;
+        break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: current.quitRequested = true; break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: case SDL_WINDOWEVENT_RESIZED: resized = true; break;
+        case SDL_WINDOWEVENT_CLOSE:
+            current.quitRequested = true;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            resized = true;
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!minimized) Application::NotifyPause(true);
             minimized = true;
             break;
-        case SDL_WINDOWEVENT_RESTORED: case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
             if (minimized) Application::NotifyPause(false);
             minimized = false;
             break;
@@ -164,14 +213,23 @@ void SdlInputSource::HandleEvent(const SDL_Event& e) {
             for (auto& t : touches)
                 if (t.used) t.ended = true;
             break;
-        default: break;
+        default:
+            break;
         }
         break;
-    case SDL_APP_WILLENTERBACKGROUND: Application::NotifyPause(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: Application::NotifyPause(false); break;
-    case SDL_APP_TERMINATING: current.quitRequested = true; break;
-    case SDL_KEYDOWN: case SDL_KEYUP:
-        SetKey(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0, (e.key.keysym.mod & KMOD_ALT) != 0);
+    case SDL_APP_WILLENTERBACKGROUND:
+        Application::NotifyPause(true);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        Application::NotifyPause(false);
+        break;
+    case SDL_APP_TERMINATING:
+        current.quitRequested = true;
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        SetKey(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0,
+               (e.key.keysym.mod & KMOD_ALT) != 0);
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !Find(-1))
@@ -222,13 +280,15 @@ void SdlInputSource::HandleEvent(const SDL_Event& e) {
             current.keysDown[static_cast<size_t>(Key::Return)] = true;
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void SdlInputSource::Pump() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) HandleEvent(e);
+    while (SDL_PollEvent(&e))
+        HandleEvent(e);
     if (accelerometer) {
         float v[3] = {0, 0, 0};
         if (SDL_SensorGetData(accelerometer, v, 3) == 0)
@@ -260,7 +320,8 @@ void SdlInputSource::FillTouches(InputState& state) {
             out.phase = TouchPhase::Ended;
             t.used = false;
         } else {
-            out.phase = t.moved && out.deltaPosition != Vector2(0, 0) ? TouchPhase::Moved : TouchPhase::Stationary;
+            out.phase =
+                t.moved && out.deltaPosition != Vector2(0, 0) ? TouchPhase::Moved : TouchPhase::Stationary;
         }
         t.moved = false;
         t.lastReported = t.position;
@@ -272,8 +333,10 @@ void SdlInputSource::FillAxes(InputState& state) {
     float v = (steerUp ? 1.0f : 0.0f) - (steerDown ? 1.0f : 0.0f);
     bool fire = fireKey;
     for (const auto& p : pads) {
-        float sx = StickValue(SDL_GameControllerGetAxis(p.controller, SDL_CONTROLLER_AXIS_LEFTX), kStickDeadZone);
-        float sy = -StickValue(SDL_GameControllerGetAxis(p.controller, SDL_CONTROLLER_AXIS_LEFTY), kStickDeadZone);
+        float sx =
+            StickValue(SDL_GameControllerGetAxis(p.controller, SDL_CONTROLLER_AXIS_LEFTX), kStickDeadZone);
+        float sy =
+            -StickValue(SDL_GameControllerGetAxis(p.controller, SDL_CONTROLLER_AXIS_LEFTY), kStickDeadZone);
         if (SDL_GameControllerGetButton(p.controller, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) sx = -1;
         if (SDL_GameControllerGetButton(p.controller, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) sx = 1;
         if (SDL_GameControllerGetButton(p.controller, SDL_CONTROLLER_BUTTON_DPAD_UP)) sy = 1;
@@ -298,13 +361,20 @@ void SdlInputSource::Poll(InputState& state) {
     state.fire = current.fire;
     state.keys = current.keys;
     state.keysDown = current.keysDown;
-    if (state.joystickNames != current.joystickNames) state.joystickNames = current.joystickNames; // rarely changes
+    if (state.joystickNames != current.joystickNames)
+        state.joystickNames = current.joystickNames; // rarely changes
     state.quitRequested = current.quitRequested;
     current.keysDown.fill(false);
 }
 
-bool SdlInputSource::TakeFullscreenToggle() { return std::exchange(fullscreenToggle, false); }
-bool SdlInputSource::TakeScreenshotRequest() { return std::exchange(screenshot, false); }
-bool SdlInputSource::TakeResize() { return std::exchange(resized, false); }
+bool SdlInputSource::TakeFullscreenToggle() {
+    return std::exchange(fullscreenToggle, false);
+}
+bool SdlInputSource::TakeScreenshotRequest() {
+    return std::exchange(screenshot, false);
+}
+bool SdlInputSource::TakeResize() {
+    return std::exchange(resized, false);
+}
 
 } // namespace engine

@@ -19,7 +19,7 @@ namespace engine {
 class SdlWindow;
 
 class SdlInputSource : public InputSource {
-public:
+  public:
     static constexpr int kMouseFinger = 0;
     static constexpr float kStickDeadZone = 0.2f;
 
@@ -42,7 +42,7 @@ public:
     bool QuitRequested() const { return current.quitRequested; }
     const InputState& State() const { return current; }
 
-private:
+  private:
     struct TouchRecord {
         bool used = false;
         int64_t sdlFinger = 0;

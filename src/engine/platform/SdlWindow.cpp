@@ -19,7 +19,9 @@ SDL_GLContext TryContext(SDL_Window* window, int depthBits) {
 }
 } // namespace
 
-SdlWindow::~SdlWindow() { Close(); }
+SdlWindow::~SdlWindow() {
+    Close();
+}
 
 bool SdlWindow::Open(const WindowOptions& o) {
     Close();
@@ -30,6 +32,8 @@ bool SdlWindow::Open(const WindowOptions& o) {
         }
         ownsVideo = true;
     }
+    // Phones and tablets hold the game sideways; desktops ignore this.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -43,7 +47,8 @@ bool SdlWindow::Open(const WindowOptions& o) {
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                              o.height, flags);
     if (!window) {
         error = std::string("the window could not be created: ") + SDL_GetError();
         Close();
@@ -117,7 +122,8 @@ void SdlWindow::RefreshSize() {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
         // A high-DPI drawable holds more pixels per inch than the window reports.
-        Application::screenDpi = ww > 0 ? ddpi * static_cast<float>(drawableWidth) / static_cast<float>(ww) : ddpi;
+        Application::screenDpi =
+            ww > 0 ? ddpi * static_cast<float>(drawableWidth) / static_cast<float>(ww) : ddpi;
     }
 }
 

@@ -10,17 +10,17 @@ namespace engine {
 
 struct WindowOptions {
     std::string title = "Hedgehop";
-    int width = 1280;  // in window coordinates; the drawable may be larger on high-DPI screens
+    int width = 1280; // in window coordinates; the drawable may be larger on high-DPI screens
     int height = 720;
     bool fullscreen = false;
     bool resizable = true;
     bool vsync = true;
-    bool hidden = false; // for tests and screenshots
+    bool hidden = false;    // for tests and screenshots
     bool keepAspect = true; // a window dragged to a new size keeps its shape
 };
 
 class SdlWindow {
-public:
+  public:
     SdlWindow() = default;
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
@@ -43,7 +43,7 @@ public:
     void Swap();
     SDL_Window* Handle() const { return window; }
 
-private:
+  private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     std::string error;

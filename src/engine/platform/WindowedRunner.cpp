@@ -25,8 +25,10 @@ void ApplyScreenSleep() {
     static int applied = -2;
     if (applied == Application::sleepTimeout) return;
     applied = Application::sleepTimeout;
-    if (Application::sleepTimeout == Application::kNeverSleep) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (Application::sleepTimeout == Application::kNeverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 } // namespace
 
@@ -43,8 +45,9 @@ bool WindowedRunner::SaveScreenshot(const std::string& path) {
 }
 
 std::string WindowedRunner::NextScreenshotPath() {
-    std::filesystem::path folder = Application::userDataFolder.empty() ? std::filesystem::path(".")
-                                                                        : std::filesystem::path(Application::userDataFolder);
+    std::filesystem::path folder = Application::userDataFolder.empty()
+                                       ? std::filesystem::path(".")
+                                       : std::filesystem::path(Application::userDataFolder);
     folder /= "screenshots";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -63,11 +66,12 @@ std::string WindowedRunner::NextScreenshotPath() {
 int WindowedRunner::Run(World& world, const RunnerOptions& o) {
     SdlWindow window;
     if (!window.Open(o.window)) {
-        std::fprintf(stderr,
-                     "hedgehop: %s\n"
-                     "hedgehop: no window can be shown here. Run with --headless to play without a display,\n"
-                     "          or start it under xvfb-run, or with SDL_VIDEODRIVER=offscreen for screenshots.\n",
-                     window.Error().c_str());
+        std::fprintf(
+            stderr,
+            "hedgehop: %s\n"
+            "hedgehop: no window can be shown here. Run with --headless to play without a display,\n"
+            "          or start it under xvfb-run, or with SDL_VIDEODRIVER=offscreen for screenshots.\n",
+            window.Error().c_str());
         return kNoDisplayStatus;
     }
     GlesRenderer renderer;
@@ -82,8 +86,10 @@ int WindowedRunner::Run(World& world, const RunnerOptions& o) {
     activeRenderer = &renderer;
     SdlInputSource sdlInput(&window);
     InputSource* previous = Input::Source();
-    if (o.input) Input::SetSource(o.input);
-    else if (!previous) Input::SetSource(&sdlInput);
+    if (o.input)
+        Input::SetSource(o.input);
+    else if (!previous)
+        Input::SetSource(&sdlInput);
 
     int status = 0;
     long frame = 0;
@@ -127,8 +133,7 @@ int WindowedRunner::Run(World& world, const RunnerOptions& o) {
         int target = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
         double wait = 1.0 / target - spent;
-        if (o.fixedFrameTime <= 0 && wait > 0.002)
-            SDL_Delay(static_cast<Uint32>(wait * 1000));
+        if (o.fixedFrameTime <= 0 && wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
     if (o.frames < 0 && !o.screenshotPath.empty() && !SaveScreenshot(o.screenshotPath))
         status = kScreenshotFailedStatus;

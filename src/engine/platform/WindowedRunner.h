@@ -15,10 +15,10 @@ class InputSource;
 
 struct RunnerOptions {
     WindowOptions window;
-    long frames = -1;              // stop after this many frames; -1 runs until quit
-    std::string screenshotPath;    // written after the last frame when `frames` is set, else on quit
-    float fixedFrameTime = 0;      // > 0: every frame advances this much (repeatable screenshots)
-    InputSource* input = nullptr;  // null: keyboard, mouse, touch and controllers through SDL
+    long frames = -1;             // stop after this many frames; -1 runs until quit
+    std::string screenshotPath;   // written after the last frame when `frames` is set, else on quit
+    float fixedFrameTime = 0;     // > 0: every frame advances this much (repeatable screenshots)
+    InputSource* input = nullptr; // null: keyboard, mouse, touch and controllers through SDL
     // Called every frame after window events are read and before the frame runs.
     std::function<void(World&, long frame)> beforeStep;
     // Runs one frame of simulation (poll input, step the world); default Input::Poll then
@@ -29,7 +29,7 @@ struct RunnerOptions {
 };
 
 class WindowedRunner {
-public:
+  public:
     static constexpr int kNoDisplayStatus = 3;
     static constexpr int kScreenshotFailedStatus = 4;
 

@@ -9,8 +9,12 @@ namespace engine {
 
 std::vector<BlobShadow*> BlobShadow::all;
 
-BlobShadow::BlobShadow() { all.push_back(this); }
-BlobShadow::~BlobShadow() { std::erase(all, this); }
+BlobShadow::BlobShadow() {
+    all.push_back(this);
+}
+BlobShadow::~BlobShadow() {
+    std::erase(all, this);
+}
 
 bool BlobShadow::Footprint(Vector3& center, Vector3& axisX, Vector3& axisZ, float& alpha) const {
     Vector3 p = transform()->position();

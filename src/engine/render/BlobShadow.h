@@ -8,7 +8,7 @@
 namespace engine {
 
 class BlobShadow : public Component {
-public:
+  public:
     BlobShadow();
     ~BlobShadow() override;
 
@@ -16,15 +16,15 @@ public:
     float radius = 2;
     Vector2 stretch{1, 1.3f}; // across and along the object's heading
     float opacity = 0.45f;
-    float softness = 0.7f;    // share of the radius that fades out
-    float fadeHeight = 60;    // above the ground by this much, it has gone
+    float softness = 0.7f; // share of the radius that fades out
+    float fadeHeight = 60; // above the ground by this much, it has gone
 
     // Centre, radii and opacity for this frame; false when nothing is to be drawn.
     bool Footprint(Vector3& center, Vector3& axisX, Vector3& axisZ, float& alpha) const;
 
     static const std::vector<BlobShadow*>& All() { return all; }
 
-private:
+  private:
     static std::vector<BlobShadow*> all;
 };
 

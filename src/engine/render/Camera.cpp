@@ -11,8 +11,12 @@ namespace engine {
 
 std::vector<Camera*> Camera::all;
 
-Camera::Camera() { all.push_back(this); }
-Camera::~Camera() { std::erase(all, this); }
+Camera::Camera() {
+    all.push_back(this);
+}
+Camera::~Camera() {
+    std::erase(all, this);
+}
 
 Matrix4 Camera::ViewProjection(float aspect, float farOverride) const {
     const Transform* t = transform();
@@ -21,8 +25,8 @@ Matrix4 Camera::ViewProjection(float aspect, float farOverride) const {
     // handedness. The image is the same, so faces keep their clockwise winding on screen.
     Matrix4 flip = glm::scale(Matrix4(1), Vector3(1, 1, -1));
     float farPlane = std::max(farOverride > 0 ? farOverride : farClipPlane, nearClipPlane + 0.01f);
-    Matrix4 proj = glm::perspective(glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)), std::max(aspect, 0.01f),
-                                    nearClipPlane, farPlane);
+    Matrix4 proj = glm::perspective(glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)),
+                                    std::max(aspect, 0.01f), nearClipPlane, farPlane);
     return proj * flip * glm::inverse(camWorld);
 }
 

@@ -12,7 +12,7 @@ class World;
 enum class CameraClearFlags { Skybox, SolidColor };
 
 class Camera : public Component {
-public:
+  public:
     Camera();
     ~Camera() override;
 
@@ -33,7 +33,7 @@ public:
     static Camera* main(); // the enabled camera with the lowest depth in the current world, or null
     static Camera* MainOf(const World& world);
 
-private:
+  private:
     static std::vector<Camera*> all;
 };
 

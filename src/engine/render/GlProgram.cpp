@@ -30,7 +30,9 @@ GLuint Compile(const char* name, GLenum type, const std::string& source) {
 }
 } // namespace
 
-GlProgram::~GlProgram() { Release(); }
+GlProgram::~GlProgram() {
+    Release();
+}
 
 void GlProgram::Release() {
     if (program) glDeleteProgram(program);
@@ -66,8 +68,12 @@ bool GlProgram::Build(const char* name, const std::string& vs, const std::string
     return true;
 }
 
-void GlProgram::Use() const { glUseProgram(program); }
+void GlProgram::Use() const {
+    glUseProgram(program);
+}
 
-int GlProgram::Uniform(const char* name) const { return glGetUniformLocation(program, name); }
+int GlProgram::Uniform(const char* name) const {
+    return glGetUniformLocation(program, name);
+}
 
 } // namespace engine

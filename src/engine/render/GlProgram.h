@@ -5,7 +5,7 @@
 namespace engine {
 
 class GlProgram {
-public:
+  public:
     GlProgram() = default;
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
@@ -18,7 +18,7 @@ public:
     unsigned Id() const { return program; }
     void Release();
 
-private:
+  private:
     unsigned program = 0;
 };
 

@@ -4,30 +4,30 @@ namespace engine::GlShaderSources {
 
 // The sky gradient, shared by the sky pass and by fog, so distant things fade into exactly the
 // sky behind them. A soft sun glow sits toward the light.
-#define HEDGEHOP_SKY_GLSL                                                                        \
-    "uniform vec3 uSkyTop;\n"                                                                    \
-    "uniform vec3 uSkyHorizon;\n"                                                                \
-    "uniform vec3 uSunDir;\n"                                                                    \
-    "uniform vec3 uSunColor;\n"                                                                  \
-    "vec3 Sky(vec3 dir) {\n"                                                                     \
-    "    float e = clamp(dir.y, 0.0, 1.0);\n"                                                    \
-    "    vec3 c = mix(uSkyHorizon, uSkyTop, sqrt(e));\n"                                         \
-    "    float s = max(dot(dir, uSunDir), 0.0);\n"                                               \
-    "    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;\n"                                         \
-    "    c += uSunColor * (s8 * s2 * 0.16);\n"                                                    \
-    "    return c;\n"                                                                            \
+#define HEDGEHOP_SKY_GLSL                                                                                    \
+    "uniform vec3 uSkyTop;\n"                                                                                \
+    "uniform vec3 uSkyHorizon;\n"                                                                            \
+    "uniform vec3 uSunDir;\n"                                                                                \
+    "uniform vec3 uSunColor;\n"                                                                              \
+    "vec3 Sky(vec3 dir) {\n"                                                                                 \
+    "    float e = clamp(dir.y, 0.0, 1.0);\n"                                                                \
+    "    vec3 c = mix(uSkyHorizon, uSkyTop, sqrt(e));\n"                                                     \
+    "    float s = max(dot(dir, uSunDir), 0.0);\n"                                                           \
+    "    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;\n"                                                    \
+    "    c += uSunColor * (s8 * s2 * 0.16);\n"                                                               \
+    "    return c;\n"                                                                                        \
     "}\n"
 
-#define HEDGEHOP_FOG_GLSL                                                                        \
-    "uniform vec3 uCamPos;\n"                                                                    \
-    "uniform vec2 uFogRange;\n"                                                                  \
-    "uniform vec3 uFogColor;\n"                                                                  \
-    "uniform float uFogToSky;\n"                                                                 \
-    "float FogFactor(vec3 world, out vec3 target) {\n"                                           \
-    "    vec3 d = world - uCamPos;\n"                                                            \
-    "    float dist = length(d);\n"                                                              \
-    "    target = uFogToSky > 0.5 ? Sky(d / max(dist, 0.0001)) : uFogColor;\n"                   \
-    "    return clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);\n" \
+#define HEDGEHOP_FOG_GLSL                                                                                    \
+    "uniform vec3 uCamPos;\n"                                                                                \
+    "uniform vec2 uFogRange;\n"                                                                              \
+    "uniform vec3 uFogColor;\n"                                                                              \
+    "uniform float uFogToSky;\n"                                                                             \
+    "float FogFactor(vec3 world, out vec3 target) {\n"                                                       \
+    "    vec3 d = world - uCamPos;\n"                                                                        \
+    "    float dist = length(d);\n"                                                                          \
+    "    target = uFogToSky > 0.5 ? Sky(d / max(dist, 0.0001)) : uFogColor;\n"                               \
+    "    return clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);\n"            \
     "}\n"
 
 const char* const kMeshVertex = "#version 300 es\n" HEDGEHOP_SKY_GLSL HEDGEHOP_FOG_GLSL R"(

@@ -33,7 +33,8 @@ namespace {
 constexpr Vector3 kDefaultLightDir{0.35f, -0.8f, 0.45f};
 constexpr int kSkyColumns = 16, kSkyRows = 12;
 constexpr int kPurgeInterval = 600;
-constexpr int kGlyphsPerFrame = 3; // about 2 ms of baking in a frame // frames between sweeps of meshes nobody draws any more
+constexpr int kGlyphsPerFrame =
+    3; // about 2 ms of baking in a frame // frames between sweeps of meshes nobody draws any more
 
 struct PackedVertex {
     float position[3];
@@ -41,10 +42,16 @@ struct PackedVertex {
     uint8_t color[4];
 };
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
-void SetVec3(int loc, const Vector3& v) { glUniform3f(loc, v.x, v.y, v.z); }
-void SetColor3(int loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); }
+void SetVec3(int loc, const Vector3& v) {
+    glUniform3f(loc, v.x, v.y, v.z);
+}
+void SetColor3(int loc, const Color& c) {
+    glUniform3f(loc, c.r, c.g, c.b);
+}
 
 bool SphereVisible(const Vector4 planes[6], const Vector3& c, float r) {
     for (int i = 0; i < 6; ++i)
@@ -88,12 +95,17 @@ GlesRenderer::~GlesRenderer() {
 bool GlesRenderer::Initialize() {
     if (ready) return true;
     using namespace GlShaderSources;
-    if (!meshProgram.Build("mesh", kMeshVertex, kMeshFragment) || !skyProgram.Build("sky", kSkyVertex, kSkyFragment) ||
+    if (!meshProgram.Build("mesh", kMeshVertex, kMeshFragment) ||
+        !skyProgram.Build("sky", kSkyVertex, kSkyFragment) ||
         !effectProgram.Build("effect", kEffectVertex, kEffectFragment) ||
-        !uiPrograms[0].Build("ui plain", kUIVertex, std::string("#version 300 es\n#define UI_PLAIN\n") + kUIFragment) ||
-        !uiPrograms[1].Build("ui glyph", kUIVertex, std::string("#version 300 es\n#define UI_GLYPH\n") + kUIFragment) ||
-        !uiPrograms[2].Build("ui shape", kUIVertex, std::string("#version 300 es\n#define UI_SHAPE\n") + kUIFragment) ||
-        !uiPrograms[3].Build("ui radial", kUIVertex, std::string("#version 300 es\n#define UI_RADIAL\n") + kUIFragment)) {
+        !uiPrograms[0].Build("ui plain", kUIVertex,
+                             std::string("#version 300 es\n#define UI_PLAIN\n") + kUIFragment) ||
+        !uiPrograms[1].Build("ui glyph", kUIVertex,
+                             std::string("#version 300 es\n#define UI_GLYPH\n") + kUIFragment) ||
+        !uiPrograms[2].Build("ui shape", kUIVertex,
+                             std::string("#version 300 es\n#define UI_SHAPE\n") + kUIFragment) ||
+        !uiPrograms[3].Build("ui radial", kUIVertex,
+                             std::string("#version 300 es\n#define UI_RADIAL\n") + kUIFragment)) {
         Log::Error("the renderer's shaders could not be built; nothing will be drawn");
         return false;
     }
@@ -130,7 +142,8 @@ bool GlesRenderer::Initialize() {
 
     glGenTextures(1, &atlasTexture);
     glBindTexture(GL_TEXTURE_2D, atlasTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -202,8 +215,8 @@ GlesRenderer::GpuMesh* GlesRenderer::Upload(const std::shared_ptr<const Mesh>& m
     }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)),
+                 packed.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
                  mesh->indices.data(), GL_STATIC_DRAW);
@@ -229,8 +242,10 @@ GlesRenderer::GpuMesh* GlesRenderer::Upload(const std::shared_ptr<const Mesh>& m
 
 void GlesRenderer::PurgeMeshes() {
     for (auto it = meshes.begin(); it != meshes.end();) {
-        if (it->second->source.expired() || frameCounter - it->second->lastUsed > kPurgeInterval) it = meshes.erase(it);
-        else ++it;
+        if (it->second->source.expired() || frameCounter - it->second->lastUsed > kPurgeInterval)
+            it = meshes.erase(it);
+        else
+            ++it;
     }
 }
 
@@ -268,7 +283,8 @@ void GlesRenderer::PrepareTargets(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     sceneWidth = w, sceneHeight = h, sceneSamples = samples;
     if (!ok) {
-        Log::Warning("the off-screen scene target is not supported here; drawing at full size without multisampling");
+        Log::Warning(
+            "the off-screen scene target is not supported here; drawing at full size without multisampling");
         QualitySettings::renderScale = 1;
         QualitySettings::antiAliasing = 0;
         useSceneTarget = false;
@@ -290,9 +306,11 @@ void GlesRenderer::SetCommonUniforms(const GlProgram& p, const FrameView& view, 
     glUniform3f(p.Uniform("uSunColor"), lc.r * k, lc.g * k * 0.95f, lc.b * k * 0.8f);
     SetVec3(p.Uniform("uCamPos"), view.position);
     float s = QualitySettings::fogDistanceScale;
-    if (RenderSettings::fog) glUniform2f(p.Uniform("uFogRange"), RenderSettings::fogStartDistance * s,
-                                         RenderSettings::fogEndDistance * s);
-    else glUniform2f(p.Uniform("uFogRange"), 1e9f, 2e9f);
+    if (RenderSettings::fog)
+        glUniform2f(p.Uniform("uFogRange"), RenderSettings::fogStartDistance * s,
+                    RenderSettings::fogEndDistance * s);
+    else
+        glUniform2f(p.Uniform("uFogRange"), 1e9f, 2e9f);
     SetColor3(p.Uniform("uFogColor"), RenderSettings::fogColor);
     glUniform1f(p.Uniform("uFogToSky"), view.sky ? 1.0f : 0.0f);
 }
@@ -309,14 +327,14 @@ void GlesRenderer::CollectMeshes(World& world, const FrameView& view) {
         GpuMesh* g = Upload(r->mesh);
         if (!g) continue;
         Vector3 c = Vector3(model * Vector4(g->center, 1));
-        float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
-                                glm::length(Vector3(model[2]))});
+        float scale = std::max(
+            {glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
         float radius = g->radius * scale;
         float distance = Vec::Distance(c, view.position);
         if (distance - radius > view.fogCull || !SphereVisible(view.planes, c, radius)) continue;
         const Material& m = r->material;
-        DrawItem item{g, distance, glm::determinant(glm::mat3(model)) < 0, model, m.color,
-                      Vector4(m.emission, m.unlit ? 1.0f : 0.0f, m.fog ? 1.0f : 0.0f, 0)};
+        DrawItem item{g,     distance, glm::determinant(glm::mat3(model)) < 0,
+                      model, m.color,  Vector4(m.emission, m.unlit ? 1.0f : 0.0f, m.fog ? 1.0f : 0.0f, 0)};
         (m.color.a < 0.999f ? transparent : opaque).push_back(item);
     }
     // Opaque: batch by mesh, then draw the batches nearest first so depth testing rejects more.
@@ -328,11 +346,14 @@ void GlesRenderer::CollectMeshes(World& world, const FrameView& view) {
     groups.clear();
     for (size_t i = 0; i < opaque.size();) {
         size_t j = i + 1;
-        while (j < opaque.size() && opaque[j].mesh == opaque[i].mesh && opaque[j].mirrored == opaque[i].mirrored) ++j;
+        while (j < opaque.size() && opaque[j].mesh == opaque[i].mesh &&
+               opaque[j].mirrored == opaque[i].mirrored)
+            ++j;
         groups.push_back({i, j, opaque[i].distance});
         i = j;
     }
-    std::sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
+    std::sort(groups.begin(), groups.end(),
+              [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
     std::sort(transparent.begin(), transparent.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 }
@@ -343,14 +364,17 @@ void GlesRenderer::UploadInstances(const std::vector<DrawItem>&, const std::vect
         Instance in;
         std::memcpy(in.model, glm::value_ptr(d.model), sizeof in.model);
         in.color = d.color;
-        in.params[0] = d.params.x, in.params[1] = d.params.y, in.params[2] = d.params.z, in.params[3] = d.params.w;
+        in.params[0] = d.params.x, in.params[1] = d.params.y, in.params[2] = d.params.z,
+        in.params[3] = d.params.w;
         glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(d.model)));
         std::memcpy(in.normal, glm::value_ptr(n), sizeof in.normal);
         instances.push_back(in);
     };
     for (const Group& g : groups)
-        for (size_t i = g.begin; i < g.end; ++i) add(opaque[i]);
-    for (const DrawItem& d : transparent) add(d);
+        for (size_t i = g.begin; i < g.end; ++i)
+            add(opaque[i]);
+    for (const DrawItem& d : transparent)
+        add(d);
     if (instances.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     size_t bytes = instances.size() * sizeof(Instance);
@@ -377,7 +401,8 @@ void GlesRenderer::DrawInstances(const DrawItem* items, size_t count, size_t ins
     // The engine's faces wind clockwise seen from outside, and the z flip into GL's frame leaves
     // the picture (so the winding on screen) unchanged. A mirrored transform turns it around.
     glFrontFace(items[0].mirrored ? GL_CCW : GL_CW);
-    glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
     ++stats.drawCalls;
     stats.triangles += g->triangles * static_cast<int>(count);
 }
@@ -449,7 +474,8 @@ void GlesRenderer::PushQuad(std::vector<EffectVertex>& out, const Vector3 c[4], 
     for (int i = 0; i < 4; ++i) {
         EffectVertex v;
         v.position[0] = c[i].x, v.position[1] = c[i].y, v.position[2] = c[i].z;
-        v.shape[0] = uv[i][0], v.shape[1] = uv[i][1], v.shape[2] = static_cast<float>(mode), v.shape[3] = softness;
+        v.shape[0] = uv[i][0], v.shape[1] = uv[i][1], v.shape[2] = static_cast<float>(mode),
+        v.shape[3] = softness;
         std::memcpy(v.color, rgba, 4);
         out.push_back(v);
     }
@@ -472,8 +498,10 @@ void GlesRenderer::FlushEffects(const std::vector<EffectVertex>& verts, bool add
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), verts.data());
     glEnable(GL_BLEND);
-    if (additive) glBlendFunc(GL_ONE, GL_ONE);
-    else glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (additive)
+        glBlendFunc(GL_ONE, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -501,13 +529,16 @@ void GlesRenderer::DrawEffects(World& world, const FrameView& view) {
     float now = Time::time();
     for (TrailRenderer* t : TrailRenderer::All()) {
         GameObject* o = t->gameObject();
-        if (!o || o->world() != &world || !o->activeInHierarchy() || !t->isActiveAndEnabled() || t->PointCount() < 1)
+        if (!o || o->world() != &world || !o->activeInHierarchy() || !t->isActiveAndEnabled() ||
+            t->PointCount() < 1)
             continue;
         auto& out = t->additive ? additiveVerts : effectVerts;
         int n = t->PointCount();
         Vector3 head = o->transform()->position();
         auto pointAt = [&](int i) { return i < n ? t->Point(i).position : head; };
-        auto ageAt = [&](int i) { return i < n ? std::clamp((now - t->Point(i).time) / std::max(t->time, 0.01f), 0.0f, 1.0f) : 0.0f; };
+        auto ageAt = [&](int i) {
+            return i < n ? std::clamp((now - t->Point(i).time) / std::max(t->time, 0.01f), 0.0f, 1.0f) : 0.0f;
+        };
         for (int i = 0; i < n; ++i) {
             Vector3 a = pointAt(i), b = pointAt(i + 1);
             Vector3 seg = b - a;
@@ -517,8 +548,10 @@ void GlesRenderer::DrawEffects(World& world, const FrameView& view) {
             float ta = ageAt(i), tb = ageAt(i + 1);
             float wa = Mathf::Lerp(t->startWidth, t->endWidth, ta) * 0.5f;
             float wb = Mathf::Lerp(t->startWidth, t->endWidth, tb) * 0.5f;
-            Color ca = Color(Mathf::Lerp(t->startColor.r, t->endColor.r, ta), Mathf::Lerp(t->startColor.g, t->endColor.g, ta),
-                             Mathf::Lerp(t->startColor.b, t->endColor.b, ta), Mathf::Lerp(t->startColor.a, t->endColor.a, (ta + tb) * 0.5f));
+            Color ca = Color(Mathf::Lerp(t->startColor.r, t->endColor.r, ta),
+                             Mathf::Lerp(t->startColor.g, t->endColor.g, ta),
+                             Mathf::Lerp(t->startColor.b, t->endColor.b, ta),
+                             Mathf::Lerp(t->startColor.a, t->endColor.a, (ta + tb) * 0.5f));
             Vector3 q[4] = {a - side * wa, b - side * wb, b + side * wb, a + side * wa};
             PushQuad(out, q, ca, 1, 0.6f);
         }
@@ -527,11 +560,13 @@ void GlesRenderer::DrawEffects(World& world, const FrameView& view) {
     effectOrder.clear();
     for (ParticleSystem* p : ParticleSystem::All()) {
         GameObject* o = p->gameObject();
-        if (!o || o->world() != &world || !o->activeInHierarchy() || !p->isActiveAndEnabled() || p->ParticleCount() == 0)
+        if (!o || o->world() != &world || !o->activeInHierarchy() || !p->isActiveAndEnabled() ||
+            p->ParticleCount() == 0)
             continue;
         effectOrder.push_back({Vec::Distance(o->transform()->position(), view.position), p});
     }
-    std::sort(effectOrder.begin(), effectOrder.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(effectOrder.begin(), effectOrder.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& entry : effectOrder) {
         const auto* p = static_cast<const ParticleSystem*>(entry.second);
         auto& out = p->blend == ParticleBlend::Additive ? additiveVerts : effectVerts;
@@ -574,10 +609,14 @@ void GlesRenderer::DrawUI(World& world) {
     for (int q = 0; q < quads; ++q) {
         const UIVertex& v = verts[static_cast<size_t>(q) * 4];
         auto mode = static_cast<UIShapeMode>(static_cast<int>(v.shape.x + 0.5f));
-        int program = mode == UIShapeMode::Plain ? 0 : mode == UIShapeMode::Glyph ? 1
-                      : (v.extra.y < 0.9999f && static_cast<int>(v.extra.z + 0.5f) == 2) ? 3 : 2;
-        if (!uiRuns.empty() && uiRuns.back().program == program) ++uiRuns.back().count;
-        else uiRuns.push_back({q, 1, program});
+        int program = mode == UIShapeMode::Plain                                         ? 0
+                      : mode == UIShapeMode::Glyph                                       ? 1
+                      : (v.extra.y < 0.9999f && static_cast<int>(v.extra.z + 0.5f) == 2) ? 3
+                                                                                         : 2;
+        if (!uiRuns.empty() && uiRuns.back().program == program)
+            ++uiRuns.back().count;
+        else
+            uiRuns.push_back({q, 1, program});
     }
     Vector2 ui = UISystem::UISize();
     for (GlProgram& p : uiPrograms) {
@@ -627,7 +666,7 @@ void GlesRenderer::Render(World& world) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     Color clear = cam ? (cam->clearFlags == CameraClearFlags::SolidColor ? cam->backgroundColor
-                                                                          : RenderSettings::skyHorizonColor)
+                                                                         : RenderSettings::skyHorizonColor)
                       : Color::Hex(0x20242c);
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClearDepthf(1);
@@ -653,7 +692,8 @@ void GlesRenderer::Render(World& world) {
         Vector4 rows[4] = {m[0], m[1], m[2], m[3]};
         Vector4 planes[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
                              rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
-        for (int i = 0; i < 6; ++i) view.planes[i] = planes[i] / glm::length(Vector3(planes[i]));
+        for (int i = 0; i < 6; ++i)
+            view.planes[i] = planes[i] / glm::length(Vector3(planes[i]));
 
         CollectMeshes(world, view);
         UploadInstances(opaque, &groups);
@@ -669,7 +709,8 @@ void GlesRenderer::Render(World& world) {
             // A multisampled image resolves at its own size first, then scales up.
             glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
-            glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, sceneWidth, sceneHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, sceneWidth, sceneHeight,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
         } else {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
@@ -700,8 +741,10 @@ bool GlesRenderer::ReadPixels(int& width, int& height, std::string& rgba) {
     rgba.resize(raw.size());
     size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
-        std::memcpy(&rgba[static_cast<size_t>(y) * row], &raw[static_cast<size_t>(height - 1 - y) * row], row);
-    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = static_cast<char>(255); // the window is opaque
+        std::memcpy(&rgba[static_cast<size_t>(y) * row], &raw[static_cast<size_t>(height - 1 - y) * row],
+                    row);
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = static_cast<char>(255); // the window is opaque
     return true;
 }
 

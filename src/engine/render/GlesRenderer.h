@@ -21,7 +21,7 @@ class MeshRenderer;
 class Camera;
 
 class GlesRenderer : public Renderer {
-public:
+  public:
     GlesRenderer();
     ~GlesRenderer() override;
 
@@ -36,7 +36,7 @@ public:
     // The drawable's size in pixels; defaults to Application::screenWidth/Height.
     void SetViewportSize(int width, int height);
 
-private:
+  private:
     struct GpuMesh;
     struct Instance {
         float model[16];

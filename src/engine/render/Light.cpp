@@ -8,8 +8,12 @@ namespace engine {
 
 std::vector<Light*> Light::all;
 
-Light::Light() { all.push_back(this); }
-Light::~Light() { std::erase(all, this); }
+Light::Light() {
+    all.push_back(this);
+}
+Light::~Light() {
+    std::erase(all, this);
+}
 
 Light* Light::Main(const World& world) {
     for (Light* l : all)

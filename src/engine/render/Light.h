@@ -9,7 +9,7 @@ namespace engine {
 class World;
 
 class Light : public Component {
-public:
+  public:
     Light();
     ~Light() override;
 
@@ -19,7 +19,7 @@ public:
     // The first active light of a world, or null.
     static Light* Main(const World& world);
 
-private:
+  private:
     static std::vector<Light*> all;
 };
 

@@ -14,7 +14,7 @@ struct Vertex {
 };
 
 class Mesh {
-public:
+  public:
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
 

@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 float Area2(const std::vector<Vector2>& p) {
     float a = 0;
-    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) a += p[j].x * p[i].y - p[i].x * p[j].y;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+        a += p[j].x * p[i].y - p[i].x * p[j].y;
     return a * 0.5f;
 }
 
@@ -20,7 +21,7 @@ float Cross2(const Vector2& o, const Vector2& a, const Vector2& b) {
 
 bool InTriangle(const Vector2& p, const Vector2& a, const Vector2& b, const Vector2& c) {
     float d1 = Cross2(a, b, p), d2 = Cross2(b, c, p), d3 = Cross2(c, a, p);
-    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
     return !(neg && pos);
 }
 
@@ -28,7 +29,8 @@ bool InTriangle(const Vector2& p, const Vector2& a, const Vector2& b, const Vect
 std::vector<std::array<int, 3>> Triangulate(const std::vector<Vector2>& p) {
     std::vector<std::array<int, 3>> out;
     std::vector<int> idx(p.size());
-    for (size_t i = 0; i < p.size(); ++i) idx[i] = static_cast<int>(i);
+    for (size_t i = 0; i < p.size(); ++i)
+        idx[i] = static_cast<int>(i);
     int guard = static_cast<int>(p.size() * p.size()) + 8;
     while (idx.size() > 3 && guard-- > 0) {
         bool clipped = false;
@@ -49,7 +51,8 @@ std::vector<std::array<int, 3>> Triangulate(const std::vector<Vector2>& p) {
         }
         if (!clipped) break; // a degenerate outline: fall back to a fan for what is left
     }
-    for (size_t i = 1; i + 1 < idx.size(); ++i) out.push_back({idx[0], idx[i], idx[i + 1]});
+    for (size_t i = 1; i + 1 < idx.size(); ++i)
+        out.push_back({idx[0], idx[i], idx[i + 1]});
     return out;
 }
 
@@ -106,11 +109,14 @@ void MeshBuilder::Emit(const Vector3& a, const Vector3& b, const Vector3& c, con
 }
 
 MeshBuilder& MeshBuilder::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c) {
-    Vector3 wa = Vector3(matrix * Vector4(a, 1)), wb = Vector3(matrix * Vector4(b, 1)), wc = Vector3(matrix * Vector4(c, 1));
+    Vector3 wa = Vector3(matrix * Vector4(a, 1)), wb = Vector3(matrix * Vector4(b, 1)),
+            wc = Vector3(matrix * Vector4(c, 1));
     Color col = FaceColor(wa, wb, wc);
     // A mirroring transform turns clockwise into counter-clockwise: swap back.
-    if (mirrored) Emit(wa, wc, wb, col);
-    else Emit(wa, wb, wc, col);
+    if (mirrored)
+        Emit(wa, wc, wb, col);
+    else
+        Emit(wa, wb, wc, col);
     return *this;
 }
 
@@ -151,7 +157,8 @@ MeshBuilder& MeshBuilder::AddBox(const Vector3& size, const Vector3& o) {
     return *this;
 }
 
-MeshBuilder& MeshBuilder::AddFrustum(float r0, float r1, float height, int segments, const Vector3& o, bool caps) {
+MeshBuilder& MeshBuilder::AddFrustum(float r0, float r1, float height, int segments, const Vector3& o,
+                                     bool caps) {
     segments = std::max(3, segments);
     float y0 = o.y - height * 0.5f, y1 = o.y + height * 0.5f;
     auto ring = [&](float r, float y, int i) {
@@ -159,7 +166,8 @@ MeshBuilder& MeshBuilder::AddFrustum(float r0, float r1, float height, int segme
         return Vector3(o.x + std::sin(a) * r, y, o.z + std::cos(a) * r);
     };
     for (int i = 0; i < segments; ++i) {
-        Vector3 b0 = ring(r0, y0, i), b1 = ring(r0, y0, i + 1), t0 = ring(r1, y1, i), t1 = ring(r1, y1, i + 1);
+        Vector3 b0 = ring(r0, y0, i), b1 = ring(r0, y0, i + 1), t0 = ring(r1, y1, i),
+                t1 = ring(r1, y1, i + 1);
         float mid = Mathf::PI * 2 * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
         Vector3 out(std::sin(mid), 0, std::cos(mid));
         if (r0 > 0) AddTriangleFacing(b0, t0, b1, out);
@@ -180,9 +188,10 @@ MeshBuilder& MeshBuilder::AddCone(float radius, float height, int segments, cons
 
 MeshBuilder& MeshBuilder::AddSphere(float radius, int detail, const Vector3& o) {
     const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
-    std::vector<Vector3> v = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                              {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
-    for (auto& p : v) p = glm::normalize(p);
+    std::vector<Vector3> v = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                              {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+    for (auto& p : v)
+        p = glm::normalize(p);
     std::vector<std::array<int, 3>> f = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
                                          {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
                                          {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
@@ -209,7 +218,8 @@ MeshBuilder& MeshBuilder::AddSphere(float radius, int detail, const Vector3& o) 
         f.swap(next);
     }
     for (auto& tri : f) {
-        Vector3 a = v[static_cast<size_t>(tri[0])], b = v[static_cast<size_t>(tri[1])], c = v[static_cast<size_t>(tri[2])];
+        Vector3 a = v[static_cast<size_t>(tri[0])], b = v[static_cast<size_t>(tri[1])],
+                c = v[static_cast<size_t>(tri[2])];
         AddTriangleFacing(o + a * radius, o + b * radius, o + c * radius, a + b + c);
     }
     return *this;
@@ -240,7 +250,8 @@ MeshBuilder& MeshBuilder::AddExtrusion(const std::vector<Vector2>& outline, floa
     float z0 = o.z - depth * 0.5f, z1 = o.z + depth * 0.5f;
     auto at = [&](const Vector2& q, float z) { return Vector3(o.x + q.x, o.y + q.y, z); };
     for (const auto& tri : Triangulate(p)) {
-        const Vector2 &a = p[static_cast<size_t>(tri[0])], &b = p[static_cast<size_t>(tri[1])], &c = p[static_cast<size_t>(tri[2])];
+        const Vector2 &a = p[static_cast<size_t>(tri[0])], &b = p[static_cast<size_t>(tri[1])],
+                      &c = p[static_cast<size_t>(tri[2])];
         AddTriangleFacing(at(a, z0), at(b, z0), at(c, z0), Vec::Back);
         AddTriangleFacing(at(a, z1), at(b, z1), at(c, z1), Vec::Forward);
     }
@@ -261,8 +272,10 @@ MeshBuilder& MeshBuilder::AddMesh(const Mesh& other) {
         const Vertex& c = other.vertices[other.indices[i + 2]];
         Vector3 wa = Vector3(matrix * Vector4(a.position, 1)), wb = Vector3(matrix * Vector4(b.position, 1)),
                 wc = Vector3(matrix * Vector4(c.position, 1));
-        if (mirrored) Emit(wa, wc, wb, a.color);
-        else Emit(wa, wb, wc, a.color);
+        if (mirrored)
+            Emit(wa, wc, wb, a.color);
+        else
+            Emit(wa, wb, wc, a.color);
     }
     return *this;
 }

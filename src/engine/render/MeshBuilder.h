@@ -12,7 +12,7 @@
 namespace engine {
 
 class MeshBuilder {
-public:
+  public:
     MeshBuilder();
 
     // --- state for the parts that follow ---
@@ -29,7 +29,8 @@ public:
     // --- primitives, centred on `center` in the current transform ---
     MeshBuilder& AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c);
     // Flips the winding when needed so the face looks toward `outward`.
-    MeshBuilder& AddTriangleFacing(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& outward);
+    MeshBuilder& AddTriangleFacing(const Vector3& a, const Vector3& b, const Vector3& c,
+                                   const Vector3& outward);
     MeshBuilder& AddQuad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d);
     MeshBuilder& AddBox(const Vector3& size, const Vector3& center = Vector3(0));
     // Along y: radius at the bottom and at the top (0 makes a cone), `height` tall.
@@ -42,7 +43,8 @@ public:
     // A ramp: full `size` box footprint, height rising from 0 at -z to size.y at +z.
     MeshBuilder& AddWedge(const Vector3& size, const Vector3& center = Vector3(0));
     // A polygon in the xy plane (either winding, concave allowed), extruded `depth` along z.
-    MeshBuilder& AddExtrusion(const std::vector<Vector2>& outline, float depth, const Vector3& center = Vector3(0));
+    MeshBuilder& AddExtrusion(const std::vector<Vector2>& outline, float depth,
+                              const Vector3& center = Vector3(0));
     // Another mesh, through the current transform, keeping its colours.
     MeshBuilder& AddMesh(const Mesh& other);
 
@@ -50,7 +52,7 @@ public:
     // Hands the mesh over and starts a new one.
     std::shared_ptr<Mesh> Build();
 
-private:
+  private:
     void Emit(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color);
     Color FaceColor(const Vector3& a, const Vector3& b, const Vector3& c) const;
 

@@ -6,7 +6,9 @@ namespace engine {
 
 std::vector<MeshRenderer*> MeshRenderer::all;
 
-MeshRenderer::MeshRenderer() { all.push_back(this); }
+MeshRenderer::MeshRenderer() {
+    all.push_back(this);
+}
 
 MeshRenderer::~MeshRenderer() {
     auto it = std::find(all.begin(), all.end(), this);

@@ -17,7 +17,7 @@ struct Material {
 };
 
 class MeshRenderer : public Component {
-public:
+  public:
     MeshRenderer();
     ~MeshRenderer() override;
 
@@ -27,7 +27,7 @@ public:
 
     static const std::vector<MeshRenderer*>& All() { return all; }
 
-private:
+  private:
     static std::vector<MeshRenderer*> all;
 };
 

@@ -23,7 +23,9 @@ ParticleSystem::ParticleSystem() : rng(nextSeed) {
     all.push_back(this);
 }
 
-ParticleSystem::~ParticleSystem() { std::erase(all, this); }
+ParticleSystem::~ParticleSystem() {
+    std::erase(all, this);
+}
 
 float ParticleSystem::Next01() {
     rng ^= rng << 13;
@@ -68,7 +70,9 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) Clear();
 }
 
-void ParticleSystem::Clear() { aliveCount = 0; }
+void ParticleSystem::Clear() {
+    aliveCount = 0;
+}
 
 void ParticleSystem::Emit(int count) {
     EnsurePool();
@@ -86,7 +90,8 @@ void ParticleSystem::Spawn(int count) {
             float a = coneAngle * Mathf::Deg2Rad * std::sqrt(Next01()), phi = Next01() * Mathf::PI * 2;
             dir = rot * Vector3(std::sin(a) * std::cos(phi), std::sin(a) * std::sin(phi), std::cos(a));
         } else {
-            float z = Next01() * 2 - 1, phi = Next01() * Mathf::PI * 2, r = std::sqrt(std::max(0.0f, 1 - z * z));
+            float z = Next01() * 2 - 1, phi = Next01() * Mathf::PI * 2,
+                  r = std::sqrt(std::max(0.0f, 1 - z * z));
             dir = Vector3(r * std::cos(phi), r * std::sin(phi), z);
         }
         p.position = origin + (shape == ParticleShape::Point ? Vector3(0) : dir * (shapeRadius * Next01()));

@@ -28,13 +28,13 @@ struct Particle {
 };
 
 class ParticleSystem : public Component {
-public:
+  public:
     ParticleSystem();
     ~ParticleSystem() override;
 
     // --- settings ---
     int maxParticles = 64;
-    float duration = 1;      // one cycle, seconds
+    float duration = 1; // one cycle, seconds
     bool looping = true;
     bool playOnAwake = true;
     float emissionRate = 10; // particles a second while playing
@@ -42,17 +42,17 @@ public:
     Vector2 lifetime{0.6f, 1.0f};
     Vector2 startSpeed{1, 3};
     Vector2 startSize{0.5f, 1.0f};
-    float endSizeFactor = 1.5f;  // size at the end of life relative to the start
+    float endSizeFactor = 1.5f; // size at the end of life relative to the start
     Color startColor = Color::White();
     Color midColor = Color(1, 0.8f, 0.4f, 0.8f);
     Color endColor = Color(0.3f, 0.3f, 0.3f, 0);
-    float midPoint = 0.3f;       // when in its life a particle shows midColor
-    Vector3 gravity{0};          // units per second squared
-    float drag = 0;              // fraction of speed lost per second
+    float midPoint = 0.3f; // when in its life a particle shows midColor
+    Vector3 gravity{0};    // units per second squared
+    float drag = 0;        // fraction of speed lost per second
     ParticleShape shape = ParticleShape::Sphere;
-    float shapeRadius = 0;       // spawn spread
-    float coneAngle = 25;        // degrees around the object's forward
-    bool worldSpace = true;      // particles stay where they were emitted when the object moves
+    float shapeRadius = 0;  // spawn spread
+    float coneAngle = 25;   // degrees around the object's forward
+    bool worldSpace = true; // particles stay where they were emitted when the object moves
     ParticleBlend blend = ParticleBlend::Alpha;
     bool scaleWithQuality = true;
 
@@ -75,7 +75,7 @@ public:
 
     static const std::vector<ParticleSystem*>& All() { return all; }
 
-private:
+  private:
     void EnsurePool();
     void Spawn(int count);
     float Next01();

@@ -5,7 +5,7 @@
 namespace engine {
 
 class PngWriter {
-public:
+  public:
     // False, with a log line, when the pixels do not match the size or the file cannot be written.
     static bool Write(const std::string& path, int width, int height, const std::string& rgba);
 };

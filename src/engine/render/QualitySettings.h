@@ -11,7 +11,7 @@
 namespace engine {
 
 class QualitySettings {
-public:
+  public:
     static constexpr int kLevelCount = 3;
     static constexpr int kFast = 0, kBalanced = 1, kBest = 2;
     static void SetQualityLevel(int level);
@@ -22,7 +22,7 @@ public:
     static float renderScale;      // fraction of the window's pixels the 3D scene is rendered at
     static int antiAliasing;       // multisample count for the 3D scene: 0, 2 or 4
 
-private:
+  private:
     static int level;
 };
 

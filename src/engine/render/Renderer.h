@@ -12,7 +12,7 @@ struct RenderStats {
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual void WarmupShaders() {}
     virtual void Render(World& world) = 0;
@@ -23,12 +23,12 @@ public:
     }
     const RenderStats& Stats() const { return stats; }
 
-protected:
+  protected:
     RenderStats stats;
 };
 
 class NullRenderer : public Renderer {
-public:
+  public:
     void Render(World&) override {}
 };
 

@@ -9,8 +9,12 @@ namespace engine {
 
 std::vector<TrailRenderer*> TrailRenderer::all;
 
-TrailRenderer::TrailRenderer() { all.push_back(this); }
-TrailRenderer::~TrailRenderer() { std::erase(all, this); }
+TrailRenderer::TrailRenderer() {
+    all.push_back(this);
+}
+TrailRenderer::~TrailRenderer() {
+    std::erase(all, this);
+}
 
 void TrailRenderer::Clear() {
     first = count = 0;

@@ -13,11 +13,11 @@ struct TrailPoint {
 };
 
 class TrailRenderer : public Component {
-public:
+  public:
     TrailRenderer();
     ~TrailRenderer() override;
 
-    float time = 0.6f;             // seconds a point stays
+    float time = 0.6f; // seconds a point stays
     float startWidth = 0.6f;
     float endWidth = 0;
     Color startColor = Color(1, 1, 1, 0.7f);
@@ -40,7 +40,7 @@ public:
 
     static const std::vector<TrailRenderer*>& All() { return all; }
 
-private:
+  private:
     void EnsureRing();
     std::vector<TrailPoint> ring;
     int first = 0, count = 0;

@@ -18,7 +18,9 @@ bool Button::Click() {
     return true;
 }
 
-void Button::OnPress(const Vector2&) { pressed = isEnabled; }
+void Button::OnPress(const Vector2&) {
+    pressed = isEnabled;
+}
 
 void Button::OnRelease(const Vector2&, bool inside) {
     bool wasPressed = pressed;

@@ -11,7 +11,7 @@ namespace engine {
 enum class ButtonState { Normal, Pressed, Disabled };
 
 class Button : public UIWidget {
-public:
+  public:
     Button() { blocksInput = true; }
 
     std::function<void()> onClick;
@@ -35,7 +35,7 @@ public:
     float OwnPressScale() const override { return pressed && isEnabled ? pressedScale : 1; }
     void OnDisable() override { pressed = false; }
 
-private:
+  private:
     bool pressed = false;
 };
 

@@ -25,10 +25,10 @@ constexpr uint32_t kLowCount = 0x250; // Latin, Latin-1 and Latin Extended-A/B s
 const char* kFontFile = "fonts/DejaVuSans.ttf";
 
 // Symbols the screens use as icons, besides the letters of English and Turkish.
-constexpr uint32_t kSymbols[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x20BA,
-                                 0x2190, 0x2191, 0x2192, 0x2193, 0x2605, 0x2606, 0x2665, 0x266A, 0x2713, 0x2714,
-                                 0x2716, 0x25B2, 0x25BC, 0x25C0, 0x25B6, 0x25CF, 0x2699, 0x26A1, 0x2764, 0x221E,
-                                 0x00D7, 0x2212, 0x2261, 0x25A0, 0x2630, 0x23F8, 0x2039, 0x203A};
+constexpr uint32_t kSymbols[] = {
+    0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x20BA, 0x2190, 0x2191, 0x2192,
+    0x2193, 0x2605, 0x2606, 0x2665, 0x266A, 0x2713, 0x2714, 0x2716, 0x25B2, 0x25BC, 0x25C0, 0x25B6, 0x25CF,
+    0x2699, 0x26A1, 0x2764, 0x221E, 0x00D7, 0x2212, 0x2261, 0x25A0, 0x2630, 0x23F8, 0x2039, 0x203A};
 
 bool FileExists(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -78,7 +78,8 @@ bool Font::Load(const std::string& path) {
     if (!f) return false;
     std::vector<unsigned char> data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     auto fi = std::make_unique<FontInfo>();
-    if (data.empty() || !stbtt_InitFont(&fi->font, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
+    if (data.empty() ||
+        !stbtt_InitFont(&fi->font, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
         Log::Warning("the font file " + path + " could not be read");
         return false;
     }
@@ -90,7 +91,8 @@ bool Font::Load(const std::string& path) {
     stbtt_GetFontVMetrics(&info->font, &a, &d, &gap);
     ascent = a * scale;
     descent = d * scale;
-    for (auto& g : low) g = Glyph{};
+    for (auto& g : low)
+        g = Glyph{};
     high.clear();
     atlas.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
     penX = penY = 1;
@@ -144,9 +146,13 @@ void Font::Measure(uint32_t cp, Glyph& g) {
     if (g.advance == 0) g.advance = 0.0001f; // marks the entry as measured
 }
 
-bool Font::HasGlyph(uint32_t cp) { return Lookup(cp).present; }
+bool Font::HasGlyph(uint32_t cp) {
+    return Lookup(cp).present;
+}
 
-const Glyph& Font::GetGlyph(uint32_t cp) { return Lookup(cp); }
+const Glyph& Font::GetGlyph(uint32_t cp) {
+    return Lookup(cp);
+}
 
 float Font::Advance(uint32_t cp, float size) {
     const Glyph& g = Lookup(cp);
@@ -160,8 +166,9 @@ bool Font::EnsureBaked(uint32_t cp) {
     if (!info || !g.present || atlasFull) return false;
     int index = stbtt_FindGlyphIndex(&info->font, static_cast<int>(cp));
     int w = 0, h = 0, xoff = 0, yoff = 0;
-    unsigned char* sdf = stbtt_GetGlyphSDF(&info->font, scale, index, kSdfPadding, kSdfOnEdge,
-                                           static_cast<float>(kSdfOnEdge) / kSdfPadding, &w, &h, &xoff, &yoff);
+    unsigned char* sdf =
+        stbtt_GetGlyphSDF(&info->font, scale, index, kSdfPadding, kSdfOnEdge,
+                          static_cast<float>(kSdfOnEdge) / kSdfPadding, &w, &h, &xoff, &yoff);
     if (!sdf) { // a blank glyph such as the space: nothing to draw, but it is done
         g.baked = true;
         g.x0 = g.x1 = g.y0 = g.y1 = 0;

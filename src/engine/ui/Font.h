@@ -20,10 +20,10 @@ struct Glyph {
 };
 
 class Font {
-public:
-    static constexpr float kBaseSize = 40;     // pixel height the atlas is baked at
-    static constexpr int kSdfPadding = 5;      // pixels of distance field around each glyph
-    static constexpr int kSdfOnEdge = 180;     // atlas value on the outline
+  public:
+    static constexpr float kBaseSize = 40; // pixel height the atlas is baked at
+    static constexpr int kSdfPadding = 5;  // pixels of distance field around each glyph
+    static constexpr int kSdfOnEdge = 180; // atlas value on the outline
     static constexpr int kAtlasSize = 1024;
 
     Font();
@@ -49,8 +49,8 @@ public:
     // Atlas: single-channel distance values, kAtlasSize square. Glyphs are baked when first
     // drawn; the common set (Latin, Turkish, the icon symbols) is also baked a few at a time in
     // spare frames, so start-up does not wait for it and later screens rarely do.
-    void BakeStartupGlyphs();          // all of the common set now
-    bool BakePending(int maxGlyphs);   // a few more of it; true once all are done
+    void BakeStartupGlyphs();        // all of the common set now
+    bool BakePending(int maxGlyphs); // a few more of it; true once all are done
     bool EnsureBaked(uint32_t codepoint);
     const std::vector<uint8_t>& AtlasPixels() const { return atlas; }
     uint32_t AtlasVersion() const { return atlasVersion; }
@@ -58,7 +58,7 @@ public:
     bool TakeDirtyRows(int& firstRow, int& rowCount);
     int BakedGlyphCount() const { return bakedCount; }
 
-private:
+  private:
     Glyph& Lookup(uint32_t codepoint);
     void Measure(uint32_t codepoint, Glyph& glyph);
 

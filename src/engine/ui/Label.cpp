@@ -19,8 +19,8 @@ void Label::Refresh() const {
     // Layout in the widget's own units; the parent scale is applied when drawing.
     float scale = EffectiveScale() > 0 ? EffectiveScale() : 1;
     float w = ScreenRect().width / scale, h = ScreenRect().height / scale;
-    if (builtText == text && builtSize == fontSize && builtWidth == w && builtHeight == h && builtWrap == wrap &&
-        builtShrink == autoShrink)
+    if (builtText == text && builtSize == fontSize && builtWidth == w && builtHeight == h &&
+        builtWrap == wrap && builtShrink == autoShrink)
         return;
     builtText = text;
     builtSize = fontSize;
@@ -59,13 +59,15 @@ void Label::Draw(UIDrawList& list) const {
     // Draw the unscaled layout into a scaled copy: rebuild at the scaled size so glyphs stay sharp.
     const TextLayout* use = &layout;
     if (scale != 1) {
-        scaledLayout.Build(font, text, layout.FontSize() * scale, wrap && builtWidth > 0 ? builtWidth * scale + 0.5f : 0,
-                     lineSpacing);
+        scaledLayout.Build(font, text, layout.FontSize() * scale,
+                           wrap && builtWidth > 0 ? builtWidth * scale + 0.5f : 0, lineSpacing);
         use = &scaledLayout;
     }
     Color tint = EffectiveTint();
     float a = EffectiveAlpha();
-    auto tinted = [&](const Color& c) { return Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * a); };
+    auto tinted = [&](const Color& c) {
+        return Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * a);
+    };
     float edge = kEdge - (bold ? kBoldShift : 0);
     float size = use->FontSize();
     if (shadow)

@@ -9,17 +9,17 @@
 namespace engine {
 
 class Label : public UIWidget {
-public:
+  public:
     std::string text;
     Color color = Color::White();
-    float fontSize = 28;       // UI units from ascent to descent
+    float fontSize = 28; // UI units from ascent to descent
     TextAlignment alignment = TextAlignment::MiddleCenter;
-    bool wrap = true;          // break lines at the widget's width
-    bool autoShrink = false;   // shrink the font until the text fits the rectangle
+    bool wrap = true;        // break lines at the widget's width
+    bool autoShrink = false; // shrink the font until the text fits the rectangle
     float minFontSize = 12;
     float lineSpacing = 1.15f;
     bool bold = false;
-    float outlineWidth = 0;    // UI units; 0 for none
+    float outlineWidth = 0; // UI units; 0 for none
     Color outlineColor = Color::Hex(0x1a1420, 0.85f);
     bool shadow = false;
     Color shadowColor = Color::Hex(0x000000, 0.45f);
@@ -32,7 +32,7 @@ public:
 
     void Draw(UIDrawList& list) const override;
 
-private:
+  private:
     void Refresh() const;
     mutable TextLayout layout;
     mutable TextLayout scaledLayout; // reused while the widget is scaled by an animation

@@ -23,7 +23,8 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     out.clear();
     char buffer[4096];
     size_t got = 0;
-    while ((got = SDL_RWread(file, buffer, 1, sizeof buffer)) > 0) out.append(buffer, got);
+    while ((got = SDL_RWread(file, buffer, 1, sizeof buffer)) > 0)
+        out.append(buffer, got);
     SDL_RWclose(file);
     return true;
 }
@@ -76,11 +77,14 @@ void Localization::Clear() {
     ++revision;
 }
 
-bool Localization::HasLanguage(std::string_view language) { return tables.find(language) != tables.end(); }
+bool Localization::HasLanguage(std::string_view language) {
+    return tables.find(language) != tables.end();
+}
 
 std::vector<std::string> Localization::Languages() {
     std::vector<std::string> names;
-    for (const auto& entry : tables) names.push_back(entry.first);
+    for (const auto& entry : tables)
+        names.push_back(entry.first);
     return names;
 }
 

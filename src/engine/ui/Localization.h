@@ -11,7 +11,7 @@
 namespace engine {
 
 class Localization {
-public:
+  public:
     using Table = std::map<std::string, std::string, std::less<>>;
 
     // Reads one language's table from a JSON file holding one object of key -> text. On a missing
@@ -40,7 +40,7 @@ public:
     // Whether the current language or the fallback has the key.
     static bool Has(std::string_view key);
 
-private:
+  private:
     static const std::string* Find(std::string_view language, std::string_view key);
 
     static std::map<std::string, Table, std::less<>> tables;

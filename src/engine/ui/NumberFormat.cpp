@@ -43,7 +43,8 @@ void NumberFormat::AppendTwoDigits(std::string& out, long long value) {
     char digits[24];
     int count = Digits(Magnitude(value), digits);
     if (count < 2) out.push_back('0');
-    for (int i = count - 1; i >= 0; --i) out.push_back(digits[i]);
+    for (int i = count - 1; i >= 0; --i)
+        out.push_back(digits[i]);
 }
 
 } // namespace engine

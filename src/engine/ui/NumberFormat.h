@@ -7,7 +7,7 @@
 namespace engine {
 
 class NumberFormat {
-public:
+  public:
     // 1234567 -> "1,234,567" with ","; 0 -> "0"; -1234 -> "-1,234". Every 64-bit value is safe.
     static std::string Grouped(long long value, std::string_view separator);
     // Writes into `out`, reusing its storage (for counters refreshed every step).

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Panel : public UIWidget {
-public:
+  public:
     Panel() { SetAnchor(AnchorPreset::Stretch); }
 };
 

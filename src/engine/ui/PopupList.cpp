@@ -45,9 +45,13 @@ int PopupList::ItemAt(const Vector2& p) const {
     return -1;
 }
 
-bool PopupList::OverlayContains(const Vector2& p) const { return ItemAt(p) >= 0; }
+bool PopupList::OverlayContains(const Vector2& p) const {
+    return ItemAt(p) >= 0;
+}
 
-void PopupList::OnPress(const Vector2& p) { pressedItem = ItemAt(p); }
+void PopupList::OnPress(const Vector2& p) {
+    pressedItem = ItemAt(p);
+}
 
 void PopupList::OnRelease(const Vector2& p, bool) {
     int item = ItemAt(p);
@@ -75,9 +79,10 @@ void PopupList::Draw(UIDrawList& list) const {
     if (!font.Loaded()) return;
     float pad = 14 * s;
     UIRect inner{r.x + pad, r.y, r.width - 2 * pad, r.height};
-    text.Build(font, isOpen ? "\xE2\x96\xB2" : "\xE2\x96\xBC", fontSize * s * 0.7f, 0); // the open/closed arrow
-    text.Emit(font, isOpen ? "\xE2\x96\xB2" : "\xE2\x96\xBC", inner, TextAlignment::MiddleRight, mul(textColor), list,
-              kEdge);
+    text.Build(font, isOpen ? "\xE2\x96\xB2" : "\xE2\x96\xBC", fontSize * s * 0.7f,
+               0); // the open/closed arrow
+    text.Emit(font, isOpen ? "\xE2\x96\xB2" : "\xE2\x96\xBC", inner, TextAlignment::MiddleRight,
+              mul(textColor), list, kEdge);
     inner.width -= fontSize * s;
     text.BuildToFit(font, value(), fontSize * s, fontSize * s * 0.5f, {inner.width, inner.height}, false);
     text.Emit(font, value(), inner, TextAlignment::MiddleLeft, mul(textColor), list, kEdge);
@@ -88,7 +93,8 @@ void PopupList::DrawOverlay(UIDrawList& list) const {
     float a = EffectiveAlpha(), s = EffectiveScale();
     auto mul = [&](const Color& c) { return Color(c.r, c.g, c.b, c.a * a); };
     UIRect first = ItemRect(0), last = ItemRect(static_cast<int>(items.size()) - 1);
-    UIRect all{first.x, std::min(first.y, last.y), first.width, first.height * static_cast<float>(items.size())};
+    UIRect all{first.x, std::min(first.y, last.y), first.width,
+               first.height * static_cast<float>(items.size())};
     UIShape shadow;
     shadow.rect = {all.x, all.y - 6 * s, all.width, all.height};
     shadow.cornerRadius = cornerRadius * s;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class PopupList : public UIWidget {
-public:
+  public:
     PopupList() { blocksInput = true; }
 
     std::vector<std::string> items;
@@ -45,7 +45,7 @@ public:
     void Draw(UIDrawList& list) const override;
     void DrawOverlay(UIDrawList& list) const override;
 
-private:
+  private:
     int ItemAt(const Vector2& point) const;
     bool isOpen = false;
     int pressedItem = -1;

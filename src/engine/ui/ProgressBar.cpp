@@ -18,7 +18,9 @@ void ProgressBar::Draw(UIDrawList& list) const {
     Color tint = EffectiveTint();
     float a = EffectiveAlpha();
     float scale = EffectiveScale();
-    auto mul = [&](const Color& c) { return Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * a); };
+    auto mul = [&](const Color& c) {
+        return Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * a);
+    };
     UIShape track;
     track.rect = r;
     track.cornerRadius = cornerRadius * scale;

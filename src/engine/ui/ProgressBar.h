@@ -7,7 +7,7 @@
 namespace engine {
 
 class ProgressBar : public UIWidget {
-public:
+  public:
     float value = 1;
     Color backgroundColor = Color::Hex(0x1d2230, 0.6f);
     Color foregroundColor = Color::Hex(0x7ddc5a);
@@ -15,7 +15,7 @@ public:
     float cornerRadius = 1e6f; // pill ends by default
     float padding = 3;         // gap between track and fill
     bool vertical = false;
-    bool fromRight = false;    // fills from the right edge (mirrored bars)
+    bool fromRight = false; // fills from the right edge (mirrored bars)
     std::function<void(float)> onChange;
 
     // Sets the value (clamped) and tells `onChange` when it moved.

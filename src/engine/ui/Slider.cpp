@@ -9,7 +9,8 @@ namespace engine {
 
 void Slider::SetFromPoint(const Vector2& p) {
     const UIRect& r = ScreenRect();
-    float v = vertical ? (r.height > 0 ? (p.y - r.y) / r.height : 0) : (r.width > 0 ? (p.x - r.x) / r.width : 0);
+    float v =
+        vertical ? (r.height > 0 ? (p.y - r.y) / r.height : 0) : (r.width > 0 ? (p.x - r.x) / r.width : 0);
     if (fromRight && !vertical) v = 1 - v;
     v = std::clamp(v, 0.0f, 1.0f);
     if (numberOfSteps > 1) v = std::round(v * (numberOfSteps - 1)) / (numberOfSteps - 1);
@@ -23,7 +24,8 @@ void Slider::Draw(UIDrawList& list) const {
     float d = thumbSize > 0 ? thumbSize * scale : (vertical ? r.width : r.height) + 10 * scale;
     float v = std::clamp(value, 0.0f, 1.0f);
     if (fromRight && !vertical) v = 1 - v;
-    Vector2 c = vertical ? Vector2(r.center().x, r.y + r.height * v) : Vector2(r.x + r.width * v, r.center().y);
+    Vector2 c =
+        vertical ? Vector2(r.center().x, r.y + r.height * v) : Vector2(r.x + r.width * v, r.center().y);
     Color tint = EffectiveTint();
     float a = EffectiveAlpha();
     UIShape shadow;
@@ -35,8 +37,10 @@ void Slider::Draw(UIDrawList& list) const {
     UIShape thumb;
     thumb.rect = {c.x - d * 0.5f, c.y - d * 0.5f, d, d};
     thumb.cornerRadius = 1e6f;
-    thumb.color = Color(thumbColor.r * tint.r, thumbColor.g * tint.g, thumbColor.b * tint.b, thumbColor.a * tint.a * a);
-    thumb.bottomColor = Color(thumb.color.r * 0.88f, thumb.color.g * 0.86f, thumb.color.b * 0.84f, thumb.color.a);
+    thumb.color =
+        Color(thumbColor.r * tint.r, thumbColor.g * tint.g, thumbColor.b * tint.b, thumbColor.a * tint.a * a);
+    thumb.bottomColor =
+        Color(thumb.color.r * 0.88f, thumb.color.g * 0.86f, thumb.color.b * 0.84f, thumb.color.a);
     list.AddShape(thumb);
 }
 

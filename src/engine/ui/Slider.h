@@ -6,10 +6,10 @@
 namespace engine {
 
 class Slider : public ProgressBar {
-public:
+  public:
     Slider() { blocksInput = true; }
     Color thumbColor = Color::Hex(0xfff6e6);
-    float thumbSize = 0; // 0: the bar's height plus a little
+    float thumbSize = 0;   // 0: the bar's height plus a little
     int numberOfSteps = 0; // 0 or 1: continuous
 
     bool TakesInput() const override { return true; }
@@ -17,7 +17,7 @@ public:
     void OnDrag(const Vector2& point) override { SetFromPoint(point); }
     void Draw(UIDrawList& list) const override;
 
-private:
+  private:
     void SetFromPoint(const Vector2& point);
 };
 

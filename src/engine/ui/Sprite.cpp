@@ -17,7 +17,9 @@ void Sprite::Draw(UIDrawList& list) const {
     float scale = EffectiveScale();
     UIShape s;
     s.rect = r;
-    s.cornerRadius = shape == SpriteShape::Rect ? 0 : shape == SpriteShape::RoundedRect ? cornerRadius * scale : 1e6f;
+    s.cornerRadius = shape == SpriteShape::Rect          ? 0
+                     : shape == SpriteShape::RoundedRect ? cornerRadius * scale
+                                                         : 1e6f;
     s.ring = shape == SpriteShape::Ring;
     s.ringThickness = ringThickness * scale;
     s.fillAmount = std::clamp(fillAmount, 0.0f, 1.0f);

@@ -37,7 +37,8 @@ void TextLayout::Build(Font& font, std::string_view text, float fontSize, float 
                 // Break at the last space; the rest of the line carries over.
                 push(lastSpace, widthAtSpace, lastSpace + 1);
                 lineWidth = 0;
-                for (size_t k = lineStart; k < at;) lineWidth += font.Advance(Utf8::Next(text, k), fontSize);
+                for (size_t k = lineStart; k < at;)
+                    lineWidth += font.Advance(Utf8::Next(text, k), fontSize);
             } else {
                 push(at, lineWidth, at); // one long word: break inside it
                 lineWidth = 0;
@@ -52,8 +53,8 @@ void TextLayout::Build(Font& font, std::string_view text, float fontSize, float 
     push(text.size(), lineWidth, text.size());
 }
 
-float TextLayout::BuildToFit(Font& font, std::string_view text, float fontSize, float minSize, const Vector2& box,
-                             bool wrap, float lineSpacing) {
+float TextLayout::BuildToFit(Font& font, std::string_view text, float fontSize, float minSize,
+                             const Vector2& box, bool wrap, float lineSpacing) {
     auto fits = [&](float s) {
         Build(font, text, s, wrap ? box.x : 0, lineSpacing);
         return width <= box.x + 0.01f && Height() <= box.y + 0.01f;
@@ -80,13 +81,17 @@ void TextLayout::Emit(Font& font, std::string_view text, const UIRect& rect, Tex
     int a = static_cast<int>(alignment);
     int column = a % 3, row = a / 3; // row 0 is the top
     float blockHeight = Height();
-    float top = row == 0 ? rect.yMax() : row == 1 ? rect.y + (rect.height + blockHeight) * 0.5f : rect.y + blockHeight;
+    float top = row == 0   ? rect.yMax()
+                : row == 1 ? rect.y + (rect.height + blockHeight) * 0.5f
+                           : rect.y + blockHeight;
     float k = size / Font::kBaseSize;
     // Centre the ink of a line in its box: place the baseline by the font's ascent share.
     float ascentShare = font.Ascent(1) / (font.Ascent(1) - font.Descent(1));
     for (size_t n = 0; n < lines.size(); ++n) {
         const TextLine& line = lines[n];
-        float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - line.width) * 0.5f : rect.xMax() - line.width;
+        float x = column == 0   ? rect.x
+                  : column == 1 ? rect.x + (rect.width - line.width) * 0.5f
+                                : rect.xMax() - line.width;
         float baseline = top - static_cast<float>(n) * size * spacing - size * ascentShare;
         for (size_t i = line.begin; i < line.end;) {
             uint32_t cp = Utf8::Next(text, i);

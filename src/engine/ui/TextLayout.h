@@ -13,8 +13,17 @@ namespace engine {
 class Font;
 class UIDrawList;
 
-enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                           LowerCenter, LowerRight };
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct TextLine {
     size_t begin = 0, end = 0; // byte range, without the breaking space or newline
@@ -22,12 +31,12 @@ struct TextLine {
 };
 
 class TextLayout {
-public:
+  public:
     // maxWidth 0 or below: no wrapping (only newlines break).
     void Build(Font& font, std::string_view text, float fontSize, float maxWidth, float lineSpacing = 1.15f);
     // Largest size from `fontSize` down to `minSize` at which the text fits `box`.
-    float BuildToFit(Font& font, std::string_view text, float fontSize, float minSize, const Vector2& box, bool wrap,
-                     float lineSpacing = 1.15f);
+    float BuildToFit(Font& font, std::string_view text, float fontSize, float minSize, const Vector2& box,
+                     bool wrap, float lineSpacing = 1.15f);
 
     const std::vector<TextLine>& Lines() const { return lines; }
     float Width() const { return width; }
@@ -35,10 +44,10 @@ public:
     float FontSize() const { return size; }
 
     // Appends glyph quads. `threshold` below the edge value thickens (outline, bold).
-    void Emit(Font& font, std::string_view text, const UIRect& rect, TextAlignment alignment, const Color& color,
-              UIDrawList& list, float threshold, const Vector2& offset = {0, 0}) const;
+    void Emit(Font& font, std::string_view text, const UIRect& rect, TextAlignment alignment,
+              const Color& color, UIDrawList& list, float threshold, const Vector2& offset = {0, 0}) const;
 
-private:
+  private:
     std::vector<TextLine> lines;
     float width = 0;
     float size = 0;

@@ -5,7 +5,8 @@
 namespace engine {
 
 void UIDrawList::AddShape(const UIShape& s) {
-    if (s.rect.width <= 0 || s.rect.height <= 0 || (s.color.a <= 0 && s.bottomColor.a <= 0) || s.fillAmount <= 0)
+    if (s.rect.width <= 0 || s.rect.height <= 0 || (s.color.a <= 0 && s.bottomColor.a <= 0) ||
+        s.fillAmount <= 0)
         return;
     float hw = s.rect.width * 0.5f, hh = s.rect.height * 0.5f;
     Vector2 c = s.rect.center();
@@ -17,8 +18,10 @@ void UIDrawList::AddShape(const UIShape& s) {
     // Grow the quad by the blur so the soft edge has room.
     float pad = plain ? 0.0f : s.softness + 1.0f;
     Vector4 shape(static_cast<float>(mode), hw, hh, radius);
-    Vector4 extra(s.ringThickness, std::min(s.fillAmount, 1.0f), static_cast<float>(s.fillMethod), s.softness);
-    const Vector2 corners[4] = {{-hw - pad, -hh - pad}, {hw + pad, -hh - pad}, {hw + pad, hh + pad}, {-hw - pad, hh + pad}};
+    Vector4 extra(s.ringThickness, std::min(s.fillAmount, 1.0f), static_cast<float>(s.fillMethod),
+                  s.softness);
+    const Vector2 corners[4] = {
+        {-hw - pad, -hh - pad}, {hw + pad, -hh - pad}, {hw + pad, hh + pad}, {-hw - pad, hh + pad}};
     for (int i = 0; i < 4; ++i) {
         const Vector2& o = corners[i];
         const Color& col = o.y > 0 ? s.color : s.bottomColor;

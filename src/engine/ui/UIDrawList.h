@@ -16,8 +16,8 @@ struct UIVertex {
     Vector2 position; // UI units
     Vector2 local;    // glyphs: atlas coordinates; shapes: offset from the shape's centre, UI units
     Color color;
-    Vector4 shape;    // mode, half width, half height, corner radius
-    Vector4 extra;    // glyphs: edge threshold; shapes: ring thickness, fill amount, fill method, softness
+    Vector4 shape; // mode, half width, half height, corner radius
+    Vector4 extra; // glyphs: edge threshold; shapes: ring thickness, fill amount, fill method, softness
 };
 
 struct UIShape {
@@ -29,11 +29,11 @@ struct UIShape {
     float ringThickness = 4;
     float fillAmount = 1;
     FillMethod fillMethod = FillMethod::Horizontal;
-    float softness = 0;            // extra blur of the edge in UI units (soft shadows)
+    float softness = 0; // extra blur of the edge in UI units (soft shadows)
 };
 
 class UIDrawList {
-public:
+  public:
     void Clear() { vertices.clear(); }
     int QuadCount() const { return static_cast<int>(vertices.size() / 4); }
     const std::vector<UIVertex>& Vertices() const { return vertices; }
@@ -41,9 +41,10 @@ public:
     void AddShape(const UIShape& shape);
     // One glyph quad: rect in UI units, atlas coordinates, and the distance threshold (lower
     // values thicken, for outlines and bold).
-    void AddGlyph(const UIRect& rect, float u0, float v0, float u1, float v1, const Color& color, float threshold);
+    void AddGlyph(const UIRect& rect, float u0, float v0, float u1, float v1, const Color& color,
+                  float threshold);
 
-private:
+  private:
     std::vector<UIVertex> vertices;
 };
 

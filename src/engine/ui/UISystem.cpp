@@ -66,10 +66,16 @@ Vector2 UISystem::UISize() {
     return {kUIHeight * static_cast<float>(std::max(1, Application::screenWidth)) / h, kUIHeight};
 }
 
-float UISystem::PixelsPerUnit() { return static_cast<float>(std::max(1, Application::screenHeight)) / kUIHeight; }
+float UISystem::PixelsPerUnit() {
+    return static_cast<float>(std::max(1, Application::screenHeight)) / kUIHeight;
+}
 
-Vector2 UISystem::ScreenToUI(const Vector2& px) { return px / PixelsPerUnit(); }
-Vector2 UISystem::UIToScreen(const Vector2& ui) { return ui * PixelsPerUnit(); }
+Vector2 UISystem::ScreenToUI(const Vector2& px) {
+    return px / PixelsPerUnit();
+}
+Vector2 UISystem::UIToScreen(const Vector2& ui) {
+    return ui * PixelsPerUnit();
+}
 
 void UISystem::CollectWidgets(World& world) {
     scratch.clear();
@@ -79,13 +85,16 @@ void UISystem::CollectWidgets(World& world) {
         w->primary = PrimaryOf(o);
         if (w->primary == w) scratch.push_back(w);
     }
-    for (UIWidget* w : scratch) w->parentWidget = ParentPrimary(w);
+    for (UIWidget* w : scratch)
+        w->parentWidget = ParentPrimary(w);
     // Sort primaries by their chains of (depth, sequence) from the root down.
     auto key = [](const UIWidget* w, ChainEntry* out) {
         const UIWidget* path[kMaxNesting];
         int n = 0;
-        for (const UIWidget* p = w; p && n < kMaxNesting; p = p->ParentWidget()) path[n++] = p;
-        for (int i = 0; i < n; ++i) out[i] = {path[n - 1 - i]->depth, path[n - 1 - i]->sequence};
+        for (const UIWidget* p = w; p && n < kMaxNesting; p = p->ParentWidget())
+            path[n++] = p;
+        for (int i = 0; i < n; ++i)
+            out[i] = {path[n - 1 - i]->depth, path[n - 1 - i]->sequence};
         return n;
     };
     std::sort(scratch.begin(), scratch.end(), [&](const UIWidget* a, const UIWidget* b) {
@@ -163,8 +172,9 @@ void UISystem::LayoutWidget(UIWidget* w) {
     Vector2 s{ls.x * press, ls.y * press};
     w->mapScale = parentScale * s;
     w->mapOffset = parentOffset + parentScale * (pivotPoint - s * pivotPoint);
-    w->screenRect = {w->mapOffset.x + w->mapScale.x * w->localRect.x, w->mapOffset.y + w->mapScale.y * w->localRect.y,
-                     w->mapScale.x * w->localRect.width, w->mapScale.y * w->localRect.height};
+    w->screenRect = {w->mapOffset.x + w->mapScale.x * w->localRect.x,
+                     w->mapOffset.y + w->mapScale.y * w->localRect.y, w->mapScale.x * w->localRect.width,
+                     w->mapScale.y * w->localRect.height};
     w->effectiveScale = w->mapScale.y;
     w->inheritedAlpha = parentAlpha;
     w->effectiveAlpha = parentAlpha * w->alpha;
@@ -255,8 +265,9 @@ void UISystem::RouteTouches(World& world) {
             if (slot->target) slot->target->OnDrag(p);
         } else { // Ended or Canceled
             if (UIWidget* target = slot->target) {
-                bool inside = t.phase == TouchPhase::Ended &&
-                              (target->ScreenRect().Contains(p) || (target->HasOverlay() && target->OverlayContains(p)));
+                bool inside =
+                    t.phase == TouchPhase::Ended && (target->ScreenRect().Contains(p) ||
+                                                     (target->HasOverlay() && target->OverlayContains(p)));
                 *slot = Pointer{};
                 target->OnRelease(p, inside);
             } else {

@@ -16,7 +16,7 @@ class UIWidget;
 class UIDrawList;
 
 class UISystem {
-public:
+  public:
     static constexpr float kUIHeight = 768;
 
     // UI space size for the current screen (Application::screenWidth/Height).
@@ -53,7 +53,7 @@ public:
     // Forgets which world and frame were processed (a new world in tests).
     static void Reset();
 
-private:
+  private:
     friend class UIWidget;
     static void Register(UIWidget* widget);
     static void Unregister(UIWidget* widget);

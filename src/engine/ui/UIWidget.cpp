@@ -6,8 +6,12 @@
 
 namespace engine {
 
-UIWidget::UIWidget() { UISystem::Register(this); }
-UIWidget::~UIWidget() { UISystem::Unregister(this); }
+UIWidget::UIWidget() {
+    UISystem::Register(this);
+}
+UIWidget::~UIWidget() {
+    UISystem::Unregister(this);
+}
 
 void UIWidget::SetAnchor(AnchorPreset preset) {
     auto set = [&](float minX, float minY, float maxX, float maxY, float px, float py) {
@@ -16,22 +20,54 @@ void UIWidget::SetAnchor(AnchorPreset preset) {
         pivot = {px, py};
     };
     switch (preset) {
-    case AnchorPreset::BottomLeft: set(0, 0, 0, 0, 0, 0); break;
-    case AnchorPreset::Bottom: set(0.5f, 0, 0.5f, 0, 0.5f, 0); break;
-    case AnchorPreset::BottomRight: set(1, 0, 1, 0, 1, 0); break;
-    case AnchorPreset::Left: set(0, 0.5f, 0, 0.5f, 0, 0.5f); break;
-    case AnchorPreset::Center: set(0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f); break;
-    case AnchorPreset::Right: set(1, 0.5f, 1, 0.5f, 1, 0.5f); break;
-    case AnchorPreset::TopLeft: set(0, 1, 0, 1, 0, 1); break;
-    case AnchorPreset::Top: set(0.5f, 1, 0.5f, 1, 0.5f, 1); break;
-    case AnchorPreset::TopRight: set(1, 1, 1, 1, 1, 1); break;
-    case AnchorPreset::StretchBottom: set(0, 0, 1, 0, 0.5f, 0); break;
-    case AnchorPreset::StretchMiddle: set(0, 0.5f, 1, 0.5f, 0.5f, 0.5f); break;
-    case AnchorPreset::StretchTop: set(0, 1, 1, 1, 0.5f, 1); break;
-    case AnchorPreset::StretchLeft: set(0, 0, 0, 1, 0, 0.5f); break;
-    case AnchorPreset::StretchCenter: set(0.5f, 0, 0.5f, 1, 0.5f, 0.5f); break;
-    case AnchorPreset::StretchRight: set(1, 0, 1, 1, 1, 0.5f); break;
-    case AnchorPreset::Stretch: set(0, 0, 1, 1, 0.5f, 0.5f); break;
+    case AnchorPreset::BottomLeft:
+        set(0, 0, 0, 0, 0, 0);
+        break;
+    case AnchorPreset::Bottom:
+        set(0.5f, 0, 0.5f, 0, 0.5f, 0);
+        break;
+    case AnchorPreset::BottomRight:
+        set(1, 0, 1, 0, 1, 0);
+        break;
+    case AnchorPreset::Left:
+        set(0, 0.5f, 0, 0.5f, 0, 0.5f);
+        break;
+    case AnchorPreset::Center:
+        set(0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f);
+        break;
+    case AnchorPreset::Right:
+        set(1, 0.5f, 1, 0.5f, 1, 0.5f);
+        break;
+    case AnchorPreset::TopLeft:
+        set(0, 1, 0, 1, 0, 1);
+        break;
+    case AnchorPreset::Top:
+        set(0.5f, 1, 0.5f, 1, 0.5f, 1);
+        break;
+    case AnchorPreset::TopRight:
+        set(1, 1, 1, 1, 1, 1);
+        break;
+    case AnchorPreset::StretchBottom:
+        set(0, 0, 1, 0, 0.5f, 0);
+        break;
+    case AnchorPreset::StretchMiddle:
+        set(0, 0.5f, 1, 0.5f, 0.5f, 0.5f);
+        break;
+    case AnchorPreset::StretchTop:
+        set(0, 1, 1, 1, 0.5f, 1);
+        break;
+    case AnchorPreset::StretchLeft:
+        set(0, 0, 0, 1, 0, 0.5f);
+        break;
+    case AnchorPreset::StretchCenter:
+        set(0.5f, 0, 0.5f, 1, 0.5f, 0.5f);
+        break;
+    case AnchorPreset::StretchRight:
+        set(1, 0, 1, 1, 1, 0.5f);
+        break;
+    case AnchorPreset::Stretch:
+        set(0, 0, 1, 1, 0.5f, 0.5f);
+        break;
     }
     // A stretched axis fills its span exactly unless a margin is set afterwards.
     if (anchorMin.x != anchorMax.x) size.x = 0;

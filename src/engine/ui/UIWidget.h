@@ -15,17 +15,19 @@ namespace engine {
 
 class UIDrawList;
 
+// clang-format off
 enum class AnchorPreset {
     BottomLeft, Bottom, BottomRight,
     Left, Center, Right,
     TopLeft, Top, TopRight,
-    StretchBottom, StretchMiddle, StretchTop,    // full width at one height
-    StretchLeft, StretchCenter, StretchRight,    // full height at one side
-    Stretch                                      // fills the parent
+    StretchBottom, StretchMiddle, StretchTop, // full width at one height
+    StretchLeft, StretchCenter, StretchRight, // full height at one side
+    Stretch                                   // fills the parent
 };
+// clang-format on
 
 class UIWidget : public Component {
-public:
+  public:
     UIWidget();
     ~UIWidget() override;
 
@@ -36,8 +38,8 @@ public:
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
     Vector2 size{100, 100};
-    int depth = 0;     // siblings draw in depth order; the later one is on top
-    float alpha = 1;   // multiplies this widget and everything below it
+    int depth = 0;   // siblings draw in depth order; the later one is on top
+    float alpha = 1; // multiplies this widget and everything below it
     // Whether a press on this widget stops here (buttons do; a modal backdrop may).
     bool blocksInput = false;
 
@@ -85,13 +87,13 @@ public:
     void Update() final;
     virtual void WidgetUpdate() {}
 
-private:
+  private:
     friend class UISystem;
     UIRect screenRect;
-    UIRect localRect;                 // in the parent's unscaled space
+    UIRect localRect;                        // in the parent's unscaled space
     Vector2 mapOffset{0, 0}, mapScale{1, 1}; // this widget's space to the screen
-    UIWidget* primary = nullptr;      // the first widget on the same object owns the rectangle
-    long sequence = 0;                // creation order, to break depth ties
+    UIWidget* primary = nullptr;             // the first widget on the same object owns the rectangle
+    long sequence = 0;                       // creation order, to break depth ties
     float effectiveAlpha = 1;
     float inheritedAlpha = 1;
     Color effectiveTint = Color::White();

@@ -40,7 +40,8 @@ uint32_t Utf8::Next(std::string_view text, size_t& index) {
 
 size_t Utf8::CodePointCount(std::string_view text) {
     size_t count = 0;
-    for (size_t i = 0; i < text.size(); ++count) Next(text, i);
+    for (size_t i = 0; i < text.size(); ++count)
+        Next(text, i);
     return count;
 }
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Utf8 {
-public:
+  public:
     static constexpr uint32_t kReplacement = 0xFFFD;
     // Decodes the code point at `index` and moves `index` past it.
     static uint32_t Next(std::string_view text, size_t& index);

@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 class SdlInput : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Application::screenWidth = 800;
         Application::screenHeight = 600;
@@ -86,7 +86,8 @@ TEST_F(SdlInput, TheMouseIsOneFingerWithPhasesInBottomLeftPixels) {
     };
     int n = 0;
     for (const auto& s : steps) {
-        for (const auto& [type, p] : s.events) Mouse(type, p.x, p.y);
+        for (const auto& [type, p] : s.events)
+            Mouse(type, p.x, p.y);
         const InputState& in = Poll();
         ASSERT_EQ(in.touchCount, s.count) << "step " << n;
         if (s.count) {
@@ -127,16 +128,22 @@ TEST_F(SdlInput, KeysSteerFireGoBackAndAskForTheWindow) {
         bool fire;
     };
     const Case cases[] = {
-        {{SDLK_RIGHT}, 1, 0, false},     {{SDLK_a}, -1, 0, false},           {{SDLK_w, SDLK_d}, 1, 1, false},
-        {{SDLK_LEFT, SDLK_RIGHT}, 0, 0, false}, {{SDLK_DOWN, SDLK_SPACE}, 0, -1, true}, {{}, 0, 0, false},
+        {{SDLK_RIGHT}, 1, 0, false},
+        {{SDLK_a}, -1, 0, false},
+        {{SDLK_w, SDLK_d}, 1, 1, false},
+        {{SDLK_LEFT, SDLK_RIGHT}, 0, 0, false},
+        {{SDLK_DOWN, SDLK_SPACE}, 0, -1, true},
+        {{}, 0, 0, false},
     };
     for (const auto& c : cases) {
-        for (SDL_Keycode k : c.held) KeyEvent(k, true);
+        for (SDL_Keycode k : c.held)
+            KeyEvent(k, true);
         const InputState& in = Poll();
         EXPECT_EQ(in.horizontal, c.horizontal);
         EXPECT_EQ(in.vertical, c.vertical);
         EXPECT_EQ(in.fire, c.fire);
-        for (SDL_Keycode k : c.held) KeyEvent(k, false);
+        for (SDL_Keycode k : c.held)
+            KeyEvent(k, false);
         Poll();
     }
     // Esc is a back key: down once per press, not on auto-repeat.

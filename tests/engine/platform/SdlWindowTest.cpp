@@ -20,7 +20,8 @@ TEST(SdlWindow, ResizingKeepsTheShapeAndUpdatesTheScreenSize) {
     o.height = 360;
     o.hidden = true;
     if (!window.Open(o)) {
-        std::fprintf(stderr, "\n*** WINDOW TEST SKIPPED: no GL context could be made (%s) ***\n\n", window.Error().c_str());
+        std::fprintf(stderr, "\n*** WINDOW TEST SKIPPED: no GL context could be made (%s) ***\n\n",
+                     window.Error().c_str());
         GTEST_SKIP() << window.Error();
     }
     EXPECT_EQ(Application::screenWidth, window.DrawableWidth());

@@ -12,14 +12,15 @@ using namespace engine;
 namespace {
 
 class Effects : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         QualitySettings::SetQualityLevel(QualitySettings::kBalanced);
     }
     void TearDown() override { QualitySettings::SetQualityLevel(QualitySettings::kBalanced); }
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world.Step(1.0f / 60);
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i)
+            world.Step(1.0f / 60);
     }
     World world;
 };
@@ -34,7 +35,7 @@ TEST_F(Effects, ParticleCountsFollowBurstsRatesLifetimeAndQuality) {
     };
     const Case cases[] = {
         {QualitySettings::kBalanced, 20, 0, 64, 20},
-        {QualitySettings::kFast, 20, 0, 64, 10}, // half the particles on the fast preset
+        {QualitySettings::kFast, 20, 0, 64, 10},      // half the particles on the fast preset
         {QualitySettings::kBalanced, 100, 0, 30, 30}, // never past the pool
     };
     for (const auto& c : cases) {
@@ -50,7 +51,8 @@ TEST_F(Effects, ParticleCountsFollowBurstsRatesLifetimeAndQuality) {
         ps->lifetime = {0.5f, 0.5f};
         ps->Play();
         EXPECT_EQ(ps->ParticleCount(), c.expectedAfterBurst) << "level " << c.level;
-        for (int i = 0; i < 40; ++i) w.Step(1.0f / 60);
+        for (int i = 0; i < 40; ++i)
+            w.Step(1.0f / 60);
         EXPECT_EQ(ps->ParticleCount(), 0) << "all died after their lifetime";
         EXPECT_FALSE(ps->IsAlive());
     }

@@ -5,8 +5,8 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -42,7 +42,7 @@ struct Rgb {
 };
 
 class RenderPixels : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         WindowOptions o;
@@ -330,7 +330,8 @@ TEST_F(RenderPixels, WidgetsShowTheirStatesShapesAndOverlays) {
     // The ring timer at a quarter: drawn at its right, not at its left.
     UIRect tr = timer->ScreenRect();
     float k = static_cast<float>(kHeight) / 768.0f;
-    Rgb right = At(static_cast<int>((tr.center().x + 36.8f) * k), static_cast<int>((tr.center().y + 36.8f) * k));
+    Rgb right =
+        At(static_cast<int>((tr.center().x + 36.8f) * k), static_cast<int>((tr.center().y + 36.8f) * k));
     Rgb left = At(static_cast<int>((tr.x + 8) * k), static_cast<int>(tr.center().y * k));
     EXPECT_GT(right.b, right.r + 60) << "the filled quarter of the ring";
     EXPECT_GT(left.r, left.b) << "the empty part shows the card";
@@ -342,4 +343,3 @@ TEST_F(RenderPixels, WidgetsShowTheirStatesShapesAndOverlays) {
 }
 
 } // namespace
-

@@ -20,7 +20,8 @@ void ExpectOutward(const Mesh& m, const Vector3& centre, const std::string& what
         Vector3 wound = glm::normalize(glm::cross(b - a, c - a));
         Vector3 stored = m.vertices[m.indices[i]].normal;
         EXPECT_GT(glm::dot(wound, stored), 0.999f) << what << " face " << i / 3;
-        EXPECT_GT(glm::dot(wound, (a + b + c) / 3.0f - centre), 0) << what << " face " << i / 3 << " faces inward";
+        EXPECT_GT(glm::dot(wound, (a + b + c) / 3.0f - centre), 0)
+            << what << " face " << i / 3 << " faces inward";
     }
 }
 
@@ -32,21 +33,34 @@ TEST(MeshBuilder, PrimitivesWindOutwardEvenThroughMirroringTransforms) {
         Vector3 centre{0}; // of the solid, before the transform
     };
     const Case cases[] = {
-        {"box", [](MeshBuilder& b) { b.AddBox({2, 1, 3}); }, 12},
+        {"box",
+         [](MeshBuilder& b) {
+             b.AddBox({2, 1, 3});
+         },
+         12},
         {"cylinder", [](MeshBuilder& b) { b.AddCylinder(1, 2, 8); }, 32},
         {"cone", [](MeshBuilder& b) { b.AddCone(1, 2, 6); }, 12},
         {"frustum", [](MeshBuilder& b) { b.AddFrustum(1, 0.5f, 2, 5); }, 20},
         {"sphere", [](MeshBuilder& b) { b.AddSphere(1, 1); }, 80},
-        {"wedge", [](MeshBuilder& b) { b.AddWedge({2, 1, 3}); }, 8, {0, -1.0f / 6, 0.5f}},
+        {"wedge",
+         [](MeshBuilder& b) {
+             b.AddWedge({2, 1, 3});
+         },
+         8,
+         {0, -1.0f / 6, 0.5f}},
         {"convex extrusion, clockwise outline",
-         [](MeshBuilder& b) { b.AddExtrusion({{0, 1}, {1, 0}, {0, -1}, {-1, 0}}, 1); }, 12},
+         [](MeshBuilder& b) {
+             b.AddExtrusion({{0, 1}, {1, 0}, {0, -1}, {-1, 0}}, 1);
+         },
+         12},
     };
     const struct {
         const char* name;
         Matrix4 m;
     } transforms[] = {
         {"identity", Matrix4(1)},
-        {"rotated and moved", glm::translate(Matrix4(1), Vector3(5, -2, 3)) * glm::mat4_cast(Quat::Euler(30, 45, 10))},
+        {"rotated and moved",
+         glm::translate(Matrix4(1), Vector3(5, -2, 3)) * glm::mat4_cast(Quat::Euler(30, 45, 10))},
         {"mirrored in x", glm::scale(Matrix4(1), Vector3(-1, 1, 1))},
         {"squashed and mirrored in z", glm::scale(Matrix4(1), Vector3(2, 0.5f, -1))},
     };
@@ -71,11 +85,15 @@ TEST(MeshBuilder, ConcaveExtrusionCoversItsOutlineExactly) {
     int sides = 0;
     for (size_t i = 0; i < m->indices.size(); i += 3) {
         const Vertex& a = m->vertices[m->indices[i]];
-        Vector3 p0 = a.position, p1 = m->vertices[m->indices[i + 1]].position, p2 = m->vertices[m->indices[i + 2]].position;
+        Vector3 p0 = a.position, p1 = m->vertices[m->indices[i + 1]].position,
+                p2 = m->vertices[m->indices[i + 2]].position;
         float area = glm::length(glm::cross(p1 - p0, p2 - p0)) * 0.5f;
-        if (a.normal.z < -0.99f) front += area;
-        else if (a.normal.z > 0.99f) back += area;
-        else ++sides;
+        if (a.normal.z < -0.99f)
+            front += area;
+        else if (a.normal.z > 0.99f)
+            back += area;
+        else
+            ++sides;
     }
     EXPECT_NEAR(front, 3, 1e-4f);
     EXPECT_NEAR(back, 3, 1e-4f);

@@ -57,7 +57,8 @@ TEST_F(LocalizationTest, MissingOrDamagedFilesAreSurvived) {
     EXPECT_EQ(Localization::Get("Hello"), "Hello");
 
     // A good file loads; entries that are not texts are skipped, the rest kept.
-    ASSERT_TRUE(Localization::LoadFile("English", Write("good.json", "{\"Hi\": \"Hi!\", \"Bad\": 3, \"Ç\": \"ç\"}")));
+    ASSERT_TRUE(
+        Localization::LoadFile("English", Write("good.json", "{\"Hi\": \"Hi!\", \"Bad\": 3, \"Ç\": \"ç\"}")));
     EXPECT_EQ(Localization::Get("Hi"), "Hi!");
     EXPECT_EQ(Localization::Get("Bad"), "Bad");
     EXPECT_EQ(Localization::Get("Ç"), "ç");
@@ -67,9 +68,22 @@ TEST_F(LocalizationTest, MissingOrDamagedFilesAreSurvived) {
 }
 
 TEST(DeviceLocale, LanguageCodeOfLocaleNames) {
-    struct Case { const char* name; const char* want; };
-    const Case cases[] = {{"tr_TR.UTF-8", "tr"}, {"en-US", "en"}, {"TR", "tr"}, {"de_DE@euro", "de"},
-                          {"fil_PH", "fil"}, {"C", ""}, {"C.UTF-8", ""}, {"POSIX", ""}, {"", ""},
-                          {"t", ""}, {"english", ""}, {"1r_TR", ""}};
-    for (const auto& c : cases) EXPECT_EQ(engine::DeviceLocale::LanguageOf(c.name), c.want) << c.name;
+    struct Case {
+        const char* name;
+        const char* want;
+    };
+    const Case cases[] = {{"tr_TR.UTF-8", "tr"},
+                          {"en-US", "en"},
+                          {"TR", "tr"},
+                          {"de_DE@euro", "de"},
+                          {"fil_PH", "fil"},
+                          {"C", ""},
+                          {"C.UTF-8", ""},
+                          {"POSIX", ""},
+                          {"", ""},
+                          {"t", ""},
+                          {"english", ""},
+                          {"1r_TR", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::DeviceLocale::LanguageOf(c.name), c.want) << c.name;
 }

@@ -20,7 +20,7 @@ using namespace engine;
 namespace {
 
 class UITest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         Input::Reset();
@@ -135,10 +135,10 @@ TEST_F(UITest, OnlyTheTopmostWidgetTakesAPress) {
         const char* expectedTaker; // null: nobody
     };
     const Case cases[] = {
-        {{430, 384}, "low"},    // only the low button is under this point
-        {{582, 384}, "high"},   // both overlap here; the higher depth wins
-        {{512, 584}, "inner"},  // a child of a top panel beats root siblings, whatever its depth
-        {{900, 700}, nullptr},  // nothing takes input there
+        {{430, 384}, "low"},   // only the low button is under this point
+        {{582, 384}, "high"},  // both overlap here; the higher depth wins
+        {{512, 584}, "inner"}, // a child of a top panel beats root siblings, whatever its depth
+        {{900, 700}, nullptr}, // nothing takes input there
     };
     for (const auto& c : cases) {
         UIWidget* hit = UISystem::TapAt(world, c.point);
@@ -175,7 +175,8 @@ TEST_F(UITest, TouchesPressOnReleaseInsideAndReportTakenFingers) {
     auto frame = [&](std::vector<Touch> touches) {
         auto& s = Input::MutableState();
         s.touchCount = static_cast<int>(touches.size());
-        for (size_t i = 0; i < touches.size(); ++i) s.touches[i] = touches[i];
+        for (size_t i = 0; i < touches.size(); ++i)
+            s.touches[i] = touches[i];
         world.Step(1.0f / 60);
     };
     Vector2 centre;
