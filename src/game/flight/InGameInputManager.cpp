@@ -4,7 +4,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/Globals.h"
 #include "game/core/MainManager.h"
 
@@ -62,9 +64,12 @@ void InGameInputManager::ReadTouches(float dt) {
             IsPositionInJoystickSide(touch.position))
             centreTaken = screenJoystickTouched;
     }
+    engine::World& world = *gameObject()->world();
     for (int i = 0; i < Input::touchCount(); ++i) {
         const engine::Touch& touch = Input::GetTouch(i);
         if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) continue;
+        // A finger on a button (pause, a box) presses the button, not the joystick or the guns.
+        if (engine::UISystem::TouchTaken(world, touch.fingerId)) continue;
         if (!IsPositionInJoystickSide(touch.position)) {
             fireHeld = true;
             continue;

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "game/flight/FlightFixture.h"
 
 namespace flighttest {
@@ -120,6 +121,26 @@ TEST_F(InputTest, TheScreenSplitsIntoJoystickAndFireHalves) {
     EXPECT_TRUE(in().screenFireTouched);
     Frame({Finger(4, 200, 500, TouchPhase::Ended)});
     EXPECT_FALSE(in().screenFireTouched);
+}
+
+TEST_F(InputTest, AFingerOnAButtonNeitherFiresNorSteers) {
+    Build(true);
+    // A button in the top-left corner of the fire half, and one on the joystick half.
+    for (engine::AnchorPreset corner : {engine::AnchorPreset::TopLeft, engine::AnchorPreset::TopRight}) {
+        auto* button = world->CreateObject("btnProbe")->AddComponent<engine::Button>();
+        button->SetAnchor(corner);
+        button->SetSize(200, 200);
+    }
+    const engine::Vector2 onButtons[] = {{40, kHeight - 40}, {kWidth - 40, kHeight - 40}};
+    for (const engine::Vector2& p : onButtons) {
+        Frame({Finger(6, p.x, p.y, TouchPhase::Began)});
+        Frame({Finger(6, p.x + 30, p.y - 30, TouchPhase::Moved)});
+        EXPECT_FALSE(in().screenFireTouched) << p.x;
+        EXPECT_FALSE(in().screenJoystickTouched) << p.x;
+        Frame({Finger(6, p.x, p.y, TouchPhase::Ended)});
+    }
+    Frame({Finger(7, 200, 500, TouchPhase::Began)});
+    EXPECT_TRUE(in().screenFireTouched) << "a finger beside the buttons still fires";
 }
 
 TEST_F(InputTest, TiltReachesFullDeflectionAtTheSensitivityAngle) {
