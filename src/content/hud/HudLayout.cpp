@@ -266,6 +266,18 @@ void FigureRow(engine::World& world, engine::Transform* card, const char* key, c
     value->bold = true;
 }
 
+// A popup button whose caption stays on one line, shrinking to fit a longer language.
+engine::Button* PopupButton(engine::World& world, const char* name, engine::Transform* parent, const char* key,
+                            float width, float height, engine::Color color, engine::Vector2 position) {
+    engine::Button* b =
+        UiKit::PushButton(world, name, parent, LanguageHelper::GetText(key), width, height, color);
+    b->SetPosition(position);
+    std::string labelName = std::string(name) + "Label";
+    if (engine::Transform* label = b->transform()->Find(labelName.c_str()))
+        label->gameObject()->GetComponent<engine::Label>()->wrap = false;
+    return b;
+}
+
 void Switch(engine::World& world, engine::Transform* card, const char* name, const char* key, bool on, float x,
             float y) {
     std::string text = LanguageHelper::GetText(key);
@@ -283,7 +295,7 @@ void BuildPopupMenu(engine::World& world) {
     world.BeginBuild();
     engine::Panel* popup = UiKit::Screen(world, "panelPopupMenu");
     popup->depth = kPopupDepth;
-    engine::Sprite* card = UiKit::Card(world, "panelPopupMenuInner", popup->transform(), 720, 600);
+    engine::Sprite* card = UiKit::Card(world, "panelPopupMenuInner", popup->transform(), 720, 560);
     engine::Transform* c = card->transform();
     auto* band = world.CreateObject("imgPopupMenuBand", c)->AddComponent<engine::Sprite>();
     band->SetAnchor(AnchorPreset::StretchTop);
@@ -297,27 +309,24 @@ void BuildPopupMenu(engine::World& world) {
     engine::Label* title = UiKit::Text(world, "lblPopupMenuTitle", c, LanguageHelper::GetText("PauseTitle"), 54,
                                        Palette::AccentDark);
     title->SetSize(640, 72);
-    title->SetPosition({0, 232});
+    title->SetPosition({0, 214});
     title->bold = true;
     engine::Label* best = UiKit::Text(world, "lblPopupMenuHighScore", c, LanguageHelper::GetText("NewBest"), 32,
                                       Palette::GreenDark);
     best->SetSize(640, 40);
-    best->SetPosition({0, 180});
+    best->SetPosition({0, 164});
     best->bold = true;
-    FigureRow(world, c, "Score", "lblPopupMenuScoreValue", 130);
-    FigureRow(world, c, "Distance", "lblPopupMenuDistanceValue", 80);
-    FigureRow(world, c, "Coins", "lblPopupMenuCoinsValue", 30);
-    FigureRow(world, c, "Multiplier", "lblPopupMenuMultiplierValue", -20);
-    Switch(world, c, "btnPopupMenuMusicOn", "SettingsMusic", true, -140, -95);
-    Switch(world, c, "btnPopupMenuMusicOff", "SettingsMusic", false, -140, -95);
-    Switch(world, c, "btnPopupMenuSoundOn", "SettingsSound", true, 140, -95);
-    Switch(world, c, "btnPopupMenuSoundOff", "SettingsSound", false, 140, -95);
-    UiKit::PushButton(world, "btnPopupMenuHome", c, LanguageHelper::GetText("Home"), 200, 84, Palette::InkSoft)
-        ->SetPosition({-225, -205});
-    UiKit::PushButton(world, "btnPopupMenuRestart", c, LanguageHelper::GetText("Restart"), 200, 84, Palette::Accent)
-        ->SetPosition({0, -205});
-    UiKit::PushButton(world, "btnPopupMenuClose", c, LanguageHelper::GetText("Resume"), 200, 84, Palette::Green)
-        ->SetPosition({225, -205});
+    FigureRow(world, c, "Score", "lblPopupMenuScoreValue", 116);
+    FigureRow(world, c, "Distance", "lblPopupMenuDistanceValue", 70);
+    FigureRow(world, c, "Coins", "lblPopupMenuCoinsValue", 24);
+    FigureRow(world, c, "Multiplier", "lblPopupMenuMultiplierValue", -22);
+    Switch(world, c, "btnPopupMenuMusicOn", "SettingsMusic", true, -140, -94);
+    Switch(world, c, "btnPopupMenuMusicOff", "SettingsMusic", false, -140, -94);
+    Switch(world, c, "btnPopupMenuSoundOn", "SettingsSound", true, 140, -94);
+    Switch(world, c, "btnPopupMenuSoundOff", "SettingsSound", false, 140, -94);
+    PopupButton(world, "btnPopupMenuHome", c, "Home", 205, 84, Palette::InkSoft, {-222, -192});
+    PopupButton(world, "btnPopupMenuRestart", c, "Restart", 205, 84, Palette::Accent, {0, -192});
+    PopupButton(world, "btnPopupMenuClose", c, "Resume", 205, 84, Palette::Green, {222, -192});
     popup->gameObject()->AddComponent<game::MenuPopupTweener>();
     world.EndBuild();
 }
@@ -365,19 +374,17 @@ void BuildSaveMePanel(engine::World& world) {
     caption->SetPosition({0, 24});
     engine::Label* gemGlyph = HudText(world, "lblSaveMeGemGlyph", save->transform(), "\xE2\x97\x86", 34, Palette::White);
     gemGlyph->SetSize(40, 44);
-    gemGlyph->SetPosition({-24, -26});
+    gemGlyph->SetPosition({-30, -26});
     engine::Label* price = HudText(world, "lblSaveMeGemValue", save->transform(), "1", 40, Palette::White);
     price->SetSize(70, 48);
-    price->SetPosition({18, -26});
+    price->SetPosition({22, -26});
     price->alignment = engine::TextAlignment::MiddleLeft;
 
     engine::Label* left = UiKit::Text(world, "lblSaveMeLeftValue", c, "", 28, Palette::InkSoft);
     left->SetSize(480, 40);
     left->SetPosition({0, -110});
-    UiKit::PushButton(world, "btnSaveMeSkip", c, LanguageHelper::GetText("NoThanks"), 300, 76, Palette::InkSoft)
-        ->SetPosition({0, -190});
-    UiKit::PushButton(world, "btnSaveMeForFree", c, LanguageHelper::GetText("SaveMeFree"), 300, 76, Palette::Green)
-        ->SetPosition({0, -290});
+    PopupButton(world, "btnSaveMeSkip", c, "NoThanks", 320, 76, Palette::InkSoft, {0, -190});
+    PopupButton(world, "btnSaveMeForFree", c, "SaveMeFree", 320, 76, Palette::Green, {0, -290});
     panel->gameObject()->AddComponent<game::MenuPopupTweener>();
     world.EndBuild();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -156,6 +157,8 @@ void InGameMenuManager::FindPopup(engine::World& world) {
     lblPopupMenuDistanceValue = FindWidget<engine::Label>(world, "lblPopupMenuDistanceValue");
     lblPopupMenuCoinsValue = FindWidget<engine::Label>(world, "lblPopupMenuCoinsValue");
     lblPopupMenuMultiplierValue = FindWidget<engine::Label>(world, "lblPopupMenuMultiplierValue");
+    if (btnPopupMenuHome) homeX = btnPopupMenuHome->transform()->localPosition().x;
+    if (btnPopupMenuRestart) restartX = btnPopupMenuRestart->transform()->localPosition().x;
     lblPopupMenuHighScore = world.FindIncludingInactive("lblPopupMenuHighScore");
     if (lblPopupMenuHighScore) lblPopupMenuHighScorePos = lblPopupMenuHighScore->transform()->localPosition();
     if (lblPopupMenuScoreValue) popupScoreColor = lblPopupMenuScoreValue->color;
@@ -443,6 +446,14 @@ void InGameMenuManager::SyncSwitches() {
 
 void InGameMenuManager::SetCloseButtonShown(bool shown) {
     SetShown(btnPopupMenuClose, shown);
+    // Without the resume button, home and restart close up to the middle of the popup.
+    if (btnPopupMenuHome && btnPopupMenuRestart && btnPopupMenuClose) {
+        float shift = shown ? 0 : (btnPopupMenuClose->transform()->localPosition().x - restartX) * 0.5f;
+        for (auto [button, x] : {std::pair{btnPopupMenuHome, homeX}, std::pair{btnPopupMenuRestart, restartX}}) {
+            engine::Vector3 p = button->transform()->localPosition();
+            button->transform()->SetLocalPosition({x + shift, p.y, p.z});
+        }
+    }
     if (lblPopupMenuTitle)
         lblPopupMenuTitle->text = LanguageHelper::GetText(shown ? "PauseTitle" : "GameOverTitle");
 }

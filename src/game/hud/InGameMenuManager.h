@@ -224,6 +224,7 @@ private:
     void SetCloseButtonShown(bool shown);
     void ShowMark(ScoreGUIMode mode);
     bool messageBoxWasUp = false;
+    float homeX = 0, restartX = 0; // the buttons' places beside the resume button
     std::array<engine::Sprite*, 8> modePanels{};
     static void OnAppPause(bool paused);
     static InGameMenuManager* live;

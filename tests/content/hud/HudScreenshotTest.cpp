@@ -1,0 +1,131 @@
+// Draws a run through the real GL path (SDL's offscreen driver): the HUD over the landscape,
+// the pause menu, the save-me offer and the game-over panel, in both languages, and looks at
+// what a player sees. The pictures stay beside the build.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/GlesRenderer.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/UISystem.h"
+#include "game/hud/RunFixture.h"
+
+using game::LanguageHelper;
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+struct Rgb {
+    int r, g, b;
+    int Luma() const { return (r * 3 + g * 6 + b) / 10; }
+};
+
+class HudScreenshot : public hudtest::RunFixture {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        engine::WindowOptions o;
+        o.width = kWidth;
+        o.height = kHeight;
+        o.hidden = true;
+        o.resizable = false;
+        if (!window.Open(o)) {
+            std::fprintf(stderr, "\n*** HUD SCREENSHOT SKIPPED: no GL context (%s) ***\n\n", window.Error().c_str());
+            GTEST_SKIP() << "no GL context: " << window.Error();
+        }
+        ASSERT_TRUE(renderer.Initialize());
+        renderer.SetViewportSize(kWidth, kHeight);
+        engine::QualitySettings::SetQualityLevel(engine::QualitySettings::kBalanced);
+        engine::RenderSettings::Reset();
+        RunFixture::SetUp();
+        engine::Application::screenWidth = kWidth;
+        engine::Application::screenHeight = kHeight;
+        Frames(2);
+    }
+    void TearDown() override {
+        RunFixture::TearDown();
+        engine::RenderSettings::Reset();
+    }
+    void Render(const std::string& name) {
+        renderer.Render(session->World());
+        ASSERT_TRUE(renderer.ReadPixels(w, h, pixels));
+        engine::PngWriter::Write(std::string(HEDGEHOP_BINARY_DIR) + "/" + name, w, h, pixels);
+    }
+    Rgb At(int x, int y) const {
+        size_t i = (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+        return {static_cast<unsigned char>(pixels[i]), static_cast<unsigned char>(pixels[i + 1]),
+                static_cast<unsigned char>(pixels[i + 2])};
+    }
+    Rgb AtWidget(const char* name, float fx = 0.5f, float fy = 0.5f) {
+        auto* widget = session->World().Find(name)->GetComponent<engine::UIWidget>();
+        const engine::UIRect& r = widget->ScreenRect();
+        engine::Vector2 p = engine::UISystem::UIToScreen({r.x + r.width * fx, r.y + r.height * fy});
+        return At(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+
+    // Opens the pause menu, looks at it and resumes.
+    void CheckPauseMenu(const std::string& png) {
+        const int sceneLuma = At(100, 200).Luma(); // left of the popups, under the bars
+        ASSERT_TRUE(Press("btnInGamePause"));
+        Frames(60);
+        Render(png);
+        EXPECT_LT(At(100, 200).Luma(), sceneLuma * 3 / 4) << png << ": the run behind is dimmed";
+        EXPECT_GT(AtWidget("panelPopupMenuInner", 0.1f, 0.5f).Luma(), 200) << png << ": the card is bright";
+        Rgb resume = AtWidget("btnPopupMenuClose", 0.5f, 0.3f);
+        EXPECT_GT(resume.g, resume.r + 30) << png << ": resume is green";
+        ASSERT_TRUE(Press("btnPopupMenuClose"));
+        ASSERT_TRUE(FramesUntil([] { return game::Globals::gameState == game::GameState::Playing; }, 300));
+    }
+
+    engine::SdlWindow window;
+    engine::GlesRenderer renderer;
+    int w = 0, h = 0;
+    std::string pixels;
+};
+
+TEST_F(HudScreenshot, HudPauseMenuOfferAndGameOverAreDrawn) {
+    Frames(120);
+    Render("hud-run.png");
+    Rgb health = AtWidget("progHealth", 0.5f, 0.5f);
+    EXPECT_GT(health.r, health.g + 60) << "the health bar is red";
+    Rgb fuel = AtWidget("progFuel", 0.2f, 0.5f);
+    EXPECT_GT(fuel.r, 200) << "the fuel bar is amber";
+    Rgb pause = AtWidget("btnInGamePause", 0.2f, 0.5f);
+    EXPECT_GT(pause.r, pause.b + 80) << "the pause button is orange";
+
+    CheckPauseMenu("hud-pause-English.png");
+    game::Globals::playerStats.totalGems = 3;
+    Die();
+    Frames(50);
+    Render("hud-saveme.png");
+    Rgb revive = AtWidget("btnSaveMe", 0.5f, 0.8f);
+    EXPECT_GT(revive.b, revive.r + 60) << "the revive button is gem blue";
+    ASSERT_TRUE(Press("btnSaveMeSkip"));
+    Frames(200);
+    Render("hud-gameover.png");
+    EXPECT_FALSE(Shown("btnPopupMenuClose"));
+    EXPECT_GT(AtWidget("panelPopupMenuInner", 0.1f, 0.5f).Luma(), 200);
+}
+
+class HudScreenshotTurkish : public HudScreenshot {
+protected:
+    HudScreenshotTurkish() { runLanguage = LanguageHelper::kTurkish; }
+};
+
+TEST_F(HudScreenshotTurkish, PauseMenuReadsInTurkish) {
+    Frames(60);
+    Render("hud-run-Turkish.png");
+    CheckPauseMenu("hud-pause-Turkish.png");
+    auto* title = session->World().FindIncludingInactive("lblPopupMenuTitle")->GetComponent<engine::Label>();
+    EXPECT_EQ(title->text, "Duraklat\xC4\xB1ld\xC4\xB1");
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/Application.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/Utility.h"
+#include "game/menu/MessageBoxManager.h"
+#include "game/save/SaveConstants.h"
+#include "game/save/SaveHelper.h"
+#include "game/hud/RunFixture.h"
+
+using game::GameState;
+using game::Globals;
+using game::InGameMenuManager;
+
+namespace {
+
+constexpr int kSecond = 60; // frames
+
+class InGameMenuTest : public hudtest::RunFixture {
+protected:
+    std::string LabelText(const char* name) {
+        engine::GameObject* o = session->World().FindIncludingInactive(name);
+        return o ? o->GetComponent<engine::Label>()->text : "";
+    }
+};
+
+// Pause stops the clock at once; resume counts 3, 2, 1 on real time with the game still held,
+// then "GO!" with time running again.
+TEST_F(InGameMenuTest, PauseHoldsTimeAndResumeCountsDownBackIntoPlay) {
+    ASSERT_EQ(Globals::gameState, GameState::Playing);
+    ASSERT_TRUE(Press("btnInGamePause"));
+    EXPECT_EQ(Globals::gameState, GameState::Paused);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, game::Utility::kPausedTimeScale);
+    EXPECT_TRUE(Shown("panelPopupMenu"));
+    EXPECT_TRUE(Shown("btnPopupMenuClose"));
+    EXPECT_EQ(LabelText("lblPopupMenuTitle"), game::LanguageHelper::GetText("PauseTitle"));
+    const float clock = Globals::gameStats.elapsedTime;
+    const float distance = Globals::gameStats.flyDistance;
+    Frames(2 * kSecond);
+    EXPECT_NEAR(Globals::gameStats.elapsedTime, clock, 1e-4f) << "no game time passes while paused";
+    EXPECT_FLOAT_EQ(Globals::gameStats.flyDistance, distance);
+
+    ASSERT_TRUE(Press("btnPopupMenuClose"));
+    EXPECT_EQ(Globals::gameState, GameState::Countdown);
+    EXPECT_TRUE(Shown("lblCountdown"));
+    EXPECT_EQ(LabelText("lblCountdown"), "3");
+    menu()->OnPauseClicked(); // a pause during the countdown is ignored
+    EXPECT_EQ(Globals::gameState, GameState::Countdown);
+    struct Step {
+        int frames;
+        const char* text;
+        GameState state;
+        bool timeRuns;
+    };
+    const Step steps[] = {
+        {kSecond / 2, "3", GameState::Countdown, false},
+        {kSecond * 3 / 4, "2", GameState::Countdown, false},
+        {kSecond * 6 / 10, "1", GameState::Countdown, false},
+        {kSecond / 2, "GO!", GameState::Playing, true},
+    };
+    for (const Step& s : steps) {
+        Frames(s.frames);
+        EXPECT_EQ(LabelText("lblCountdown"), s.text) << s.text;
+        EXPECT_EQ(Globals::gameState, s.state) << s.text;
+        EXPECT_EQ(engine::Time::timeScale == 1.0f, s.timeRuns) << s.text;
+    }
+    Frames(kSecond);
+    EXPECT_FALSE(Shown("lblCountdown"));
+    Frames(3 * kSecond);
+    EXPECT_FALSE(Shown("panelPopupMenu")) << "the closed popup is tidied away";
+    EXPECT_GT(Globals::gameStats.elapsedTime, clock + 3);
+}
+
+// The back key and the app going to the background pause a live run; the back key resumes;
+// neither acts while the buttons are still locked or while a message box holds the run.
+TEST_F(InGameMenuTest, BackKeyAndBackgroundPauseOnlyALiveUnlockedRun) {
+    PressBack();
+    EXPECT_EQ(Globals::gameState, GameState::Paused);
+    Frames(kSecond);
+    PressBack();
+    EXPECT_EQ(Globals::gameState, GameState::Countdown);
+    ASSERT_TRUE(FramesUntil([] { return Globals::gameState == GameState::Playing; }, 4 * kSecond));
+
+    game::MenuGlobals::BeginTransition(0); // buttons animating in
+    Frames(1);
+    engine::Application::NotifyPause(true);
+    EXPECT_EQ(Globals::gameState, GameState::Playing) << "locked: ignored";
+    Frames(kSecond);
+    engine::Application::NotifyPause(true);
+    EXPECT_EQ(Globals::gameState, GameState::Paused);
+    engine::Application::NotifyPause(false);
+    EXPECT_EQ(Globals::gameState, GameState::Paused) << "coming back leaves the menu up";
+    Frames(kSecond);
+    ASSERT_TRUE(Press("btnPopupMenuClose"));
+    ASSERT_TRUE(FramesUntil([] { return Globals::gameState == GameState::Playing; }, 4 * kSecond));
+
+    auto* box = session->World().FindObjectOfType<game::MessageBoxManager>();
+    ASSERT_NE(box, nullptr);
+    box->MoveIn(game::MessageBoxType::Info, "Hello", "OK", false, true, false);
+    Frames(kSecond);
+    engine::Application::NotifyPause(true);
+    EXPECT_EQ(Globals::gameState, GameState::Playing) << "the box already holds the run";
+    PressBack(); // closes the box only
+    EXPECT_EQ(Globals::gameState, GameState::Playing);
+    Frames(kSecond);
+    EXPECT_FALSE(box->IsActive());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+}
+
+// The switches mute and unmute through the audio manager and land in the settings group.
+TEST_F(InGameMenuTest, MusicAndSoundSwitchesAreSavedWithTheSettings) {
+    auto* audio = game::AudioManager::Find();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_TRUE(Press("btnInGamePause"));
+    EXPECT_TRUE(Shown("btnPopupMenuMusicOn"));
+    EXPECT_FALSE(Shown("btnPopupMenuMusicOff"));
+    ASSERT_TRUE(Press("btnPopupMenuMusicOn"));
+    EXPECT_TRUE(audio->MusicMute());
+    EXPECT_TRUE(Shown("btnPopupMenuMusicOff"));
+    EXPECT_FALSE(Shown("btnPopupMenuMusicOn"));
+    EXPECT_TRUE(game::SaveHelper::LoadBool(game::SaveConstants::musicMute, false));
+    ASSERT_TRUE(Press("btnPopupMenuSoundOn"));
+    EXPECT_TRUE(audio->SfxMute());
+    EXPECT_TRUE(game::SaveHelper::LoadBool(game::SaveConstants::sfxMute, false));
+    ASSERT_TRUE(Press("btnPopupMenuSoundOff"));
+    ASSERT_TRUE(Press("btnPopupMenuMusicOff"));
+    EXPECT_FALSE(audio->MusicMute());
+    EXPECT_FALSE(audio->SfxMute());
+    EXPECT_FALSE(game::SaveHelper::LoadBool(game::SaveConstants::musicMute, true));
+    EXPECT_FALSE(game::SaveHelper::LoadBool(game::SaveConstants::sfxMute, true));
+}
+
+// Revive prices by revives used, and the revives a run allows by the ability upgrade.
+TEST(ReviveRules, PriceAndCountTables) {
+    const int prices[] = {1, 2, 4, 8, 12, 18, 30, 45, 60};
+    for (int used = 0; used < 9; ++used) EXPECT_EQ(game::Utility::CalculateSaveMePrice(used), prices[used]) << used;
+    struct Case {
+        int upgrade, used;
+        bool offered;
+    };
+    const Case cases[] = {{0, 0, true}, {0, 1, false}, {3, 3, true}, {3, 4, false},
+                          {8, 8, true}, {8, 9, false}, {-4, 0, true}, {-4, 1, false}, {99, 8, true}, {99, 9, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(InGameMenuManager::CanOfferRevive(c.used, c.upgrade), c.offered) << c.upgrade << "/" << c.used;
+    struct Armor {
+        float current, max, after;
+    };
+    const Armor armors[] = {{29, 100, 29 + 100.0f / 6}, {45, 100, 45 + 100.0f / 9}, {70, 100, 70 + 100.0f / 12},
+                            {85, 100, 90}, {99, 100, 100}, {100, 100, 100}, {10, 0, 10}};
+    for (const Armor& a : armors)
+        EXPECT_NEAR(InGameMenuManager::ArmorAfterRevive(a.current, a.max), a.after, 1e-3f) << a.current;
+}
+
+// One revive for gems puts the plane back with full tank and health; without the upgrade the
+// second death goes straight to the game-over panel.
+TEST_F(InGameMenuTest, ReviveForGemsThenTheSecondDeathEndsTheRun) {
+    Globals::playerStats.totalGems = 5;
+    Globals::selectedPlane.currentFuel = 10;
+    Die();
+    EXPECT_EQ(Globals::gameState, GameState::Over);
+    EXPECT_TRUE(Shown("panelSaveMe"));
+    EXPECT_FALSE(Shown("btnSaveMeForFree")) << "no video service: no free revive";
+    EXPECT_EQ(LabelText("lblSaveMeGemValue"), "1");
+    EXPECT_EQ(LabelText("lblSaveMeLeftValue"), game::LanguageHelper::GetSaveMeLeftValueText(5));
+    ASSERT_TRUE(Press("btnSaveMe"));
+    EXPECT_TRUE(Globals::selectedPlane.isAlive);
+    EXPECT_EQ(Globals::gameState, GameState::Playing);
+    EXPECT_EQ(Globals::playerStats.totalGems, 4);
+    EXPECT_EQ(Globals::playerStats.lifetimeResurrected, 1);
+    EXPECT_EQ(Globals::gameStats.usedSaveMeCount, 1);
+    EXPECT_NEAR(Globals::selectedPlane.currentFuel, Globals::selectedPlane.maxFuel, 0.5f) << "a full tank";
+    Frames(3 * kSecond);
+    EXPECT_FALSE(Shown("panelSaveMe"));
+    EXPECT_FALSE(menu()->isGameOverShown);
+
+    Die();
+    EXPECT_FALSE(Shown("panelSaveMe"));
+    EXPECT_TRUE(menu()->isGameOverShown);
+    EXPECT_FALSE(Shown("btnPopupMenuClose"));
+    EXPECT_EQ(LabelText("lblPopupMenuTitle"), game::LanguageHelper::GetText("GameOverTitle"));
+}
+
+// Without gems the offer runs out on its clock; in its last tenth no button reacts; the run
+// ends on the game-over panel with a new best stored and the profile saved.
+TEST_F(InGameMenuTest, TheOfferRunsOutAndTheGameOverPanelStoresTheBest) {
+    Globals::playerStats.totalGems = 0;
+    Globals::playerStats.localMaxScore = 0;
+    Frames(kSecond);
+    Die();
+    auto* ring = session->World().Find("progSaveMe")->GetComponent<engine::Sprite>();
+    Frames(kSecond + kSecond / 2);
+    EXPECT_NEAR(ring->fillAmount, 0.5f, 0.05f);
+    ASSERT_TRUE(Press("btnSaveMe")); // short of gems: a notice, no revive
+    EXPECT_FALSE(Globals::selectedPlane.isAlive);
+    auto* box = session->World().FindObjectOfType<game::MessageBoxManager>();
+    EXPECT_TRUE(box->IsActive());
+    box->OnMessageBoxCloseClicked();
+    ASSERT_TRUE(FramesUntil([&] { return ring->fillAmount < 0.08f; }, 3 * kSecond));
+    EXPECT_FALSE(menu()->btnSaveMeSkip->isEnabled) << "the last tenth of the clock locks the offer";
+    ASSERT_TRUE(FramesUntil([&] { return menu()->isGameOverShown; }, kSecond));
+    const int score = static_cast<int>(Globals::gameStats.score);
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(Globals::playerStats.localMaxScore, score);
+    EXPECT_EQ(Globals::playerStats.lifetimePlayCount, 1);
+    EXPECT_EQ(game::SaveHelper::LoadInt(game::SaveConstants::localMaxScore, -1), score);
+    ASSERT_TRUE(FramesUntil([&] { return Shown("lblPopupMenuHighScore"); }, 3 * kSecond)) << "new-best animation";
+}
+
+// A score equal to the best is not a new best.
+TEST_F(InGameMenuTest, AnEqualScoreIsNoNewBest) {
+    Globals::playerStats.saveMeUpgradeCount = 0;
+    Globals::gameStats.usedSaveMeCount = 1; // no revive left
+    Frames(kSecond);
+    Globals::selectedPlane.isAlive = false; // the score stops growing here
+    Globals::playerStats.localMaxScore = static_cast<int>(Globals::gameStats.score);
+    ASSERT_GT(Globals::playerStats.localMaxScore, 0);
+    Frames(4 * kSecond);
+    EXPECT_TRUE(menu()->isGameOverShown);
+    EXPECT_FALSE(Shown("lblPopupMenuHighScore"));
+}
+
+// The back key gives up the offer, then on the game-over panel takes the player home.
+TEST_F(InGameMenuTest, BackKeyGivesUpTheOfferThenGoesHome) {
+    Die();
+    ASSERT_TRUE(Shown("panelSaveMe"));
+    Frames(kSecond);
+    PressBack();
+    EXPECT_TRUE(menu()->isGameOverShown);
+    Frames(1); // the panel's opening locks the buttons from the next frame
+    EXPECT_FALSE(InGameMenuManager::ButtonsReady());
+    PressBack();
+    EXPECT_EQ(Scene(), "gameScene") << "locked: the back key waits";
+    ASSERT_TRUE(FramesUntil([] { return InGameMenuManager::ButtonsReady(); }, 4 * kSecond));
+    PressBack();
+    ASSERT_TRUE(FramesUntil([&] { return Scene() != "gameScene"; }, kSecond));
+    EXPECT_EQ(Globals::sceneToBeLoaded, "menuScene");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+}
+
+} // namespace
