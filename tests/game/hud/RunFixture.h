@@ -48,7 +48,10 @@ protected:
         o.headless = true;
         o.seed = 4;
         o.startScene = "mainScene";
-        o.profileDir = (std::filesystem::path(HEDGEHOP_BINARY_DIR) / "test-profiles" / "hud-run").string();
+        // A folder per test: CTest runs them side by side.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string folder = std::string("hud-") + info->test_suite_name() + "-" + info->name();
+        o.profileDir = (std::filesystem::path(HEDGEHOP_BINARY_DIR) / "test-profiles" / folder).string();
         std::filesystem::remove_all(o.profileDir);
         session = std::make_unique<app::GameSession>(o);
         ASSERT_TRUE(session->Start());
