@@ -224,6 +224,42 @@ void BuildCenter(engine::World& world, engine::Transform* hud) {
     best->outlineWidth = 4;
 }
 
+// The floating joystick: a ring where the finger went down, arrows for the axes it steers and
+// a knob under the finger. The manager places them in UI units from the screen's bottom left.
+void BuildJoystick(engine::World& world, engine::Transform* hud) {
+    engine::Panel* panel = UiKit::Screen(world, "panelJoystick", hud);
+    auto centred = [&](const char* name, float size) {
+        auto* s = world.CreateObject(name, panel->transform())->AddComponent<engine::Sprite>();
+        s->SetAnchor(AnchorPreset::BottomLeft);
+        s->pivot = {0.5f, 0.5f};
+        s->SetSize(size, size);
+        return s;
+    };
+    engine::Sprite* border = centred("joystickBorder", 150);
+    border->shape = engine::SpriteShape::Ring;
+    border->ringThickness = 6;
+    border->color = engine::Color::Hex(0xffffff, 0.55f);
+    for (const char* name : {"joystickLeftRight", "joystickUpDown"}) {
+        engine::Sprite* holder = centred(name, 150);
+        holder->color = engine::Color::Hex(0xffffff, 0);
+        bool horizontal = name[8] == 'L';
+        const char* glyphs[2] = {horizontal ? "\xE2\x97\x80" : "\xE2\x96\xB2", horizontal ? "\xE2\x96\xB6" : "\xE2\x96\xBC"};
+        for (int i = 0; i < 2; ++i) {
+            engine::Label* arrow = UiKit::Text(world, std::string(name) + (i ? "B" : "A"), holder->transform(),
+                                               glyphs[i], 26, engine::Color::Hex(0xffffff, 0.7f));
+            arrow->SetSize(40, 40);
+            float offset = i ? 52.0f : -52.0f;
+            arrow->SetPosition(horizontal ? engine::Vector2{offset, 0} : engine::Vector2{0, -offset});
+        }
+    }
+    engine::Sprite* knob = centred("joystick", 70);
+    knob->shape = engine::SpriteShape::Circle;
+    knob->color = engine::Color::Hex(0xffffff, 0.7f);
+    knob->borderWidth = 3;
+    knob->borderColor = engine::Color::Hex(0x1d2230, 0.4f);
+    knob->shadow = true;
+}
+
 } // namespace
 
 void BuildHud(engine::World& world) {
@@ -232,6 +268,7 @@ void BuildHud(engine::World& world) {
     BuildLeftPanel(world, hud->transform());
     BuildRightPanel(world, hud->transform());
     BuildCenter(world, hud->transform());
+    BuildJoystick(world, hud->transform());
 
     engine::Panel* countdown = UiKit::Screen(world, "panelCountdown");
     countdown->depth = kCountdownDepth;

@@ -15,12 +15,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UISystem.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/AirplaneManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
 #include "game/flight/FollowCamera.h"
+#include "game/flight/InGameInputManager.h"
 #include "game/flight/PlaneMover.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MenuGlobals.h"
@@ -126,6 +128,10 @@ void InGameMenuManager::FindHud(engine::World& world) {
     btnInGamePause = world.FindIncludingInactive("btnInGamePause");
     if (auto* pause = btnInGamePause ? btnInGamePause->GetComponent<engine::Button>() : nullptr)
         pause->onClick = [this] { OnPauseClicked(); };
+    joystick = world.FindIncludingInactive("joystick");
+    joystickBorder = world.FindIncludingInactive("joystickBorder");
+    joystickLeftRight = world.FindIncludingInactive("joystickLeftRight");
+    joystickUpDown = world.FindIncludingInactive("joystickUpDown");
     panelTransparency = world.FindIncludingInactive("panelTransparency");
     transparentBackground = FindWidget<engine::Sprite>(world, "transparentBackground");
     for (size_t i = 0; i < modePanels.size(); ++i) modePanels[i] = FindWidget<engine::Sprite>(world, kModePanelNames[i]);
@@ -135,7 +141,8 @@ void InGameMenuManager::FindHud(engine::World& world) {
     gemCounter.label = lblInGameGem;
     distanceCounter.label = lblInGameDistance;
     distanceCounter.kind = HudCounter::Kind::Distance;
-    for (engine::GameObject* o : {lblCountdownObj, lblFuelWarningObj, lblHealthWarningObj, lblHighScoreObj,
+    for (engine::GameObject* o : {joystick, joystickBorder, joystickLeftRight, joystickUpDown, lblCountdownObj,
+                                  lblFuelWarningObj, lblHealthWarningObj, lblHighScoreObj,
                                   imgInGameScoreBoost, imgInGameScoreDouble, imgInGameScoreHalf, panelTransparency})
         SetShown(o, false);
     if (lblInGameCoinMultiplier) lblInGameCoinMultiplier->text.clear();
@@ -197,6 +204,8 @@ void InGameMenuManager::FindSaveMe(engine::World& world) {
 
 void InGameMenuManager::Start() {
     audioManager = AudioManager::Find();
+    if (engine::GameObject* input = gameObject()->world()->Find("Input Manager"))
+        inputManager = input->GetComponent<InGameInputManager>();
     messageBoxManager = GetComponent<MessageBoxManager>();
     if (!messageBoxManager) messageBoxManager = gameObject()->world()->FindObjectOfType<MessageBoxManager>();
     MenuGlobals::BeginTransition(0);
@@ -255,12 +264,46 @@ void InGameMenuManager::ForceDeactivateTransparentBackground() {
 
 void InGameMenuManager::FixedUpdate() {
     float dt = engine::Time::deltaTime();
+    UpdateJoystick();
     UpdateRightPanel();
     UpdateWarnings(dt);
     UpdateHighScore(dt);
     UpdateModePanelBlink(dt);
     UpdateGarbageCollector(dt);
     UpdatePlaneUI();
+}
+
+void InGameMenuManager::UpdateJoystick() {
+    const ControlSettings& controls = Globals::controlSettings;
+    bool touchH = controls.horizontalControllerMode == ControllerMode::Touch;
+    bool touchV = controls.verticalControllerMode == ControllerMode::Touch;
+    if (!Globals::selectedPlane.isAlive || !(touchH || touchV) || !inputManager) return;
+    if (!inputManager->screenJoystickTouched) {
+        if (joystickShown)
+            for (engine::GameObject* o : {joystick, joystickBorder, joystickLeftRight, joystickUpDown}) SetShown(o, false);
+        joystickShown = false;
+        return;
+    }
+    auto toUI = [](const engine::Vector3& pixels) { return engine::UISystem::ScreenToUI({pixels.x, pixels.y}); };
+    if (!joystickShown) {
+        engine::Vector2 p = toUI(inputManager->screenJoystickStartPoint);
+        // The ring spans the knob's travel: the joystick's size is a share of the screen's height.
+        float diameter = 2 * inputManager->joystickSize * ScreenManager::kUiHeight;
+        for (engine::GameObject* o : {joystickBorder, joystickLeftRight, joystickUpDown}) {
+            if (!o) continue;
+            o->transform()->SetLocalPosition({p.x, p.y, -1});
+            if (auto* w = o->GetComponent<engine::UIWidget>()) w->SetSize(diameter, diameter);
+        }
+        SetShown(joystickBorder, true);
+        SetShown(joystickLeftRight, touchH);
+        SetShown(joystickUpDown, touchV);
+        SetShown(joystick, true);
+        joystickShown = true;
+    }
+    if (joystick) {
+        engine::Vector2 k = toUI(inputManager->screenJoystickLimitedPoint);
+        joystick->transform()->SetLocalPosition({k.x, k.y, inputManager->screenJoystickLimitedPoint.z});
+    }
 }
 
 void InGameMenuManager::ShowMark(ScoreGUIMode mode) {
@@ -288,8 +331,11 @@ void InGameMenuManager::UpdateRightPanel() {
     distanceCounter.Set(std::isfinite(miles) ? static_cast<long long>(std::max(0.0, miles)) : 0);
     if (lblInGameCoinMultiplier) {
         int multiplier = (Globals::playerStats.hasPermanentDoubleCoin ? 2 : 1) * (run.startedWithDoubleCoins ? 2 : 1);
-        if (multiplier > 1) HudCounter::Write(lblInGameCoinMultiplier->text, HudCounter::Kind::Multiplier, multiplier);
-        else lblInGameCoinMultiplier->text.clear();
+        if (multiplier != shownCoinMultiplier) {
+            shownCoinMultiplier = multiplier;
+            if (multiplier > 1) HudCounter::Write(lblInGameCoinMultiplier->text, HudCounter::Kind::Multiplier, multiplier);
+            else lblInGameCoinMultiplier->text.clear();
+        }
     }
     SetShown(imgInGameScoreBoost, run.startedWithScoreBooster);
 }

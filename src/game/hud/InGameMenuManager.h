@@ -22,6 +22,7 @@ class Sprite;
 namespace game {
 
 class AudioManager;
+class InGameInputManager;
 class MenuPopupTweener;
 class MessageBoxManager;
 class PlaneMover;
@@ -93,6 +94,13 @@ public:
     engine::GameObject* lblCountdownObj = nullptr;
     engine::Label* lblCountdownLabel = nullptr;
     engine::GameObject* btnInGamePause = nullptr;
+    engine::GameObject* joystick = nullptr;
+    engine::GameObject* joystickBorder = nullptr;
+    engine::GameObject* joystickLeftRight = nullptr;
+    engine::GameObject* joystickUpDown = nullptr;
+    InGameInputManager* inputManager = nullptr;
+    bool joystickShown = false;
+    int shownCoinMultiplier = 1;
     engine::GameObject* panelTransparency = nullptr;
     engine::Sprite* transparentBackground = nullptr;
     HudCounter scoreCounter, coinCounter, gemCounter, distanceCounter;
@@ -155,6 +163,7 @@ public:
     void OnDestroy() override;
 
     // HUD, every physics step.
+    void UpdateJoystick();
     void UpdateRightPanel();
     void UpdateWarnings(float dt);
     void UpdateHighScore(float dt);

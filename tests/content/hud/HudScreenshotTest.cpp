@@ -74,6 +74,7 @@ protected:
     // Opens the pause menu, looks at it and resumes.
     void CheckPauseMenu(const std::string& png) {
         const int sceneLuma = At(100, 200).Luma(); // left of the popups, under the bars
+        input.fingerDown = false;
         ASSERT_TRUE(Press("btnInGamePause"));
         Frames(60);
         Render(png);
@@ -92,12 +93,24 @@ protected:
 };
 
 TEST_F(HudScreenshot, HudPauseMenuOfferAndGameOverAreDrawn) {
-    Frames(120);
+    Frames(100);
+    // A finger on the joystick's half of the screen: the ring where it went down, the knob under it.
+    game::Globals::controlSettings.horizontalControllerMode = game::ControllerMode::Touch;
+    game::Globals::controlSettings.verticalControllerMode = game::ControllerMode::Touch;
+    input.fingerFrom = {1000, 200};
+    input.fingerAt = {1040, 230};
+    input.fingerDown = true;
+    Frames(20);
+    EXPECT_TRUE(Shown("joystickBorder"));
+    EXPECT_TRUE(Shown("joystickLeftRight"));
+    EXPECT_TRUE(Shown("joystick"));
     Render("hud-run.png");
     Rgb health = AtWidget("progHealth", 0.5f, 0.5f);
     EXPECT_GT(health.r, health.g + 60) << "the health bar is red";
     Rgb fuel = AtWidget("progFuel", 0.2f, 0.5f);
     EXPECT_GT(fuel.r, 200) << "the fuel bar is amber";
+    Rgb knob = AtWidget("joystick");
+    EXPECT_GT(knob.Luma(), 200) << "the knob is drawn under the finger";
     Rgb pause = AtWidget("btnInGamePause", 0.2f, 0.5f);
     EXPECT_GT(pause.r, pause.b + 80) << "the pause button is orange";
 

@@ -27,10 +27,22 @@ class PilotWithBackKey : public engine::InputSource {
 public:
     engine::InputSource* pilot = nullptr;
     bool backKey = false;
+    // A finger held at `fingerAt` (pixels) from `fingerFrom` on; the pilot's steering stops then.
+    bool fingerDown = false;
+    int fingerFrames = 0;
+    engine::Vector2 fingerFrom{0, 0}, fingerAt{0, 0};
     void Poll(engine::InputState& state) override {
         if (pilot) pilot->Poll(state);
         state.keysDown[static_cast<size_t>(engine::Key::Escape)] = backKey;
         backKey = false;
+        if (!fingerDown) return;
+        engine::Touch& t = state.touches[0];
+        t.fingerId = 3;
+        t.position = fingerFrames == 0 ? fingerFrom : fingerAt;
+        t.deltaPosition = {0, 0};
+        t.phase = fingerFrames == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Moved;
+        state.touchCount = 1;
+        ++fingerFrames;
     }
 };
 
