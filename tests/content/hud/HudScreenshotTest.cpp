@@ -128,6 +128,30 @@ TEST_F(HudScreenshot, HudPauseMenuOfferAndGameOverAreDrawn) {
     EXPECT_GT(AtWidget("panelPopupMenuInner", 0.1f, 0.5f).Luma(), 200);
 }
 
+// Low fuel and health pulse their warnings in; passing the saved best flashes the banner.
+TEST_F(HudScreenshot, WarningsAndTheNewBestBannerShow) {
+    EXPECT_FALSE(Shown("lblFuelWarning"));
+    EXPECT_FALSE(Shown("lblHighScore"));
+    game::Globals::playerStats.localMaxScore = 1;
+    game::SelectedPlane& plane = game::Globals::selectedPlane;
+    plane.currentFuel = plane.maxFuel * 0.2f;
+    plane.currentHealth = plane.maxHealth * 0.2f;
+    Frames(20);
+    EXPECT_TRUE(Shown("lblFuelWarning"));
+    EXPECT_TRUE(Shown("lblHealthWarning"));
+    EXPECT_TRUE(Shown("lblHighScore"));
+    Render("hud-warnings.png");
+    Rgb bar = AtWidget("progFuel", 0.1f, 0.5f);
+    EXPECT_GT(bar.r, 180) << "a fifth of a tank still shows amber at the left";
+    Frames(120);
+    EXPECT_FALSE(Shown("lblHighScore")) << "the banner fades out once";
+    plane.currentFuel = plane.maxFuel;
+    plane.currentHealth = plane.maxHealth;
+    Frames(2);
+    EXPECT_FALSE(Shown("lblFuelWarning"));
+    EXPECT_FALSE(Shown("lblHealthWarning"));
+}
+
 class HudScreenshotTurkish : public HudScreenshot {
 protected:
     HudScreenshotTurkish() { runLanguage = LanguageHelper::kTurkish; }
