@@ -618,6 +618,8 @@ void InGameMenuManager::OnPopupMenuRestartClicked() {
     DeactivatePopupMenu(0);
     SaveRunProfile();
     SaveManager::SaveAllGameData();
+    // A restart from the pause menu must not carry the held clock into the loading screen.
+    Utility::ResumeGame();
     Utility::StartGame();
 }
 

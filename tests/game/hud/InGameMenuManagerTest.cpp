@@ -110,6 +110,19 @@ TEST_F(InGameMenuTest, BackKeyAndBackgroundPauseOnlyALiveUnlockedRun) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
 }
 
+// Restart from the pause menu starts a fresh run with time running again.
+TEST_F(InGameMenuTest, RestartFromThePauseMenuStartsAFreshRun) {
+    Frames(kSecond);
+    ASSERT_TRUE(Press("btnInGamePause"));
+    ASSERT_TRUE(Press("btnPopupMenuRestart"));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+    ASSERT_TRUE(FramesUntil([&] { return Scene() == "gameScene" && Globals::gameStats.elapsedTime < 0.5f; },
+                            20 * kSecond));
+    ASSERT_TRUE(FramesUntil([] { return Globals::gameState == GameState::Playing; }, kSecond));
+    Frames(kSecond);
+    EXPECT_GT(Globals::gameStats.elapsedTime, 0.5f);
+}
+
 // The switches mute and unmute through the audio manager and land in the settings group.
 TEST_F(InGameMenuTest, MusicAndSoundSwitchesAreSavedWithTheSettings) {
     auto* audio = game::AudioManager::Find();
