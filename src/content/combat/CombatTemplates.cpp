@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/combat/BossTemplates.h"
 #include "content/combat/CombatPalette.h"
 #include "content/combat/HandicapModels.h"
 #include "content/combat/ItemModels.h"
@@ -427,6 +428,7 @@ void RegisterCombatTemplates(World& world) {
     if (world.HasPrefab("Items/Coin")) return;
     RegisterItems(world);
     RegisterHandicaps(world);
+    RegisterBossTemplates(world, kBoatWake);
 }
 
 void AddPools(GameObject* mainManager) {
@@ -439,6 +441,9 @@ void AddPools(GameObject* mainManager) {
     handicaps->turretAmmoTemplate = kTurretAmmo;
     handicaps->missileAmmoTemplate = kMissile;
     handicaps->explosionTemplate = kExplosion;
+    // Bosses come in this order, round and round, from the start of every scene.
+    handicaps->bossTemplates = {boss_templates::kBossBoat, boss_templates::kBossHelicopter};
+    handicaps->planeAmmoTemplate = boss_templates::kPlaneAmmo;
     auto* items = mainManager->AddComponent<game::ItemPoolManager>();
     items->fuelTemplate = "Items/Fuel";
     items->coinTemplate = "Items/Coin";

@@ -1,5 +1,7 @@
 #include "content/scenes/Scenes.h"
+#include "content/combat/BossTemplates.h"
 #include "content/combat/ShieldPanels.h"
+#include "content/hud/BossPanels.h"
 #include "content/hud/HudLayout.h"
 #include "content/terrain/LandscapeBuilder.h"
 #include "content/ui/MessageBoxLayout.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "game/combat/BossManager.h"
 #include "game/core/GameManager.h"
 #include "game/flight/InGameInputManager.h"
 #include "game/flight/LightMover.h"
@@ -43,6 +46,9 @@ void BuildGameScene(engine::World& world) {
     manager->AddComponent<game::GameManager>();
     LandscapeBuilder::Build(world, manager);
     BuildShieldPanels(world, nullptr); // the power modes' panels and time bars
+    // Boss fights: their panels first, so the manager finds them as it wakes.
+    BuildBossPanels(world);
+    manager->AddComponent<game::BossManager>()->muzzleEffectTemplate = boss_templates::kPlaneMuzzle;
     // Tutorials and purchase results; a box on screen holds the run paused.
     BuildMessageBoxLayout(world);
     manager->AddComponent<game::MessageBoxManager>()->pausesGame = true;

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/audio/AudioManager.h"
+#include "game/combat/BossUnit.h"
 #include "game/combat/CombatTally.h"
 #include "game/combat/HandicapHandler.h"
 #include "game/combat/HandicapPoolManager.h"
@@ -56,6 +57,8 @@ void ColliderHandler::Explode(bool right) {
 }
 
 void ColliderHandler::OnTriggerEnter(engine::GameObject* other) {
+    // The plane's own shells leave from inside it.
+    if (other->CompareTag(BossUnit::kPlaneAmmoTag)) return;
     SelectedPlane& plane = Globals::selectedPlane;
     if (!plane.isAlive) {
         StopPlane(); // the wreck stops at its first contact

@@ -22,6 +22,8 @@ int64_t CombatTally::fuelCollected = 0;
 int64_t CombatTally::powerItemsCollected = 0;
 int64_t CombatTally::shellsFired = 0;
 int64_t CombatTally::missilesLaunched = 0;
+int64_t CombatTally::bossesKilled = 0;
+int64_t CombatTally::planeShellsFired = 0;
 int64_t CombatTally::pooledAtStart = 0;
 std::array<int64_t, CombatTally::kKinds> CombatTally::hitsByKind{};
 std::array<int64_t, CombatTally::kKinds> CombatTally::deathsByKind{};
@@ -30,7 +32,7 @@ int64_t CombatTally::deathsByFuel = 0;
 void CombatTally::Reset() {
     handicapsPlaced = handicapsHit = handicapsDodged = 0;
     coinsCollected = gemsCollected = fuelCollected = powerItemsCollected = 0;
-    shellsFired = missilesLaunched = 0;
+    shellsFired = missilesLaunched = bossesKilled = planeShellsFired = 0;
     pooledAtStart = 0;
     hitsByKind.fill(0);
     deathsByKind.fill(0);
@@ -117,6 +119,8 @@ void CombatTally::AppendSummary(const engine::World& world, nlohmann::ordered_js
     c["obstaclesDodged"] = handicapsDodged;
     c["shellsFired"] = shellsFired;
     c["missilesLaunched"] = missilesLaunched;
+    c["planeShellsFired"] = planeShellsFired;
+    c["bossesKilled"] = bossesKilled;
     c["now"] = DeathCause();
     nlohmann::ordered_json hits, ends;
     for (int i = 0; i < kKinds; ++i) {

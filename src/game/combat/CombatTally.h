@@ -24,6 +24,8 @@ struct CombatTally {
     static int64_t powerItemsCollected;
     static int64_t shellsFired;
     static int64_t missilesLaunched;
+    static int64_t bossesKilled;
+    static int64_t planeShellsFired; // the plane's own guns, in boss fights
     static int64_t pooledAtStart;     // copies made by the pools when they were created
     static constexpr int kKinds = 11; // HandicapType members
     static std::array<int64_t, kKinds> hitsByKind;
