@@ -32,6 +32,9 @@ constexpr float kBossContactDamage = 30;
 // The boat's guns: the turret defaults, a little faster to make up for two of them sharing.
 constexpr float kBoatGunInterval = 0.25f;
 constexpr float kBoatGunReach = 600;
+// Sized to read from the follow camera at the distances they keep ahead of the plane.
+constexpr float kBoatScale = 1.8f;
+constexpr float kHeliScale = 1.4f;
 constexpr engine::Color kTracerBlue = engine::Color::Hex(0x8fd8ff);
 
 engine::MeshRenderer* Show(GameObject* o, const SharedMesh& mesh, float emission = 0) {
@@ -195,13 +198,13 @@ void RegisterBoat(World& w, const std::string& wake) {
         GameObject* o = w.CreateObject("BossBoat");
         o->tag = "BossBoat";
         Show(o, BossBoatMesh());
-        o->transform()->SetLocalScale(Vector3(1.15f));
+        o->transform()->SetLocalScale(Vector3(kBoatScale));
         Props(o, game::HandicapType::Yacht);
         o->AddComponent<engine::Rigidbody>();
-        // Tall enough for shells fired from anywhere in the plane's box to strike the mast.
+        // Tall enough for shells fired from anywhere in the plane's box to strike it.
         auto* box = o->AddComponent<engine::BoxCollider>();
-        box->size = {9.5f, 15.0f, 28.0f};
-        box->center = {0, 7.5f, 1.0f};
+        box->size = {9.5f, 10.0f, 28.0f};
+        box->center = {0, 5.0f, 1.0f};
         Turret(o, "TurretFore", {0, 2.8f, 6.5f}, 0);
         Turret(o, "TurretAft", {0, 2.8f, -8.5f}, 0);
         Child(o, "WakePoint", {0, 0.3f, -12.5f});
@@ -217,6 +220,7 @@ void RegisterHelicopter(World& w) {
         GameObject* o = w.CreateObject("BossHelicopter");
         o->tag = "BossHelicopter";
         Show(o, BossHeliMesh());
+        o->transform()->SetLocalScale(Vector3(kHeliScale));
         Props(o, game::HandicapType::Helicopter);
         o->AddComponent<engine::Rigidbody>();
         auto* box = o->AddComponent<engine::BoxCollider>();

@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "game/audio/AudioManager.h"
 #include "game/combat/BossManager.h"
+#include "game/combat/PoolParking.h"
 #include "game/core/Globals.h"
 #include "game/flight/FollowCamera.h"
 
@@ -109,10 +110,8 @@ void BossUnit::OnTriggerEnter(engine::GameObject* other) {
         OnKilled();
         Globals::gameStats.isInBossMode = false;
     }
-    if (bossManager) {
-        bossManager->DeactivateAmmo(other->transform());
-        bossManager->SetBossHealthBarValue(startHealth > 0 ? currentHealth / startHealth : 0);
-    }
+    PoolParking::Park(other);
+    if (bossManager) bossManager->SetBossHealthBarValue(startHealth > 0 ? currentHealth / startHealth : 0);
 }
 
 } // namespace game
