@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/audio/AudioManager.h"
@@ -45,6 +46,11 @@ void BossUnit::ResetForFight() {
     explosionId = 0;
     elapsedTimeSinceDeath = 0;
     explosionBig1Completed = explosionBig2Completed = explosionBiggestCompleted = false;
+    SetSolid(true);
+}
+
+void BossUnit::SetSolid(bool solid) {
+    if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(solid);
 }
 
 engine::GameObject* BossUnit::MakeCopy(const std::string& path, engine::Transform* parent) {
@@ -108,6 +114,7 @@ void BossUnit::OnTriggerEnter(engine::GameObject* other) {
     currentHealth = std::max(0.0f, currentHealth - BossManager::DamagePerHit(Globals::selectedPlane.planeDamage));
     if (currentHealth <= kDeadHealth) {
         OnKilled();
+        SetSolid(false);
         Globals::gameStats.isInBossMode = false;
     }
     PoolParking::Park(other);

@@ -55,8 +55,10 @@ protected:
     // Finds the plane, its flight model and camera, and the boss manager; false while the
     // plane is not there.
     bool FindPlane();
-    // Health for this appearance, explosion flags cleared.
+    // Health for this appearance, explosion flags cleared, solid again.
     void ResetForFight();
+    // A wreck drifting past the plane is no longer something to hit.
+    void SetSolid(bool solid);
     // Own copies of the blast templates: hit blasts on the boss, the big ones where given.
     void MakeExplosions(engine::Transform* big1Parent, engine::Transform* big2Parent);
     void StopExplosions();

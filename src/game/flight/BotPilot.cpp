@@ -7,6 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/combat/BossUnit.h"
+#include "game/combat/HelicopterHover.h"
 #include "game/combat/ItemHandler.h"
 #include "game/core/Globals.h"
 #include "game/core/ObjectProperties.h"
@@ -125,9 +127,15 @@ void BotPilot::GatherHazards() {
     std::swap(sightings, lastSightings);
     sightings.clear();
     enemyAhead = false;
+    hasBossTarget = false;
     const float reach = mover->speed * kLookAheadSeconds + kPlaneHalfLength;
     for (const auto& object : world.Objects()) {
         if (!OnTrack(object.get())) continue;
+        // A boss keeps its distance ahead: it is something to aim at, not to fly round.
+        if (auto* boss = object->GetComponent<BossUnit>()) {
+            if (Globals::gameStats.isInBossMode && !boss->IsDying()) AimAt(object->transform()->position());
+            continue;
+        }
         auto* props = object->GetComponent<ObjectProperties>();
         if (!props) continue;
         const Vector3 position = object->transform()->position();
@@ -141,9 +149,30 @@ void BotPilot::GatherHazards() {
             const float a = Along(c->transform()->TransformPoint(c->center));
             const float closing = mover->speed - glm::dot(velocity, mover->lookDirection);
             if (a > -kPlaneHalfLength * 2 && a < reach * std::max(closing, 1.0f) / std::max(mover->speed, 1.0f) + 20)
-                hazards.push_back({c, a, velocity});
+                hazards.push_back({c, a, velocity, object->GetComponent<HelicopterHover>()});
         }
     }
+}
+
+void BotPilot::AimAt(const Vector3& bossPosition) {
+    hasBossTarget = true;
+    bossLateral = glm::dot(bossPosition - mover->startPositon, mover->strafeDirection);
+    bossVertical = bossPosition.y - mover->startElevateDist;
+}
+
+Vector3 BotPilot::HoverShift(const HelicopterHover& hover, float seconds) const {
+    // The sway and bob ahead, from the phase the helicopter is at now; its side faces the plane.
+    constexpr float kTwoPi = 2.0f * engine::Mathf::PI;
+    Vector3 facing = mover->transform()->position() - hover.transform()->position();
+    facing.y = 0;
+    facing = engine::Vec::Normalized(facing);
+    const Vector3 side = glm::cross(engine::Vec::Up, facing);
+    auto offset = [&](float t) {
+        const float sway = hover.swayWidth * std::sin(kTwoPi * t / hover.swayPeriod);
+        const float bob = hover.bobHeight * std::sin(kTwoPi * t / hover.bobPeriod);
+        return side * sway + engine::Vec::Up * bob;
+    };
+    return offset(hover.elapsed + seconds) - offset(hover.elapsed);
 }
 
 void BotPilot::GatherPickups() {
@@ -209,8 +238,10 @@ float BotPilot::Cost(float lateral, float vertical) const {
         const float closing = std::max(speed - glm::dot(h.velocity, mover->lookDirection), kMinClosingSpeed);
         const float t = std::clamp(std::max(h.along, 0.0f) / closing, 0.0f, kLookAheadSeconds);
         const Vector3 plane = Predict(lateral, vertical, t, speed * t);
-        if (Blocked(*h.collider, plane - h.velocity * t)) cost += kHazardCost / (1 + t); // the nearer, the worse
+        if (Blocked(*h.collider, plane - (h.hover ? HoverShift(*h.hover, t) : h.velocity * t))) cost += kHazardCost / (1 + t); // the nearer, the worse
     }
+    if (hasBossTarget)
+        cost += kAimWeight * (std::fabs(lateral - bossLateral) + kVerticalWeight * std::fabs(vertical - bossVertical));
     for (const Pickup& p : pickups) {
         const Vector3 at = Predict(lateral, vertical, p.along / speed, p.along);
         const Vector3 d = at - p.position;

@@ -17,6 +17,7 @@ class World;
 
 namespace game {
 
+class HelicopterHover;
 class ItemHandler;
 class LandscapeManager;
 class PlaneMover;
@@ -36,6 +37,7 @@ public:
     static constexpr float kFireRange = 320;
     static constexpr float kMaxHazardSpeed = 800; // a faster jump is a pooled object put in place
     static constexpr float kMinClosingSpeed = 20;
+    static constexpr float kAimWeight = 2.0f; // lining the guns up with a boss beats a coin
 
     static constexpr size_t kExpectedObjects = 256; // enough that steady flight never grows a list
 
@@ -52,6 +54,7 @@ private:
         engine::Collider* collider;
         float along;              // distance ahead along the track
         engine::Vector3 velocity; // shells, missiles and diving planes come at the plane
+        const HelicopterHover* hover = nullptr; // a swaying helicopter: where it will be is known
     };
     struct Sighting {
         const engine::GameObject* object;
@@ -80,6 +83,10 @@ private:
     LandscapeManager* landscape = nullptr;
     ItemHandler* items = nullptr;
     int sceneLoads = -1;
+    void AimAt(const engine::Vector3& bossPosition);
+    // How far a swaying helicopter will have moved in `seconds`.
+    engine::Vector3 HoverShift(const HelicopterHover& hover, float seconds) const;
+
     TerrainDirection pendingCorner = TerrainDirection::Straight;
     std::vector<Hazard> hazards;
     std::vector<Sighting> sightings, lastSightings; // where each hazard was, to see it move
@@ -88,6 +95,9 @@ private:
     float lastLateral = 0;
     float lastVertical = 0;
     bool enemyAhead = false;
+    // The boss being fought, across and up from the track, when there is one to aim at.
+    bool hasBossTarget = false;
+    float bossLateral = 0, bossVertical = 0;
 };
 
 } // namespace game
