@@ -23,7 +23,10 @@ struct Image {
 
 bool Shoot(const std::string& args, const std::string& png) {
     std::filesystem::remove(png);
-    std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(HEDGEHOP_GAME_EXE) + " " +
+    // Under the sanitizers the GL driver's allocations show as leaks once it is unloaded at exit;
+    // this test looks at pictures, the headless runs and the soak look for leaks.
+    std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " +
+                      std::string(HEDGEHOP_GAME_EXE) + " " +
                       args + " --screenshot " + png + " > /dev/null 2>&1";
     return std::system(cmd.c_str()) == 0 && std::filesystem::exists(png);
 }
