@@ -15,6 +15,7 @@ namespace bench {
 
 std::atomic<long> AllocationCounter::count{0};
 std::atomic<bool> AllocationCounter::enabled{false};
+std::atomic<long> AllocationCounter::otherThreads{0};
 
 namespace {
 constexpr int kDepth = 24;
@@ -46,6 +47,10 @@ void DropPending() {
     pendingOverflow = 0;
 }
 thread_local bool inHook = false;
+// Set by Begin(): only the thread that began a stretch counts toward it. Code that turns
+// `enabled` on by hand counts every thread, as before.
+std::atomic<bool> ownerSet{false};
+thread_local bool isOwner = false;
 
 uint64_t KeyOf(void* const* frames, int depth) {
     uint64_t h = 1469598103934665603ULL;
@@ -101,6 +106,9 @@ void AllocationCounter::Begin(bool withSites) {
     }
     DropPending();
     count = 0;
+    otherThreads = 0;
+    isOwner = true;
+    ownerSet = true;
     recordSites = withSites;
     enabled = true;
 }
@@ -119,10 +127,15 @@ void AllocationCounter::Keep() {
 long AllocationCounter::End() {
     enabled = false;
     recordSites = false;
+    ownerSet = false;
     return count.load();
 }
 
 void AllocationCounter::Record() {
+    if (ownerSet.load(std::memory_order_relaxed) && !isOwner) {
+        otherThreads.fetch_add(1, std::memory_order_relaxed);
+        return;
+    }
     count.fetch_add(1, std::memory_order_relaxed);
     if (!recordSites.load(std::memory_order_relaxed) || inHook) return;
     inHook = true;

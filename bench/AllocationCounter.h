@@ -18,6 +18,8 @@ class AllocationCounter {
 public:
     static std::atomic<long> count;
     static std::atomic<bool> enabled;
+    // Begin() counts the calling thread's allocations only (a frame's); others' are tallied here.
+    static std::atomic<long> otherThreads;
 
     // Forgets every recorded site.
     static void Reset();

@@ -112,7 +112,7 @@ void MeasureAllocations(int difficulty, bench::IsolatedResult& out) {
         return;
     }
     bench::AllocationCounter::Reset();
-    long steadyFrames = 0, steadyAllocations = 0;
+    long steadyFrames = 0, steadyAllocations = 0, framesAllocating = 0, otherThreads = 0;
     for (long i = 0; i < kMeasuredFrames; ++i) {
         // Sites are recorded only for frames that start steady; a frame that ends in a scene
         // switch is left out of the count.
@@ -123,12 +123,18 @@ void MeasureAllocations(int difficulty, bench::IsolatedResult& out) {
         if (steady && run.Steady()) {
             ++steadyFrames;
             steadyAllocations += n;
+            framesAllocating += n > 0;
+            otherThreads += bench::AllocationCounter::otherThreads.load();
             bench::AllocationCounter::Keep();
         }
     }
     out.counters["allocsPerFrame"] =
         steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0;
     out.counters["steadyFrames"] = static_cast<double>(steadyFrames);
+    out.counters["framesAllocating"] = static_cast<double>(framesAllocating);
+    // Worker threads (sound synthesis at start-up) allocate beside the frame, not in it.
+    out.counters["otherThreadsPerFrame"] =
+        steadyFrames ? static_cast<double>(otherThreads) / static_cast<double>(steadyFrames) : 0;
     std::string label = "difficulty " + std::to_string(difficulty);
     for (const bench::AllocationSite& site : bench::AllocationCounter::Sites(kSitesListed))
         out.allocationSites.push_back(bench::Findings::AllocationSiteLine(label, site.count, steadyFrames, site.where));
