@@ -65,8 +65,16 @@ const Row kRows[] = {
     {"BM_RenderReferenceScene/1", "triangles", "  same, triangles per frame", "", 0, Want::Info, 0, ""},
     {"BM_RenderReferenceScene/0", "fps", "  same scene, low preset: fps", "fps", 1, Want::Info, 0, ""},
     {"BM_RenderReferenceScene/2", "fps", "  same scene, high preset: fps", "fps", 1, Want::Info, 0, ""},
-    {"BM_SynthesizeAllClipsOneThread", nullptr, "Synthesizing every sound and music loop, one thread", "ms", 0, Want::Info, 0, ""},
-    {"BM_MixBuffer48Voices", nullptr, "Mixing 48 voices into one 1024-frame buffer (21 ms of sound)", "ms", 3, Want::Info, 0, ""},
+    {"BM_SynthesizeAllClipsOneThread", nullptr, "Synthesizing every sound and music loop, one thread", nullptr, 0, Want::Info, 0, ""},
+    {"BM_MixBuffer48Voices", nullptr, "Mixing 48 voices into one 1024-frame buffer (21 ms of sound)", nullptr, 0, Want::Info, 0, ""},
+    {"BM_BuildTerrainMeshes", nullptr, "Building every terrain piece's meshes (start-up)", nullptr, 0, Want::Info, 0, ""},
+    {"BM_LayTerrainPiece", nullptr, "Laying the next terrain piece", nullptr, 0, Want::Info, 0, ""},
+    {"BM_LayTerrainPiece", "allocsPerLay", "  same, heap allocations per piece laid", "", 2, Want::AtMost, 0, "0"},
+    {"BM_CombatFrame", nullptr, "Combat systems alone: one frame of placing, flying and contacts", nullptr, 0, Want::Info, 0, ""},
+    {"BM_CombatAllocationsPerFrame", "allocsPerFrame", "  same, heap allocations per frame", "", 3, Want::AtMost, 0, "0"},
+    {"BM_TextLookup", nullptr, "Text lookup by key", nullptr, 0, Want::Info, 0, ""},
+    {"BM_GroupedScoreIntoReusedText", nullptr, "Grouped score written into a reused label text", nullptr, 0, Want::Info, 0, ""},
+    {"BM_MissionText", nullptr, "Filled mission text", nullptr, 0, Want::Info, 0, ""},
     {"BM_PeakResidentMemory", "peakMB", "Peak resident memory, 10-minute bot run", "MB", 1, Want::Below, 150, "< 150 MB"},
     {"BM_FlushFullProfile", nullptr, "Write the full profile to storage (fsync, rename)", "ms", 2, Want::Below, 20, "< 20 ms"},
     {"BM_SaveAllGroups", nullptr, "  scramble every save group into the store", "ms", 3, Want::Info, 0, ""},
@@ -190,7 +198,8 @@ std::string BenchTable::Markdown(const std::string& commit) const {
                 line.figure = "failed: " + run->error_message;
             } else if (!row.counter || counter != run->counters.end()) {
                 double value = row.counter ? counter->second.value : RealMs(*run);
-                line.figure = Number(value, row.decimals) + (*row.unit ? std::string(" ") + row.unit : "");
+                if (!row.unit) line.figure = TimeText(*run); // a time in the unit that suits it
+                else line.figure = Number(value, row.decimals) + (*row.unit ? std::string(" ") + row.unit : "");
                 if (row.want != Want::Info) line.met = Met(row.want, value, row.goal) ? "yes" : "NO";
             }
         }
