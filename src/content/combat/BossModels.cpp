@@ -18,8 +18,8 @@ constexpr engine::Color kNavyGrey = engine::Color::Hex(0x4a5360);
 constexpr engine::Color kNavyDark = engine::Color::Hex(0x2c323b);
 constexpr engine::Color kDeckGrey = engine::Color::Hex(0x6b737c);
 constexpr engine::Color kBootRed = engine::Color::Hex(0xa8221c);
-constexpr engine::Color kGunshipBlack = engine::Color::Hex(0x23262b);
-constexpr engine::Color kGunshipGrey = engine::Color::Hex(0x3d434b);
+constexpr engine::Color kGunshipBlack = engine::Color::Hex(0x2e3440);
+constexpr engine::Color kGunshipGrey = engine::Color::Hex(0x59616d);
 constexpr engine::Color kVisorRed = engine::Color::Hex(0xff3a2a);
 constexpr engine::Color kTracerCore = engine::Color::Hex(0xeaf6ff);
 } // namespace

@@ -34,7 +34,7 @@ constexpr float kBoatGunInterval = 0.25f;
 constexpr float kBoatGunReach = 600;
 // Sized to read from the follow camera at the distances they keep ahead of the plane.
 constexpr float kBoatScale = 1.8f;
-constexpr float kHeliScale = 1.4f;
+constexpr float kHeliScale = 1.7f;
 constexpr engine::Color kTracerBlue = engine::Color::Hex(0x8fd8ff);
 
 engine::MeshRenderer* Show(GameObject* o, const SharedMesh& mesh, float emission = 0) {

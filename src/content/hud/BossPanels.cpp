@@ -18,10 +18,10 @@ namespace pal = palette;
 using game::LanguageHelper;
 
 constexpr float kHealthWidth = 460, kHealthHeight = 78;
-constexpr float kHealthTop = -86; // below the run's counters at the top edge
+constexpr float kHealthTop = -140; // below the run's fuel and health warnings at the top edge
 constexpr float kBarHeight = 20;
 constexpr float kRewardSize = 150;
-constexpr float kWarningY = 120;
+constexpr float kWarningY = 60; // clear of the new-best banner above it
 constexpr engine::Color kBossRed = engine::Color::Hex(0xe5322b);
 constexpr engine::Color kPanelInk = engine::Color::Hex(0x1d2230, 0.78f);
 
