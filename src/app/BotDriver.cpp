@@ -54,6 +54,12 @@ void BotDriver::Navigate() {
         if (++boxFrames >= kReactionFrames && Tap(kMessageBoxOk)) boxFrames = 0;
         return;
     }
+    // The boss tutorial's lit-up fire side is read and dismissed the same way.
+    for (const char* ok : {kBossTutorialLeftOk, kBossTutorialRightOk}) {
+        if (!world.Find(ok)) continue;
+        if (++boxFrames >= kReactionFrames && Tap(ok)) boxFrames = 0;
+        return;
+    }
     boxFrames = 0;
     if (scene == "logoScene") {
         if (engine::GameObject* o = world.Find("Logo Manager"))

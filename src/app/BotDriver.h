@@ -17,6 +17,8 @@ public:
     static constexpr int kReactionFrames = 30;
     static constexpr int kGameOverWaitFrames = 90;
     static constexpr const char* kMessageBoxOk = "btnMessageBoxOK";
+    static constexpr const char* kBossTutorialLeftOk = "btnBossTutorialLeftOK";
+    static constexpr const char* kBossTutorialRightOk = "btnBossTutorialRightOK";
     static constexpr int kFingerId = 7;
 
     explicit BotDriver(engine::World& world) : world(world) {}

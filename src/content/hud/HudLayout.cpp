@@ -41,6 +41,9 @@ const engine::Color kArmorTop = engine::Color::Hex(0x9fc4ef), kArmorBottom = eng
 const engine::Color kFuelTop = engine::Color::Hex(0xffd34d), kFuelBottom = engine::Color::Hex(0xf2813a);
 const engine::Color kWarningRed = engine::Color::Hex(0xff4d4d);
 
+engine::Button* PopupButton(engine::World& world, const char* name, engine::Transform* parent, const char* key,
+                            float width, float height, engine::Color color, engine::Vector2 position);
+
 engine::Sprite* Pill(engine::World& world, const std::string& name, engine::Transform* parent, float w, float h) {
     auto* pill = world.CreateObject(name, parent)->AddComponent<engine::Sprite>();
     pill->SetSize(w, h);
@@ -260,7 +263,44 @@ void BuildJoystick(engine::World& world, engine::Transform* hud) {
     knob->shadow = true;
 }
 
+// The fire side of the screen, lit up once in the first boss fight.
+void BuildBossTutorial(engine::World& world, const char* name, bool left) {
+    engine::Panel* panel = UiKit::Screen(world, name);
+    panel->depth = kPopupDepth;
+    auto* dim = world.CreateObject(std::string(name) + "Dim", panel->transform())->AddComponent<engine::Sprite>();
+    dim->SetAnchor(AnchorPreset::Stretch);
+    dim->size = {0, 0};
+    dim->color = engine::Color::Hex(0x10131c, 0.45f);
+    dim->blocksInput = true;
+    auto* side = world.CreateObject(std::string(name) + "Side", panel->transform())->AddComponent<engine::Sprite>();
+    side->anchorMin = {left ? 0.0f : 0.5f, 0};
+    side->anchorMax = {left ? 0.5f : 1.0f, 1};
+    side->size = {-2 * kEdge, -2 * kEdge};
+    side->shape = engine::SpriteShape::RoundedRect;
+    side->cornerRadius = 36;
+    // A border is drawn as a filled shape below the fill, so a see-through side takes none.
+    side->color = Palette::Gold.WithAlpha(0.3f);
+    side->gradient = true;
+    side->bottomColor = Palette::Accent.WithAlpha(0.3f);
+    engine::Label* text = HudText(world, std::string(name) + "Text", side->transform(),
+                                  LanguageHelper::GetText("BossTutorialPanel"), 48, Palette::White);
+    text->SetAnchor(AnchorPreset::StretchMiddle);
+    text->size = {-60, 140};
+    text->SetPosition({0, 40});
+    text->wrap = true;
+    text->outlineWidth = 3;
+    PopupButton(world, (std::string("btn") + (name + 5) + "OK").c_str(), side->transform(), "MessageBoxOK", 240, 84,
+                Palette::Green, {0, -120});
+}
+
 } // namespace
+
+void BuildBossTutorials(engine::World& world) {
+    world.BeginBuild();
+    BuildBossTutorial(world, "panelBossTutorialLeft", true);
+    BuildBossTutorial(world, "panelBossTutorialRight", false);
+    world.EndBuild();
+}
 
 void BuildHud(engine::World& world) {
     engine::Panel* hud = UiKit::Screen(world, "panelInGameHud");

@@ -12,5 +12,6 @@ namespace content {
 void BuildHud(engine::World& world);
 void BuildPopupMenu(engine::World& world);
 void BuildSaveMePanel(engine::World& world);
+void BuildBossTutorials(engine::World& world);
 
 } // namespace content

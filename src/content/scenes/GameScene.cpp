@@ -43,6 +43,7 @@ void BuildGameScene(engine::World& world) {
     BuildHud(world);
     BuildPopupMenu(world);
     BuildSaveMePanel(world);
+    BuildBossTutorials(world);
     manager->AddComponent<game::GameManager>();
     LandscapeBuilder::Build(world, manager);
     BuildShieldPanels(world, nullptr); // the power modes' panels and time bars

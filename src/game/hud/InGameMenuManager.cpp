@@ -19,6 +19,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/AirplaneManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/MainManager.h"
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
 #include "game/flight/FollowCamera.h"
@@ -132,6 +133,10 @@ void InGameMenuManager::FindHud(engine::World& world) {
     joystickBorder = world.FindIncludingInactive("joystickBorder");
     joystickLeftRight = world.FindIncludingInactive("joystickLeftRight");
     joystickUpDown = world.FindIncludingInactive("joystickUpDown");
+    panelBossTutorialLeft = world.FindIncludingInactive("panelBossTutorialLeft");
+    panelBossTutorialRight = world.FindIncludingInactive("panelBossTutorialRight");
+    for (const char* name : {"btnBossTutorialLeftOK", "btnBossTutorialRightOK"})
+        if (auto* ok = FindWidget<engine::Button>(world, name)) ok->onClick = [this] { OnBossTutorialButtonClicked(); };
     panelTransparency = world.FindIncludingInactive("panelTransparency");
     transparentBackground = FindWidget<engine::Sprite>(world, "transparentBackground");
     for (size_t i = 0; i < modePanels.size(); ++i) modePanels[i] = FindWidget<engine::Sprite>(world, kModePanelNames[i]);
@@ -141,7 +146,7 @@ void InGameMenuManager::FindHud(engine::World& world) {
     gemCounter.label = lblInGameGem;
     distanceCounter.label = lblInGameDistance;
     distanceCounter.kind = HudCounter::Kind::Distance;
-    for (engine::GameObject* o : {joystick, joystickBorder, joystickLeftRight, joystickUpDown, lblCountdownObj,
+    for (engine::GameObject* o : {panelBossTutorialLeft, panelBossTutorialRight, joystick, joystickBorder, joystickLeftRight, joystickUpDown, lblCountdownObj,
                                   lblFuelWarningObj, lblHealthWarningObj, lblHighScoreObj,
                                   imgInGameScoreBoost, imgInGameScoreDouble, imgInGameScoreHalf, panelTransparency})
         SetShown(o, false);
@@ -270,7 +275,47 @@ void InGameMenuManager::FixedUpdate() {
     UpdateHighScore(dt);
     UpdateModePanelBlink(dt);
     UpdateGarbageCollector(dt);
+    UpdateBossTutorials();
     UpdatePlaneUI();
+}
+
+// The first boss fight ever explains the guns: a message, then the fire side of the screen lit up.
+void InGameMenuManager::UpdateBossTutorials() {
+    TutorialManager& tutorials = Globals::tutorialManager;
+    if (!Globals::gameStats.isInBossMode || (tutorials.shownBossTutorial && tutorials.shownBossTutorial2)) return;
+    if (!Globals::selectedPlane.isAlive || Globals::gameState != GameState::Playing) return;
+    if (messageBoxManager && messageBoxManager->IsActive()) return;
+    const bool controller = MainManager::isJoystickConnected;
+    const bool joystickRight = Globals::controlSettings.joystickLocation == ScreenHalf::ScreenRight;
+    if (!tutorials.shownBossTutorial) {
+        const std::string& text = controller        ? LanguageHelper::GetBossTutorialXText()
+                                  : joystickRight ? LanguageHelper::GetBossTutorialLeftText()
+                                                  : LanguageHelper::GetBossTutorialRightText();
+        if (messageBoxManager)
+            messageBoxManager->MoveIn(MessageBoxType::Tutorial, text, LanguageHelper::GetMessageBoxOKText(), false,
+                                      true, false);
+        tutorials.shownBossTutorial = true;
+        SaveManager::SaveTutorialManager();
+        return;
+    }
+    if (!controller) {
+        SetShown(joystickRight ? panelBossTutorialLeft : panelBossTutorialRight, true);
+        Utility::PauseGame();
+    }
+    tutorials.shownBossTutorial2 = true;
+    SaveManager::SaveTutorialManager();
+}
+
+bool InGameMenuManager::IsBossTutorialShown() const {
+    return (panelBossTutorialLeft && panelBossTutorialLeft->activeSelf()) ||
+           (panelBossTutorialRight && panelBossTutorialRight->activeSelf());
+}
+
+void InGameMenuManager::OnBossTutorialButtonClicked() {
+    if (!IsBossTutorialShown()) return;
+    SetShown(panelBossTutorialLeft, false);
+    SetShown(panelBossTutorialRight, false);
+    Utility::ResumeGame();
 }
 
 void InGameMenuManager::UpdateJoystick() {
@@ -280,7 +325,7 @@ void InGameMenuManager::UpdateJoystick() {
     if (!Globals::selectedPlane.isAlive || !(touchH || touchV) || !inputManager) return;
     if (!inputManager->screenJoystickTouched) {
         if (joystickShown)
-            for (engine::GameObject* o : {joystick, joystickBorder, joystickLeftRight, joystickUpDown}) SetShown(o, false);
+            for (engine::GameObject* o : {panelBossTutorialLeft, panelBossTutorialRight, joystick, joystickBorder, joystickLeftRight, joystickUpDown}) SetShown(o, false);
         joystickShown = false;
         return;
     }
@@ -517,6 +562,7 @@ void InGameMenuManager::UpdatePopupMenuLabels() {
 
 void InGameMenuManager::OnPauseClicked() {
     if (!ButtonsReady() || Globals::gameState != GameState::Playing || !Globals::selectedPlane.isAlive) return;
+    if (IsBossTutorialShown()) return; // already held; its button lets the run go on
     Globals::gameState = GameState::Paused;
     UpdatePopupMenuLabels();
     SetCloseButtonShown(true);
@@ -633,6 +679,10 @@ void InGameMenuManager::HandleBackKey() {
     if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
     // A message box answers the back key itself (it closes when it may).
     if (MessageBoxManager::BackKeyTakenThisFrame() || (messageBoxManager && messageBoxManager->IsActive())) return;
+    if (IsBossTutorialShown()) {
+        OnBossTutorialButtonClicked();
+        return;
+    }
     switch (Globals::gameState) {
     case GameState::Playing: OnPauseClicked(); break;
     case GameState::Paused: OnPopupMenuCloseClicked(); break;

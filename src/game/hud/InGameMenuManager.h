@@ -101,6 +101,8 @@ public:
     InGameInputManager* inputManager = nullptr;
     bool joystickShown = false;
     int shownCoinMultiplier = 1;
+    engine::GameObject* panelBossTutorialLeft = nullptr;
+    engine::GameObject* panelBossTutorialRight = nullptr;
     engine::GameObject* panelTransparency = nullptr;
     engine::Sprite* transparentBackground = nullptr;
     HudCounter scoreCounter, coinCounter, gemCounter, distanceCounter;
@@ -170,6 +172,9 @@ public:
     void UpdatePlaneUI();
     void UpdateModePanelBlink(float dt);
     void UpdateGarbageCollector(float dt);
+    void UpdateBossTutorials();
+    void OnBossTutorialButtonClicked();
+    bool IsBossTutorialShown() const;
 
     // Dimming background.
     void ActivateTransparentBackground() { isTransparentBackgroundActive = true; }

@@ -150,6 +150,19 @@ TEST_F(HudScreenshot, WarningsAndTheNewBestBannerShow) {
     Frames(2);
     EXPECT_FALSE(Shown("lblFuelWarning"));
     EXPECT_FALSE(Shown("lblHealthWarning"));
+
+    game::Globals::tutorialManager.shownBossTutorial = true;
+    game::Globals::tutorialManager.shownBossTutorial2 = false;
+    game::Globals::controlSettings.joystickLocation = game::ScreenHalf::ScreenRight;
+    game::Globals::gameStats.isInBossMode = true;
+    Frames(30);
+    ASSERT_TRUE(Shown("panelBossTutorialLeft"));
+    Render("hud-boss-tutorial.png");
+    Rgb side = AtWidget("panelBossTutorialLeftSide", 0.5f, 0.85f);
+    Rgb other = At(kWidth * 3 / 4, kHeight * 3 / 4);
+    EXPECT_GT(side.r, other.r) << "the fire side is lit";
+    ASSERT_TRUE(Press("btnBossTutorialLeftOK"));
+    game::Globals::gameStats.isInBossMode = false;
 }
 
 class HudScreenshotTurkish : public HudScreenshot {

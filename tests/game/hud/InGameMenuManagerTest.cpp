@@ -123,6 +123,32 @@ TEST_F(InGameMenuTest, RestartFromThePauseMenuStartsAFreshRun) {
     EXPECT_GT(Globals::gameStats.elapsedTime, 0.5f);
 }
 
+// The first boss fight explains the guns once: a message, then the fire side lit up with the
+// run held until its button is pressed; never again after that.
+TEST_F(InGameMenuTest, BossTutorialShowsOnceThenTheFireSide) {
+    Globals::tutorialManager.shownBossTutorial = Globals::tutorialManager.shownBossTutorial2 = false;
+    Globals::controlSettings.joystickLocation = game::ScreenHalf::ScreenRight;
+    Globals::gameStats.isInBossMode = true;
+    Frames(2);
+    auto* box = session->World().FindObjectOfType<game::MessageBoxManager>();
+    ASSERT_TRUE(box->IsActive());
+    EXPECT_EQ(box->Message(), game::LanguageHelper::GetBossTutorialLeftText());
+    EXPECT_TRUE(Globals::tutorialManager.shownBossTutorial);
+    Frames(kSecond);
+    box->OnMessageBoxOKClicked();
+    ASSERT_TRUE(FramesUntil([&] { return Shown("panelBossTutorialLeft"); }, 2 * kSecond));
+    EXPECT_FALSE(Shown("panelBossTutorialRight"));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, game::Utility::kPausedTimeScale);
+    EXPECT_TRUE(game::SaveHelper::LoadBool(game::SaveConstants::shownBossTutorial2, false));
+    ASSERT_TRUE(Press("btnBossTutorialLeftOK"));
+    EXPECT_FALSE(Shown("panelBossTutorialLeft"));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+    Frames(kSecond);
+    EXPECT_FALSE(box->IsActive());
+    EXPECT_FALSE(Shown("panelBossTutorialLeft"));
+    Globals::gameStats.isInBossMode = false;
+}
+
 // The switches mute and unmute through the audio manager and land in the settings group.
 TEST_F(InGameMenuTest, MusicAndSoundSwitchesAreSavedWithTheSettings) {
     auto* audio = game::AudioManager::Find();
