@@ -88,6 +88,12 @@ bool InGameMenuManager::ButtonsReady() { return MenuGlobals::menuButtonMode == M
 
 void InGameMenuManager::Awake() {
     engine::World& world = *gameObject()->world();
+    // Clear of a camera notch at the screen's left edge.
+    if (Globals::hasNotch)
+        if (engine::GameObject* inner = world.FindIncludingInactive("panelInGameLeftInner")) {
+            engine::Vector3 p = inner->transform()->localPosition();
+            inner->transform()->SetLocalPosition({p.x + Globals::notchShiftValue, p.y, p.z});
+        }
     Globals::screenManager.InitializeScreen();
     lastRealTime = engine::Time::realtimeSinceStartup();
     FindHud(world);
