@@ -243,6 +243,7 @@ void InGameMenuManager::Update() {
     StepOverlay(dt);
     lastRealTime = now;
     messageBoxWasUp = messageBoxManager && messageBoxManager->IsActive();
+    UpdateMoveTutorials();
     HandleBackKey();
 }
 
@@ -309,6 +310,55 @@ void InGameMenuManager::UpdateBossTutorials() {
         Utility::PauseGame();
     }
     tutorials.shownBossTutorial2 = true;
+    SaveManager::SaveTutorialManager();
+}
+
+// A touch player learns put-finger, then steering, then climbing, one message at a time; a tilt
+// axis gets its tilt text; a game controller needs none.
+void InGameMenuManager::UpdateMoveTutorials() {
+    TutorialManager& t = Globals::tutorialManager;
+    if (t.shownPutFingerTutorial && t.shownMoveHorizontalTutorial && t.shownMoveVerticalTutorial) return;
+    if (Globals::gameStats.elapsedTime <= kMoveTutorialDelay || Globals::isShowingTutorial) return;
+    if (!Globals::selectedPlane.isAlive || Globals::gameState != GameState::Playing || !messageBoxManager ||
+        messageBoxManager->IsActive())
+        return;
+    if (MainManager::isJoystickConnected) {
+        t.shownPutFingerTutorial = t.shownMoveHorizontalTutorial = t.shownMoveVerticalTutorial = true;
+        SaveManager::SaveTutorialManager();
+        return;
+    }
+    const ControlSettings& controls = Globals::controlSettings;
+    const bool touchH = controls.horizontalControllerMode == ControllerMode::Touch;
+    const bool touchV = controls.verticalControllerMode == ControllerMode::Touch;
+    if (!t.shownPutFingerTutorial && !touchH && !touchV) {
+        t.shownPutFingerTutorial = true;
+        SaveManager::SaveTutorialManager();
+    }
+    const std::string* text = nullptr;
+    bool* mark = nullptr;
+    auto pick = [&](bool touchAxis, const std::string& tilt, const std::string& touch, bool& axisShown) {
+        if (!touchAxis) {
+            text = &tilt;
+            mark = &axisShown;
+        } else if (t.shownPutFingerTutorial) {
+            text = &touch;
+            mark = &axisShown;
+        } else {
+            text = controls.joystickLocation == ScreenHalf::ScreenRight ? &LanguageHelper::GetPutFingerTutorialRightText()
+                                                                        : &LanguageHelper::GetPutFingerTutorialLeftText();
+            mark = &t.shownPutFingerTutorial;
+        }
+    };
+    if (!t.shownMoveHorizontalTutorial)
+        pick(touchH, LanguageHelper::GetMoveHorizontalTutorialTiltText(),
+             LanguageHelper::GetMoveHorizontalTutorialTouchText(), t.shownMoveHorizontalTutorial);
+    else if (!t.shownMoveVerticalTutorial)
+        pick(touchV, LanguageHelper::GetMoveVerticalTutorialTiltText(), LanguageHelper::GetMoveVerticalTutorialTouchText(),
+             t.shownMoveVerticalTutorial);
+    else
+        return;
+    messageBoxManager->MoveIn(MessageBoxType::Tutorial, *text, LanguageHelper::GetMessageBoxOKText(), false, true, false);
+    *mark = true;
     SaveManager::SaveTutorialManager();
 }
 

@@ -63,6 +63,7 @@ public:
     static constexpr float kHighScoreMoveTimeDivisor = 2.5f;
     static constexpr float kBannerHideDelay = 3.0f;
     static constexpr float kPopupInnerY = -50;
+    static constexpr float kMoveTutorialDelay = 3.0f; // seconds of run time before the first one
     // Armour given back with a revive: by the share left, a fraction of the maximum.
     struct ArmorTopUp {
         float belowShare;
@@ -173,6 +174,7 @@ public:
     void UpdateModePanelBlink(float dt);
     void UpdateGarbageCollector(float dt);
     void UpdateBossTutorials();
+    void UpdateMoveTutorials();
     void OnBossTutorialButtonClicked();
     bool IsBossTutorialShown() const;
 

@@ -149,6 +149,36 @@ TEST_F(InGameMenuTest, BossTutorialShowsOnceThenTheFireSide) {
     Globals::gameStats.isInBossMode = false;
 }
 
+// A touch player sees put-finger, then steering, then climbing, each after the last is
+// dismissed and never before 3 s of run time; a tilt axis gets its tilt text.
+TEST_F(InGameMenuTest, MoveTutorialsComeOneAtATimeInOrder) {
+    game::TutorialManager& t = Globals::tutorialManager;
+    t.shownPutFingerTutorial = t.shownMoveHorizontalTutorial = t.shownMoveVerticalTutorial = false;
+    Globals::controlSettings.horizontalControllerMode = game::ControllerMode::Touch;
+    Globals::controlSettings.verticalControllerMode = game::ControllerMode::Tilt;
+    Globals::controlSettings.joystickLocation = game::ScreenHalf::ScreenLeft;
+    auto* box = session->World().FindObjectOfType<game::MessageBoxManager>();
+    Globals::gameStats.elapsedTime = 2.5f;
+    Frames(2);
+    EXPECT_FALSE(box->IsActive()) << "not before 3 s";
+    ASSERT_TRUE(FramesUntil([&] { return box->IsActive(); }, 2 * kSecond));
+    const std::string expected[] = {game::LanguageHelper::GetPutFingerTutorialLeftText(),
+                                    game::LanguageHelper::GetMoveHorizontalTutorialTouchText(),
+                                    game::LanguageHelper::GetMoveVerticalTutorialTiltText()};
+    for (const std::string& text : expected) {
+        ASSERT_TRUE(FramesUntil([&] { return box->IsActive(); }, 2 * kSecond)) << text;
+        EXPECT_EQ(box->Message(), text);
+        Frames(kSecond / 2);
+        EXPECT_EQ(box->Message(), text) << "one at a time";
+        box->OnMessageBoxOKClicked();
+        Frames(kSecond);
+    }
+    EXPECT_TRUE(t.shownPutFingerTutorial && t.shownMoveHorizontalTutorial && t.shownMoveVerticalTutorial);
+    EXPECT_TRUE(game::SaveHelper::LoadBool(game::SaveConstants::shownMoveVerticalTutorial, false));
+    Frames(2 * kSecond);
+    EXPECT_FALSE(box->IsActive()) << "all shown: no more";
+}
+
 // The switches mute and unmute through the audio manager and land in the settings group.
 TEST_F(InGameMenuTest, MusicAndSoundSwitchesAreSavedWithTheSettings) {
     auto* audio = game::AudioManager::Find();

@@ -77,6 +77,9 @@ protected:
         game::Globals::tutorialManager.shownFuelAheadTutorial = true;
         game::Globals::tutorialManager.shownPowerUpTutorial = true;
         game::Globals::tutorialManager.shownPowerDownTutorial = true;
+        game::Globals::tutorialManager.shownPutFingerTutorial = true;
+        game::Globals::tutorialManager.shownMoveHorizontalTutorial = true;
+        game::Globals::tutorialManager.shownMoveVerticalTutorial = true;
         if (!runLanguage.empty()) game::LanguageHelper::SetLanguage(runLanguage);
         session->World().LoadScene("gameScene");
         ASSERT_TRUE(FramesUntil([&] { return Scene() == "gameScene" && menu(); }, 600));
