@@ -1,5 +1,5 @@
 // Frames per second of the game's own scenes at 1280x720 under llvmpipe on two threads: the
-// menu as the player first sees it, and a busy game scene (nightmare, well into a run, the bot
+// menu as the player first sees it, and a busy game scene (nightmare, fifteen seconds into a run, the bot
 // flying). A frame here is what the player waits for: the simulation step, the draw and the swap.
 // Each scene is measured in a process of its own (Isolated.h), which also owns the GL context.
 #include <benchmark/benchmark.h>
@@ -24,7 +24,7 @@ namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr long kMaxWarmupFrames = 20000;
 constexpr long kMenuSettleFrames = 45;  // before the bot would press Play; the entry animation is over
-constexpr long kGameSettleFrames = 1800; // thirty seconds into a run
+constexpr long kGameSettleFrames = 900; // fifteen seconds of flight into a run
 constexpr double kMeasureSeconds = 2.0;
 constexpr long kMinFrames = 30;
 
@@ -38,13 +38,17 @@ app::AppOptions Options(int difficulty, const char* profile) {
     return o;
 }
 
-// Steps the session until `scene` has been showing for `settle` frames.
+// Steps the session until `scene` has been showing for `settle` frames; in the game scene only
+// frames of a run in progress count, so the run is `settle` frames into its flight.
 bool PlayInto(app::GameSession& session, const char* scene, long settle) {
     long shown = 0;
+    bool game = std::string(scene) == "gameScene";
     for (long i = 0; i < kMaxWarmupFrames; ++i) {
         session.Frame(kFrameTime);
         bool there = session.World().ActiveSceneName() == scene && session.World().PendingSceneName().empty();
-        shown = there ? shown + 1 : 0;
+        bool flying = game::Globals::gameState == game::GameState::Playing && game::Globals::selectedPlane.isAlive;
+        if (!there) shown = 0;
+        else if (!game || flying) ++shown;
         if (shown >= settle) return true;
     }
     return false;
@@ -69,7 +73,7 @@ void MeasureScene(bool game, bench::IsolatedResult& out) {
     }
     app::GameSession session(Options(game ? 3 : 0, game ? "render-game" : "render-menu"));
     if (!session.Start() || !PlayInto(session, game ? "gameScene" : "menuScene", game ? kGameSettleFrames : kMenuSettleFrames)) {
-        out.error = game ? "the bot never got thirty seconds into a run" : "the bot never reached the menu";
+        out.error = game ? "the bot never flew fifteen seconds into a run" : "the bot never reached the menu";
         return;
     }
     // On the menu the player looks and presses nothing; in the game the bot flies on.
@@ -92,6 +96,7 @@ void MeasureScene(bool game, bench::IsolatedResult& out) {
     out.counters["drawCalls"] = st.drawCalls;
     out.counters["triangles"] = st.triangles;
     out.counters["objects"] = session.World().ObjectCount();
+    out.counters["distance"] = game::Globals::gameStats.flyDistance;
     KeepPicture(gl, session, game ? "game" : "menu");
 }
 
