@@ -189,7 +189,7 @@ void Turret(GameObject* boat, const char* name, const Vector3& at, float facing)
     pulse->parkWhenDone = false;
     pulse->startScale = 0.4f;
     pulse->endScale = 1.0f;
-    muzzle->SetActive(false);
+    // Left active so it wakes with the boat, which hides it; waking it mid-fight would allocate.
     Child(mount, "Reference", {0, 1.6f, 0});
 }
 

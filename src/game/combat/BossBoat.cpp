@@ -35,6 +35,10 @@ void BossBoat::Awake() {
     bossTrans = transform();
     FindLaunchers(bossTrans, turretLauncher1, turretLauncher2);
     SetCeaseFire(true);
+    // The guns' flashes have woken with the boat; they stay hidden until a shot.
+    for (TurretLauncher* gun : {turretLauncher1, turretLauncher2})
+        if (gun)
+            if (engine::Transform* flash = gun->transform()->Find("MuzzleEffect")) flash->gameObject()->SetActive(false);
     MakeExplosions(nullptr, nullptr);
     if (!boatWakeTemplate.empty() && !boatWake) {
         engine::Transform* point = bossTrans->Find("WakePoint");
