@@ -13,17 +13,6 @@
 
 namespace game {
 
-void HandicapPoolManager::Fill(std::vector<engine::GameObject*>& pool, const std::string& templatePath,
-                               int count) {
-    if (templatePath.empty()) return;
-    engine::World* world = gameObject()->world();
-    for (int i = 0; i < count; ++i) {
-        engine::GameObject* copy = PoolParking::CreateParked(*world, templatePath);
-        if (!copy) return; // reported once; the pool goes without this kind
-        pool.push_back(copy);
-    }
-}
-
 void HandicapPoolManager::InitializePool() {
     if (initialized) {
         engine::Log::Warning("handicap pool asked to initialise twice; keeping the pool it has");

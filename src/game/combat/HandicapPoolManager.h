@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "game/combat/PoolParking.h"
 #include "game/core/IPoolManager.h"
 #include "game/core/ObjectCountPair.h"
 
@@ -65,7 +67,9 @@ class HandicapPoolManager : public engine::Component, public IPoolManager {
     void AllObjects(std::vector<engine::GameObject*>& out) const;
 
   private:
-    void Fill(std::vector<engine::GameObject*>& pool, const std::string& templatePath, int count);
+    void Fill(std::vector<engine::GameObject*>& pool, const std::string& templatePath, int count) {
+        PoolParking::FillParked(*gameObject()->world(), pool, templatePath, count);
+    }
     int IndexOfShell(const engine::GameObject* shell) const;
 
     std::vector<TurretLauncher*> turretAmmoOwners; // one per shell, same order, fixed size

@@ -8,17 +8,6 @@
 
 namespace game {
 
-void ItemPoolManager::Fill(std::vector<engine::GameObject*>& pool, const std::string& templatePath,
-                           int count) {
-    if (templatePath.empty()) return;
-    engine::World* world = gameObject()->world();
-    for (int i = 0; i < count; ++i) {
-        engine::GameObject* copy = PoolParking::CreateParked(*world, templatePath);
-        if (!copy) return; // reported once; the pool goes without this kind
-        pool.push_back(copy);
-    }
-}
-
 void ItemPoolManager::InitializePool() {
     // The pools live for the whole process: a second call would only double them.
     if (initialized) {

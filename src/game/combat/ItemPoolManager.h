@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "game/combat/PoolParking.h"
 #include "game/core/IPoolManager.h"
 
 namespace game {
@@ -40,7 +42,9 @@ class ItemPoolManager : public engine::Component, public IPoolManager {
     void AllObjects(std::vector<engine::GameObject*>& out) const;
 
   private:
-    void Fill(std::vector<engine::GameObject*>& pool, const std::string& templatePath, int count);
+    void Fill(std::vector<engine::GameObject*>& pool, const std::string& templatePath, int count) {
+        PoolParking::FillParked(*gameObject()->world(), pool, templatePath, count);
+    }
     bool initialized = false;
 };
 

@@ -28,4 +28,14 @@ engine::GameObject* PoolParking::CreateParked(engine::World& world, const std::s
     return copy;
 }
 
+void PoolParking::FillParked(engine::World& world, std::vector<engine::GameObject*>& pool,
+                             const std::string& templatePath, int count) {
+    if (templatePath.empty()) return;
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* copy = CreateParked(world, templatePath);
+        if (!copy) return; // reported once; the pool goes without this kind
+        pool.push_back(copy);
+    }
+}
+
 } // namespace game

@@ -24,6 +24,9 @@ class PoolParking {
     // A parked copy of a template, kept across scene changes; null (and a log line) when the
     // template is missing.
     static engine::GameObject* CreateParked(engine::World& world, const std::string& templatePath);
+    // Appends `count` parked copies of a template to a pool; stops at the first missing one.
+    static void FillParked(engine::World& world, std::vector<engine::GameObject*>& pool,
+                           const std::string& templatePath, int count);
 
     // Reads the element at the pool's index, then advances the index round the pool.
     template <typename T> static T* RingTake(const std::vector<T*>& pool, int& index) {
