@@ -2,6 +2,7 @@
 
 #include "content/combat/BossModels.h"
 #include "content/combat/CombatPalette.h"
+#include "content/combat/TemplateParts.h"
 #include "content/combat/ItemModels.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -27,6 +28,10 @@ namespace bt = boss_templates;
 
 namespace {
 
+using parts::Burst;
+using parts::Child;
+using parts::Show;
+
 // Touching a boss is a collision like any other.
 constexpr float kBossContactDamage = 30;
 // The boat's guns: the turret defaults, a little faster to make up for two of them sharing.
@@ -37,45 +42,15 @@ constexpr float kBoatScale = 1.8f;
 constexpr float kHeliScale = 1.7f;
 constexpr engine::Color kTracerBlue = engine::Color::Hex(0x8fd8ff);
 
-engine::MeshRenderer* Show(GameObject* o, const SharedMesh& mesh, float emission = 0) {
-    auto* r = o->AddComponent<engine::MeshRenderer>();
-    r->mesh = mesh;
-    r->material.emission = emission;
-    return r;
-}
-
 engine::MeshRenderer* Glow(GameObject* o, const SharedMesh& mesh, Color tint) {
-    auto* r = Show(o, mesh, 1.0f);
+    auto* r = Show(o, mesh, Color::White(), 1.0f);
     r->material.color = tint;
     r->material.unlit = true;
     r->castShadows = false;
     return r;
 }
 
-GameObject* Child(GameObject* parent, const char* name, const Vector3& at = Vector3(0)) {
-    GameObject* c = parent->world()->CreateObject(name, parent->transform());
-    c->transform()->SetLocalPosition(at);
-    return c;
-}
 
-engine::ParticleSystem* Burst(GameObject* o, int count, Color start, Color mid, Color end, engine::Vector2 life,
-                              engine::Vector2 speed, engine::Vector2 size, bool additive) {
-    auto* p = o->AddComponent<engine::ParticleSystem>();
-    p->maxParticles = count + 4;
-    p->looping = false;
-    p->playOnAwake = false;
-    p->emissionRate = 0;
-    p->bursts = {{0, count}};
-    p->duration = life.y;
-    p->lifetime = life;
-    p->startSpeed = speed;
-    p->startSize = size;
-    p->startColor = start;
-    p->midColor = mid;
-    p->endColor = end;
-    p->blend = additive ? engine::ParticleBlend::Additive : engine::ParticleBlend::Alpha;
-    return p;
-}
 
 // A blast owned by a boss: it hides itself when done rather than going back to a pool.
 GameObject* Blast(World& w, const char* name, float scale, int fire, int smoke, float life) {

@@ -4,6 +4,7 @@
 
 #include "content/combat/BossTemplates.h"
 #include "content/combat/CombatPalette.h"
+#include "content/combat/TemplateParts.h"
 #include "content/combat/HandicapModels.h"
 #include "content/combat/ItemModels.h"
 #include "engine/physics/Collider.h"
@@ -38,6 +39,12 @@ namespace pal = palette;
 namespace tags = handicap_tags;
 
 namespace {
+
+using parts::Ball;
+using parts::Box;
+using parts::Burst;
+using parts::Child;
+using parts::Show;
 
 constexpr const char* kPickFlash = "Effects/PickFlash";
 constexpr const char* kExplosion = "Effects/Explosion";
@@ -77,20 +84,7 @@ std::string HandicapPath(const char* tag) {
     return std::string("Handicaps/") + tag;
 }
 
-engine::MeshRenderer* Show(GameObject* o, const SharedMesh& mesh,
-                           const engine::Color& tint = engine::Color::White(), float emission = 0) {
-    auto* r = o->AddComponent<engine::MeshRenderer>();
-    r->mesh = mesh;
-    r->material.color = tint;
-    r->material.emission = emission;
-    return r;
-}
 
-GameObject* Child(GameObject* parent, const char* name, const Vector3& at = Vector3(0)) {
-    GameObject* c = parent->world()->CreateObject(name, parent->transform());
-    c->transform()->SetLocalPosition(at);
-    return c;
-}
 
 game::ObjectProperties* Props(GameObject* o, int price, float damage, game::HandicapType type) {
     auto* p = o->AddComponent<game::ObjectProperties>();
@@ -100,40 +94,8 @@ game::ObjectProperties* Props(GameObject* o, int price, float damage, game::Hand
     return p;
 }
 
-engine::BoxCollider* Box(GameObject* o, const Vector3& size, const Vector3& center) {
-    auto* c = o->AddComponent<engine::BoxCollider>();
-    c->size = size;
-    c->center = center;
-    return c;
-}
 
-engine::SphereCollider* Ball(GameObject* o, float radius, const Vector3& center = Vector3(0)) {
-    auto* c = o->AddComponent<engine::SphereCollider>();
-    c->radius = radius;
-    c->center = center;
-    return c;
-}
 
-// A one-shot burst of sparks or smoke that the effect's pulse starts each time it is placed.
-engine::ParticleSystem* Burst(GameObject* o, int count, engine::Color start, engine::Color mid,
-                              engine::Color end, engine::Vector2 life, engine::Vector2 speed,
-                              engine::Vector2 size, bool additive) {
-    auto* p = o->AddComponent<engine::ParticleSystem>();
-    p->maxParticles = count + 4;
-    p->looping = false;
-    p->playOnAwake = false;
-    p->emissionRate = 0;
-    p->bursts = {{0, count}};
-    p->duration = life.y;
-    p->lifetime = life;
-    p->startSpeed = speed;
-    p->startSize = size;
-    p->startColor = start;
-    p->midColor = mid;
-    p->endColor = end;
-    p->blend = additive ? engine::ParticleBlend::Additive : engine::ParticleBlend::Alpha;
-    return p;
-}
 
 GameObject* Root(World& w, const char* name, const char* tag) {
     GameObject* o = w.CreateObject(name);
