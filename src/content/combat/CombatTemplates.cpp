@@ -84,8 +84,6 @@ std::string HandicapPath(const char* tag) {
     return std::string("Handicaps/") + tag;
 }
 
-
-
 game::ObjectProperties* Props(GameObject* o, int price, float damage, game::HandicapType type) {
     auto* p = o->AddComponent<game::ObjectProperties>();
     p->difficultyLevel = price;
@@ -93,9 +91,6 @@ game::ObjectProperties* Props(GameObject* o, int price, float damage, game::Hand
     p->handicapType = type;
     return p;
 }
-
-
-
 
 GameObject* Root(World& w, const char* name, const char* tag) {
     GameObject* o = w.CreateObject(name);
