@@ -58,15 +58,17 @@ TEST(InputReplay, ReplayedBotFlightMatchesHashForHash) {
     }
 }
 
-// From the first launch: the terms, the menu and into a run, all through recorded taps.
+// From the first launch: the terms, the menu, runs that end in game over and both ways out of
+// it (a restart, a trip home), all through recorded taps.
 TEST(InputReplay, ReplayedBotLaunchMatchesHashForHash) {
     std::string rec = Fresh("launch.rec");
-    std::string common = " --headless --seed 5 --frames 3000";
+    std::string common = " --headless --seed 8 --difficulty 3 --frames 8000";
     GameRun recorded = Game(common + " --bot --record-input " + rec + " --profile " + Fresh("launch-rec"));
     GameRun replayed = Game(common + " --replay-input " + rec + " --profile " + Fresh("launch-replay"));
     ASSERT_FALSE(recorded.summary.is_discarded());
     ASSERT_FALSE(replayed.summary.is_discarded());
-    EXPECT_EQ(recorded.summary["scenes"].back(), "gameScene");
+    EXPECT_GE(recorded.summary["restarts"].get<int>(), 1);
+    EXPECT_GE(recorded.summary["homeVisits"].get<int>(), 1);
     EXPECT_EQ(replayed.summary["scenes"], recorded.summary["scenes"]);
     EXPECT_EQ(replayed.summary["hash"], recorded.summary["hash"]);
 }
