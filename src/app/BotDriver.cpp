@@ -51,13 +51,13 @@ void BotDriver::Navigate() {
     if (framesInScene < kReactionFrames || !world.PendingSceneName().empty() || tapFrame >= 0) return;
     // A message box (a tutorial, a notice) is read and dismissed the way a player would.
     if (world.Find(kMessageBoxOk)) {
-        if (++boxFrames >= kReactionFrames && Tap(kMessageBoxOk)) boxFrames = 0;
+        if (++boxFrames >= kReactionFrames && Tap(kMessageBoxOk.c_str())) boxFrames = 0;
         return;
     }
     // The boss tutorial's lit-up fire side is read and dismissed the same way.
-    for (const char* ok : {kBossTutorialLeftOk, kBossTutorialRightOk}) {
-        if (!world.Find(ok)) continue;
-        if (++boxFrames >= kReactionFrames && Tap(ok)) boxFrames = 0;
+    for (const std::string* ok : {&kBossTutorialLeftOk, &kBossTutorialRightOk}) {
+        if (!world.Find(*ok)) continue;
+        if (++boxFrames >= kReactionFrames && Tap(ok->c_str())) boxFrames = 0;
         return;
     }
     boxFrames = 0;

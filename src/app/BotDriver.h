@@ -16,9 +16,10 @@ class BotDriver : public engine::InputSource {
 public:
     static constexpr int kReactionFrames = 30;
     static constexpr int kGameOverWaitFrames = 90;
-    static constexpr const char* kMessageBoxOk = "btnMessageBoxOK";
-    static constexpr const char* kBossTutorialLeftOk = "btnBossTutorialLeftOK";
-    static constexpr const char* kBossTutorialRightOk = "btnBossTutorialRightOK";
+    // Looked up every frame: kept as strings, so a lookup makes no temporary one.
+    static inline const std::string kMessageBoxOk = "btnMessageBoxOK";
+    static inline const std::string kBossTutorialLeftOk = "btnBossTutorialLeftOK";
+    static inline const std::string kBossTutorialRightOk = "btnBossTutorialRightOK";
     static constexpr int kFingerId = 7;
 
     explicit BotDriver(engine::World& world) : world(world) {}
