@@ -9,6 +9,7 @@ dir=build type=Release extra=()
 if [ "${1:-}" = "--sanitize" ]; then
     dir=build-sanitize type=RelWithDebInfo extra=(-DHEDGEHOP_SANITIZE=ON -DHEDGEHOP_BENCH=OFF)
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 hedgehop_build "$dir" "$type" "${extra[@]}"

@@ -11,6 +11,7 @@ frames_per_minute=3600 # at the headless frame time of 1/60 s
 export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp
 
 soak_one() {
     local difficulty=$1 exe=$2 minutes=${3:-20}
