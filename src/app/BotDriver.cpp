@@ -20,7 +20,7 @@ void BotDriver::Poll(engine::InputState& state) {
     ApplyTap(state);
 }
 
-bool BotDriver::Tap(const char* objectName) {
+bool BotDriver::Tap(const std::string& objectName) {
     if (tapFrame >= 0 || !engine::UISystem::ScreenPointOf(world, objectName, tapPoint)) return false;
     tapFrame = 0;
     return true;
@@ -51,13 +51,13 @@ void BotDriver::Navigate() {
     if (framesInScene < kReactionFrames || !world.PendingSceneName().empty() || tapFrame >= 0) return;
     // A message box (a tutorial, a notice) is read and dismissed the way a player would.
     if (world.Find(kMessageBoxOk)) {
-        if (++boxFrames >= kReactionFrames && Tap(kMessageBoxOk.c_str())) boxFrames = 0;
+        if (++boxFrames >= kReactionFrames && Tap(kMessageBoxOk)) boxFrames = 0;
         return;
     }
     // The boss tutorial's lit-up fire side is read and dismissed the same way.
     for (const std::string* ok : {&kBossTutorialLeftOk, &kBossTutorialRightOk}) {
         if (!world.Find(*ok)) continue;
-        if (++boxFrames >= kReactionFrames && Tap(ok->c_str())) boxFrames = 0;
+        if (++boxFrames >= kReactionFrames && Tap(*ok)) boxFrames = 0;
         return;
     }
     boxFrames = 0;
@@ -65,25 +65,25 @@ void BotDriver::Navigate() {
         if (engine::GameObject* o = world.Find("Logo Manager"))
             if (auto* logo = o->GetComponent<game::LogoManager>();
                 logo && logo->panelTerms && logo->panelTerms->activeSelf())
-                Tap("btnTermsStart");
+                Tap(kTermsStart);
     } else if (scene == "menuScene") {
         // Buttons answer once the menu's entry animation is over; a tap too early is tried again.
-        if (framesInScene >= kReactionFrames * 2 && framesInScene % kReactionFrames == 0) Tap("btnPlay");
+        if (framesInScene >= kReactionFrames * 2 && framesInScene % kReactionFrames == 0) Tap(kPlay);
     } else if (scene == "gameScene" && game::Globals::gameState == game::GameState::Over) {
         auto* menu = world.FindObjectOfType<game::InGameMenuManager>();
         if (!menu || !game::InGameMenuManager::ButtonsReady()) return;
         // The revive offer is declined after a moment, as a player short of gems would.
         if (menu->isSaveMePanelIn) {
-            if (++gameOverFrames >= kReactionFrames && Tap("btnSaveMeSkip")) gameOverFrames = 0;
+            if (++gameOverFrames >= kReactionFrames && Tap(kSaveMeSkip)) gameOverFrames = 0;
             return;
         }
         if (!menu->isGameOverShown || ++gameOverFrames < kGameOverWaitFrames) return;
         gameOverFrames = 0;
         // Alternate: a restart, then a trip home, so one run covers both ways out.
         if (restarts <= homes) {
-            if (Tap("btnPopupMenuRestart")) choice = Choice::Restart;
+            if (Tap(kRestart)) choice = Choice::Restart;
         } else {
-            if (Tap("btnPopupMenuHome")) choice = Choice::Home;
+            if (Tap(kHome)) choice = Choice::Home;
         }
     }
 }

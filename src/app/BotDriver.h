@@ -16,10 +16,15 @@ class BotDriver : public engine::InputSource {
 public:
     static constexpr int kReactionFrames = 30;
     static constexpr int kGameOverWaitFrames = 90;
-    // Looked up every frame: kept as strings, so a lookup makes no temporary one.
+    // Button names, kept as strings so a lookup makes no temporary one inside a measured frame.
     static inline const std::string kMessageBoxOk = "btnMessageBoxOK";
     static inline const std::string kBossTutorialLeftOk = "btnBossTutorialLeftOK";
     static inline const std::string kBossTutorialRightOk = "btnBossTutorialRightOK";
+    static inline const std::string kTermsStart = "btnTermsStart";
+    static inline const std::string kPlay = "btnPlay";
+    static inline const std::string kSaveMeSkip = "btnSaveMeSkip";
+    static inline const std::string kRestart = "btnPopupMenuRestart";
+    static inline const std::string kHome = "btnPopupMenuHome";
     static constexpr int kFingerId = 7;
 
     explicit BotDriver(engine::World& world) : world(world) {}
@@ -34,7 +39,7 @@ private:
     void Navigate();
     // Puts a finger on the named button this frame and lifts it the next; false when the button
     // is not on screen.
-    bool Tap(const char* objectName);
+    bool Tap(const std::string& objectName);
     void ApplyTap(engine::InputState& state);
 
     engine::World& world;
