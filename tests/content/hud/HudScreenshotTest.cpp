@@ -3,6 +3,8 @@
 // what a player sees. The pictures stay beside the build.
 #include <gtest/gtest.h>
 
+#include "helpers/OffscreenGl.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,19 +33,7 @@ struct Rgb {
 class HudScreenshot : public hudtest::RunFixture {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::WindowOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.hidden = true;
-        o.resizable = false;
-        if (!window.Open(o)) {
-            std::fprintf(stderr, "\n*** HUD SCREENSHOT SKIPPED: no GL context (%s) ***\n\n", window.Error().c_str());
-            GTEST_SKIP() << "no GL context: " << window.Error();
-        }
-        ASSERT_TRUE(renderer.Initialize());
-        renderer.SetViewportSize(kWidth, kHeight);
-        engine::QualitySettings::SetQualityLevel(engine::QualitySettings::kBalanced);
+        OPEN_OFFSCREEN_GL_OR_SKIP(window, renderer, kWidth, kHeight, "HUD SCREENSHOT");
         engine::RenderSettings::Reset();
         RunFixture::SetUp();
         engine::Application::screenWidth = kWidth;

@@ -4,6 +4,8 @@
 // of all fifteen is kept beside the build as planes-lineup.png.
 #include <gtest/gtest.h>
 
+#include "helpers/OffscreenGl.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -41,19 +43,8 @@ struct Shot {
 class PlaneLook : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        OPEN_OFFSCREEN_GL_OR_SKIP(window, renderer, kWidth, kHeight, "PLANE LOOK TEST");
         engine::Log::SetQuiet(true);
-        engine::WindowOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.hidden = true;
-        o.resizable = false;
-        if (!window.Open(o)) GTEST_SKIP() << "no GL context: " << window.Error();
-        ASSERT_TRUE(renderer.Initialize());
-        engine::Application::screenWidth = kWidth;
-        engine::Application::screenHeight = kHeight;
-        renderer.SetViewportSize(kWidth, kHeight);
-        engine::QualitySettings::SetQualityLevel(engine::QualitySettings::kBalanced);
         engine::Time::Reset();
         engine::RenderSettings::fog = false;
     }

@@ -3,6 +3,8 @@
 // reads as itself: green valleys, warm sand, blue water, with relief rather than a flat fill.
 #include <gtest/gtest.h>
 
+#include "helpers/OffscreenGl.h"
+
 #include <SDL.h>
 
 #include <cmath>
@@ -45,19 +47,8 @@ struct Mean {
 class TerrainLook : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        OPEN_OFFSCREEN_GL_OR_SKIP(window, renderer, kWidth, kHeight, "TERRAIN LOOK TEST");
         engine::Log::SetQuiet(true);
-        engine::WindowOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.hidden = true;
-        o.resizable = false;
-        if (!window.Open(o)) GTEST_SKIP() << "no GL context: " << window.Error();
-        ASSERT_TRUE(renderer.Initialize());
-        engine::Application::screenWidth = kWidth;
-        engine::Application::screenHeight = kHeight;
-        renderer.SetViewportSize(kWidth, kHeight);
-        engine::QualitySettings::SetQualityLevel(engine::QualitySettings::kBalanced);
         engine::Time::Reset();
         game::Globals::gameStats.isInBossMode = false;
     }

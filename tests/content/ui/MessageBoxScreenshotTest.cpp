@@ -3,6 +3,8 @@
 // dark message text on it and the green button. The pictures stay beside the build.
 #include <gtest/gtest.h>
 
+#include "helpers/OffscreenGl.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -36,22 +38,7 @@ struct Rgb {
 class MessageBoxScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::WindowOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.hidden = true;
-        o.resizable = false;
-        if (!window.Open(o)) {
-            std::fprintf(stderr, "\n*** MESSAGE BOX SCREENSHOT SKIPPED: no GL context (%s) ***\n\n",
-                         window.Error().c_str());
-            GTEST_SKIP() << "no GL context: " << window.Error();
-        }
-        ASSERT_TRUE(renderer.Initialize());
-        engine::Application::screenWidth = kWidth;
-        engine::Application::screenHeight = kHeight;
-        renderer.SetViewportSize(kWidth, kHeight);
-        engine::QualitySettings::SetQualityLevel(engine::QualitySettings::kBalanced);
+        OPEN_OFFSCREEN_GL_OR_SKIP(window, renderer, kWidth, kHeight, "MESSAGE BOX SCREENSHOT");
         engine::RenderSettings::Reset();
         engine::Time::Reset();
         LanguageHelper::LoadTables();

@@ -3,6 +3,8 @@
 // translucent rounded panel.
 #include <gtest/gtest.h>
 
+#include "helpers/OffscreenGl.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -44,23 +46,8 @@ struct Rgb {
 class RenderPixels : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.hidden = true;
-        o.resizable = false;
-        if (!window.Open(o)) {
-            std::fprintf(stderr, "\n*** RENDER PIXEL TEST SKIPPED: no GL context could be made (%s) ***\n\n",
-                         window.Error().c_str());
-            GTEST_SKIP() << "no GL context: " << window.Error();
-        }
-        ASSERT_TRUE(renderer.Initialize());
+        OPEN_OFFSCREEN_GL_OR_SKIP(window, renderer, kWidth, kHeight, "RENDER PIXEL TEST");
         renderer.WarmupShaders();
-        Application::screenWidth = kWidth;
-        Application::screenHeight = kHeight;
-        renderer.SetViewportSize(kWidth, kHeight);
-        QualitySettings::SetQualityLevel(QualitySettings::kBalanced);
         RenderSettings::Reset();
         Time::Reset();
     }
