@@ -29,7 +29,7 @@ constexpr float kVerticalWeight = 0.4f;
 constexpr float kMoveWeight = 0.15f;
 constexpr float kStickWeight = 0.35f;
 constexpr float kPickReach = 3.2f;
-constexpr float kFuelWorth = 6, kLowFuelWorth = 30, kGemWorth = 3, kCoinWorth = 0.6f;
+constexpr float kFuelWorth = 6, kLowFuelWorth = 30, kGemWorth = 20, kCoinWorth = 0.6f;
 constexpr float kLowFuelFraction = 0.6f;
 
 bool IsEnemy(HandicapType t) {
