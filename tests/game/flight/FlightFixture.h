@@ -3,6 +3,7 @@
 // the test sets, and a landscape whose piece under the plane the test describes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -22,22 +23,28 @@ namespace flighttest {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// Clock, random seed, input and the run's records as a fresh run on easy starts them, with a
+// tank of `maxFuel`.
+inline void ResetFlightState(uint64_t seed, float maxFuel) {
+    engine::Time::Reset();
+    engine::Random::InitState(seed);
+    engine::Log::SetQuiet(true);
+    engine::Input::Reset();
+    engine::Input::SetSource(nullptr);
+    game::MainManager::isJoystickConnected = false;
+    game::Globals::controlSettings = game::ControlSettings{};
+    game::Globals::tutorialManager = game::TutorialManager{};
+    game::Globals::gameStats.selectedDifficulty = 0;
+    game::Globals::selectedPlane = game::SelectedPlane{};
+    game::Globals::selectedPlane.maxFuel = maxFuel;
+    game::Globals::ResetGame();
+    game::Globals::gameState = game::GameState::Playing;
+}
+
 class FlightFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Random::InitState(5);
-        engine::Log::SetQuiet(true);
-        engine::Input::Reset();
-        engine::Input::SetSource(nullptr);
-        game::MainManager::isJoystickConnected = false;
-        game::Globals::controlSettings = game::ControlSettings{};
-        game::Globals::tutorialManager = game::TutorialManager{};
-        game::Globals::gameStats.selectedDifficulty = 0;
-        game::Globals::selectedPlane = game::SelectedPlane{};
-        game::Globals::selectedPlane.maxFuel = 1000; // long flights never run dry unless a test says so
-        game::Globals::ResetGame();
-        game::Globals::gameState = game::GameState::Playing;
+        ResetFlightState(5, 1000); // long flights never run dry unless a test says so
     }
 
     void TearDown() override { world.reset(); }

@@ -16,6 +16,7 @@
 #include "game/core/Globals.h"
 #include "game/core/MainManager.h"
 #include "game/flight/InGameInputManager.h"
+#include "game/flight/FlightFixture.h"
 #include "game/flight/PlaneMover.h"
 #include "game/world/LandscapeManager.h"
 #include "game/world/LandscapeTally.h"
@@ -34,20 +35,8 @@ public:
 class LandscapeFlight : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Random::InitState(21);
-        engine::Log::SetQuiet(true);
-        engine::Input::Reset();
-        engine::Input::SetSource(nullptr);
-        game::MainManager::isJoystickConnected = false;
-        game::Globals::controlSettings = game::ControlSettings{};
-        game::Globals::tutorialManager = game::TutorialManager{};
+        flighttest::ResetFlightState(21, 1e9f);
         game::Globals::tutorialManager.shownTurnLeftTutorial = game::Globals::tutorialManager.shownTurnRightTutorial = true;
-        game::Globals::selectedPlane = game::SelectedPlane{};
-        game::Globals::selectedPlane.maxFuel = 1e9f;
-        game::Globals::ResetGame();
-        game::Globals::selectedPlane.currentFuel = 1e9f;
-        game::Globals::gameState = game::GameState::Playing;
 
         world = std::make_unique<engine::World>();
         world->BeginBuild();
