@@ -38,6 +38,8 @@ const char* UsageText() {
            "  --replay-input FILE   play the input recorded in FILE instead of the player; with the same\n"
            "                        --seed, --difficulty and frame count it repeats the run exactly\n"
            "                        (headless, it runs as many frames as were recorded)\n"
+           "  --ui-script FILE      drive the screens by the script in FILE (tap, key, wait-for, expect,\n"
+           "                        shot, ...); exits with 1 on the first line that fails, naming it\n"
            "  --help                show this text\n";
 }
 
@@ -83,12 +85,17 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& out) {
         } else if (flag == "--replay-input") {
             if (!value(v) || !*v) return fail("--replay-input needs a file name");
             out.replayInputPath = v;
+        } else if (flag == "--ui-script") {
+            if (!value(v) || !*v) return fail("--ui-script needs a file name");
+            out.uiScriptPath = v;
         } else {
             return fail("unknown flag \"" + flag + "\"; --help lists the flags");
         }
     }
     if (out.bot && !out.replayInputPath.empty())
         return fail("--replay-input and --bot both drive the player; choose one");
+    if (!out.uiScriptPath.empty() && !out.replayInputPath.empty())
+        return fail("--replay-input and --ui-script both drive the player; choose one");
     return {};
 }
 

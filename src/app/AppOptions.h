@@ -20,6 +20,7 @@ struct AppOptions {
     std::string startScene = "logoScene";
     std::string recordInputPath;
     std::string replayInputPath;
+    std::string uiScriptPath;
     bool help = false;
 };
 

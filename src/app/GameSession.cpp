@@ -18,6 +18,7 @@
 #include "game/combat/CombatTally.h"
 #include "game/world/LandscapeTally.h"
 #include "game/core/Globals.h"
+#include "game/menu/MenuGlobals.h"
 #include "game/localization/LanguageHelper.h"
 
 namespace app {
@@ -73,12 +74,12 @@ bool GameSession::Start() {
     game::LanguageHelper::LoadTables();
     content::RegisterAll(world);
     if (options.difficulty >= 0) game::Globals::gameStats.selectedDifficulty = options.difficulty;
-    if (options.bot) {
+    if (options.bot || !options.uiScriptPath.empty()) {
         bot = std::make_unique<BotDriver>(world);
         bot->SetPilot(content::CreateBotPilot(world));
         engine::Input::SetSource(bot.get());
     }
-    if (!SetUpInputFiles()) return false;
+    if (!SetUpInputFiles() || !SetUpScript()) return false;
     if (!world.HasScene(options.startScene)) {
         engine::Log::Error("no scene named \"" + options.startScene + "\"");
         return false;
@@ -104,9 +105,56 @@ bool GameSession::SetUpInputFiles() {
     return true;
 }
 
+// The script takes the player's place; "bot on" hands the input to the bot, which --bot turns on
+// from the start.
+bool GameSession::SetUpScript() {
+    if (options.uiScriptPath.empty()) return true;
+    UiScript file;
+    std::string error;
+    if (!file.Load(options.uiScriptPath, error)) {
+        std::fprintf(stderr, "hedgehop: %s\n", error.c_str());
+        return false;
+    }
+    script = std::make_unique<UiScriptRunner>(world, std::move(file));
+    if (!script->Validate(error)) {
+        std::fprintf(stderr, "hedgehop: %s\n", error.c_str());
+        return false;
+    }
+    script->windowed = !options.headless;
+    script->bot = bot.get();
+    script->botOn = options.bot;
+    script->buttonsReady = [this] {
+        const std::string& scene = world.ActiveSceneName();
+        if (scene != "menuScene" && scene != "gameScene") return true;
+        return game::MenuGlobals::menuButtonMode == game::MenuButtonMode::Ready;
+    };
+    engine::Input::SetSource(script.get());
+    return true;
+}
+
+bool GameSession::Finished() const {
+    return engine::Application::QuitRequested() || (script && script->Finished());
+}
+
+int GameSession::ExitStatus() const {
+    if (!script) return 0;
+    if (script->Failed()) return 1;
+    if (!script->Finished()) {
+        std::fprintf(stderr, "hedgehop: %s: the script did not reach its end in %ld frames\n",
+                     options.uiScriptPath.c_str(), frames);
+        return 1;
+    }
+    return 0;
+}
+
+void GameSession::FrameRendered() {
+    if (script) script->AfterRender();
+}
+
 long GameSession::HeadlessFrameCount() const {
     if (options.frames >= 0) return options.frames;
     if (replay) return replay->FrameCount();
+    if (script) return kScriptFrameLimit;
     return kDefaultHeadlessFrames;
 }
 
@@ -116,8 +164,13 @@ void GameSession::Frame(float deltaTime) {
     engine::Audio::Tick(); // keeps a recording in step with the clock through silent stretches
     ++frames;
     TrackScene();
+    TrackMenu();
     TrackGameOver();
     if (options.headless) TrackStartup();
+    if (script && script->Failed() && !reportedFailure) {
+        reportedFailure = true;
+        std::fprintf(stderr, "hedgehop: %s\n", script->FailureReport().c_str());
+    }
     if (residentKbAfterFirstMinute < 0 && engine::Time::unscaledTime() >= kFirstMinute)
         residentKbAfterFirstMinute = ProcessMemory::ResidentKb();
 }
@@ -128,6 +181,18 @@ void GameSession::TrackStartup() {
     if (firstFrameMs < 0) firstFrameMs = MsSinceProcessStart();
     if (firstMenuFrameMs < 0 && world.ActiveSceneName() == "menuScene")
         firstMenuFrameMs = MsSinceProcessStart();
+}
+
+void GameSession::TrackMenu() {
+    if (world.ActiveSceneName() != "menuScene") {
+        lastMenuState = -1;
+        return;
+    }
+    static const char* kMenuStates[] = {"MainMenu", "GarageMenu", "DifficultyMenu"};
+    int state = static_cast<int>(game::MenuGlobals::menuState);
+    if (state == lastMenuState || state < 0 || state > 2) return;
+    lastMenuState = state;
+    menuStates.push_back(kMenuStates[state]);
 }
 
 void GameSession::TrackGameOver() {
@@ -199,6 +264,8 @@ std::string GameSession::SummaryJson() const {
     j["hash"] = hash;
     j["residentKbAfterFirstMinute"] = residentKbAfterFirstMinute;
     j["residentKbAtEnd"] = ProcessMemory::ResidentKb();
+    j["menu"] = {{"states", menuStates}};
+    if (script) script->AppendSummary(j);
     game::CombatTally::AppendSummary(world, j);
     game::LandscapeTally::AppendSummary(j);
     return j.dump();

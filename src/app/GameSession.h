@@ -10,6 +10,7 @@
 
 #include "app/AppOptions.h"
 #include "app/BotDriver.h"
+#include "app/UiScriptRunner.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputReplaySource.h"
 #include "engine/scene/World.h"
@@ -26,6 +27,12 @@ public:
     void Frame(float deltaTime);
     // In a window: the frame just stepped is on screen now (start-up is timed to this moment).
     void FramePresented();
+    // In a window: the frame is drawn and not yet shown (a script's shot is taken now).
+    void FrameRendered();
+    // A script ran to its end or the game asked to quit: the loop stops.
+    bool Finished() const;
+    // The process's exit status once the loop has stopped: 1 when a script line failed.
+    int ExitStatus() const;
     engine::World& World() { return world; }
     long Frames() const { return frames; }
     // Frames a headless run plays: --frames, else the length of a replayed recording, else a default.
@@ -40,6 +47,8 @@ private:
     void TrackGameOver();
     void TrackStartup();
     bool SetUpInputFiles();
+    bool SetUpScript();
+    void TrackMenu();
     static std::string ProfileFolder(const AppOptions& options);
 
     AppOptions options;
@@ -47,6 +56,12 @@ private:
     std::unique_ptr<BotDriver> bot;
     std::unique_ptr<engine::InputReplaySource> replay;
     std::unique_ptr<engine::InputRecorder> recorder;
+    std::unique_ptr<UiScriptRunner> script;
+    std::vector<std::string> menuStates; // the menu's states as the player passed through them
+    int lastMenuState = -1;
+    bool reportedFailure = false;
+    // A headless script stops here at the latest: a script is seconds long, an hour is a hang.
+    static constexpr long kScriptFrameLimit = 60L * 60 * 60;
     std::vector<std::string> sceneHistory;
     long frames = 0;
     int runsStarted = 0;

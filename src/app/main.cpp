@@ -12,9 +12,9 @@ int RunHeadless(const app::AppOptions& options) {
     app::GameSession session(options);
     if (!session.Start()) return 1;
     long frames = session.HeadlessFrameCount();
-    for (long i = 0; i < frames; ++i) session.Frame(app::kHeadlessFrameTime);
+    for (long i = 0; i < frames && !session.Finished(); ++i) session.Frame(app::kHeadlessFrameTime);
     std::printf("%s\n", session.SummaryJson().c_str());
-    return 0;
+    return session.ExitStatus();
 }
 
 int RunWindowed(const app::AppOptions& options) {
@@ -29,10 +29,12 @@ int RunWindowed(const app::AppOptions& options) {
     if (!options.screenshotPath.empty()) runner.fixedFrameTime = app::kHeadlessFrameTime;
     runner.step = [&session](float dt) { session.Frame(dt); };
     runner.afterSwap = [&session](long) { session.FramePresented(); };
+    runner.afterRender = [&session] { session.FrameRendered(); };
     int status = engine::WindowedRunner::Run(session.World(), runner);
-    // A run of a set length is a scripted one: it reports like a headless run.
-    if (status == 0 && options.frames >= 0) std::printf("%s\n", session.SummaryJson().c_str());
-    return status;
+    // A run of a set length or a script is a scripted one: it reports like a headless run.
+    bool scripted = options.frames >= 0 || !options.uiScriptPath.empty();
+    if (status == 0 && scripted) std::printf("%s\n", session.SummaryJson().c_str());
+    return status == 0 ? session.ExitStatus() : status;
 }
 
 } // namespace

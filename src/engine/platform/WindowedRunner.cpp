@@ -120,6 +120,7 @@ int WindowedRunner::Run(World& world, const RunnerOptions& o) {
             world.Step(dt);
         }
         renderer.Render(world);
+        if (o.afterRender) o.afterRender();
         ++frame;
         bool lastFrame = o.frames >= 0 && frame >= o.frames;
         if (lastFrame && !o.screenshotPath.empty() && !SaveScreenshot(o.screenshotPath))

@@ -24,6 +24,8 @@ struct RunnerOptions {
     // Runs one frame of simulation (poll input, step the world); default Input::Poll then
     // world.Step. The app passes its session's frame here.
     std::function<void(float deltaTime)> step;
+    // Called once the frame is drawn, before it is shown (a screenshot of it can be taken).
+    std::function<void()> afterRender;
     // Called once the frame is on screen (after the swap), with its number from 0.
     std::function<void(long frame)> afterSwap;
 };

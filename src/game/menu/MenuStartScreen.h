@@ -6,7 +6,9 @@ namespace game {
 
 class MenuStartScreen : public engine::Component {
 public:
+    void Awake() override;
     void Start() override;
+    void Update() override;
     void OnPlayClicked();
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+// A UI script read from a file: one command a line, `#` starts a comment, blank lines are
+// skipped. Each line keeps its number, its command word, the rest of the line as written (a
+// button's text may hold spaces) and that rest split into words.
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct UiScriptLine {
+    int number = 0;
+    std::string command;
+    std::string rest;               // everything after the command, trimmed
+    std::vector<std::string> words; // `rest` split at spaces
+};
+
+class UiScript {
+public:
+    // False, with `error` set, when the file cannot be read.
+    bool Load(const std::string& path, std::string& error);
+    // Parses script text; never fails (checking the commands is the runner's work).
+    void Parse(const std::string& text);
+    const std::vector<UiScriptLine>& Lines() const { return lines; }
+    const std::string& Path() const { return path; }
+
+private:
+    std::string path;
+    std::vector<UiScriptLine> lines;
+};
+
+} // namespace app

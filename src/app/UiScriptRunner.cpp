@@ -1,0 +1,453 @@
+#include "app/UiScriptRunner.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cmath>
+#include <cstring>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/WindowedRunner.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UISystem.h"
+
+namespace app {
+
+namespace {
+
+struct KeyBinding {
+    const char* name;
+    engine::Key key;
+    float horizontal, vertical;
+    bool fire;
+};
+// What a key on the keyboard or a controller does: arrows steer and move focus, fire is the
+// Space key and the fire button, back is Esc (the device's back button), enter is Return.
+constexpr KeyBinding kKeys[] = {
+    {"left", engine::Key::Left, -1, 0, false},     {"right", engine::Key::Right, 1, 0, false},
+    {"up", engine::Key::Up, 0, 1, false},          {"down", engine::Key::Down, 0, -1, false},
+    {"fire", engine::Key::Space, 0, 0, true},      {"back", engine::Key::Escape, 0, 0, false},
+    {"enter", engine::Key::Return, 0, 0, false},
+};
+
+const KeyBinding* FindKey(const std::string& name) {
+    for (const KeyBinding& k : kKeys)
+        if (name == k.name) return &k;
+    return nullptr;
+}
+
+// A trailing number on wait-for is its time limit, when something comes before it.
+void SplitTextAndSeconds(const UiScriptLine& line, std::string& text, float& seconds) {
+    text = line.rest;
+    seconds = UiScriptRunner::kDefaultWaitFor;
+    if (line.words.size() < 2) return;
+    float s = 0;
+    if (!UiScriptRunner::ParseSeconds(line.words.back(), s)) return;
+    seconds = s;
+    text = line.rest.substr(0, line.rest.rfind(line.words.back()));
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+}
+
+std::string NeedSeconds(const std::string& word) {
+    float s = 0;
+    return UiScriptRunner::ParseSeconds(word, s) ? "" : "\"" + word + "\" is not a number of seconds";
+}
+
+std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+} // namespace
+
+bool UiScriptRunner::ParseSeconds(const std::string& text, float& out) {
+    const char* begin = text.c_str();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+') ++begin;
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0;
+}
+
+bool UiScriptRunner::IsKeyName(const std::string& name) { return FindKey(name) != nullptr; }
+
+std::map<std::string, UiScriptCommand>& UiScriptRunner::Commands() {
+    static std::map<std::string, UiScriptCommand> table = [] {
+        std::map<std::string, UiScriptCommand> t;
+        RegisterBuiltins(t);
+        return t;
+    }();
+    return table;
+}
+
+void UiScriptRunner::RegisterCommand(const std::string& name, UiScriptCommand command) {
+    Commands()[name] = std::move(command);
+}
+
+void UiScriptRunner::RegisterBuiltins(std::map<std::string, UiScriptCommand>& t) {
+    t["tap"] = {"tap TEXT | tap #Name", 1, -1, nullptr, [](UiScriptRunner& r, const UiScriptLine& l) {
+                    if (r.Phase() == 1) {
+                        r.FingerUp();
+                        r.SetPhase(2);
+                        return UiStep::Wait;
+                    }
+                    if (r.Phase() == 2) return UiStep::Done; // the release has reached the screen
+                    std::string why;
+                    engine::Button* b = r.FindButton(l.rest, why);
+                    bool ready = !r.buttonsReady || r.buttonsReady();
+                    if (b && ready) {
+                        engine::Vector2 px = engine::UISystem::UIToScreen(b->ScreenRect().center());
+                        r.FingerDown(px);
+                        r.SetPhase(1);
+                        return UiStep::Wait;
+                    }
+                    if (r.LineSeconds() < kDefaultWaitFor) return UiStep::Wait;
+                    if (b) why = "the screen kept its buttons locked";
+                    return r.Fail(why);
+                }};
+    t["key"] = {"key KEY", 1, 1,
+                [](const UiScriptLine& l) {
+                    return IsKeyName(l.words[0]) ? "" : Quote(l.words[0]) +
+                                                            " is not a key (left, right, up, down, fire, back, enter)";
+                },
+                [](UiScriptRunner& r, const UiScriptLine& l) {
+                    if (r.Phase() == 0) {
+                        r.HoldKey(l.words[0], 0);
+                        r.SetPhase(1);
+                        return UiStep::Wait;
+                    }
+                    return UiStep::Done;
+                }};
+    t["hold"] = {"hold KEY SECONDS", 2, 2,
+                 [](const UiScriptLine& l) {
+                     if (!IsKeyName(l.words[0])) return Quote(l.words[0]) + " is not a key";
+                     return NeedSeconds(l.words[1]);
+                 },
+                 [](UiScriptRunner& r, const UiScriptLine& l) {
+                     if (r.Phase() == 0) {
+                         float s = 0;
+                         ParseSeconds(l.words[1], s);
+                         r.HoldKey(l.words[0], s);
+                         r.SetPhase(1);
+                     }
+                     return r.KeyHeld() ? UiStep::Wait : UiStep::Done;
+                 }};
+    t["wait"] = {"wait SECONDS", 1, 1, [](const UiScriptLine& l) { return NeedSeconds(l.words[0]); },
+                 [](UiScriptRunner& r, const UiScriptLine& l) {
+                     float s = 0;
+                     ParseSeconds(l.words[0], s);
+                     return r.LineSeconds() >= s ? UiStep::Done : UiStep::Wait;
+                 }};
+    t["wait-for"] = {"wait-for TEXT [SECONDS]", 1, -1, nullptr, [](UiScriptRunner& r, const UiScriptLine& l) {
+                         std::string text;
+                         float s = 0;
+                         SplitTextAndSeconds(l, text, s);
+                         if (r.TextOnScreen(text)) return UiStep::Done;
+                         if (r.LineSeconds() < s) return UiStep::Wait;
+                         char limit[32];
+                         std::snprintf(limit, sizeof limit, "%g", static_cast<double>(s));
+                         return r.Fail(Quote(text) + " did not show within " + limit + " s");
+                     }};
+    t["expect"] = {"expect TEXT", 1, -1, nullptr, [](UiScriptRunner& r, const UiScriptLine& l) {
+                       return r.TextOnScreen(l.rest) ? UiStep::Done : r.Fail(Quote(l.rest) + " is not on screen");
+                   }};
+    t["expect-not"] = {"expect-not TEXT", 1, -1, nullptr, [](UiScriptRunner& r, const UiScriptLine& l) {
+                           return r.TextOnScreen(l.rest) ? r.Fail(Quote(l.rest) + " is on screen") : UiStep::Done;
+                       }};
+    t["shot"] = {"shot FILE.png", 1, 1, nullptr, [](UiScriptRunner& r, const UiScriptLine& l) {
+                     if (!r.windowed) { // headless there is no picture; the same script runs on
+                         r.CountSkippedShot();
+                         return UiStep::Done;
+                     }
+                     if (r.Phase() == 0) {
+                         r.RequestShot(l.words[0]);
+                         r.SetPhase(1);
+                         return UiStep::Wait;
+                     }
+                     if (!r.ShotDone()) return UiStep::Wait;
+                     return r.ShotOk() ? UiStep::Done : r.Fail("could not write " + Quote(l.words[0]));
+                 }};
+    t["clock"] = {"clock +HOURS", 1, 1,
+                  [](const UiScriptLine& l) {
+                      float h = 0;
+                      const std::string& w = l.words[0];
+                      bool back = !w.empty() && w[0] == '-';
+                      return ParseSeconds(back ? w.substr(1) : w, h) ? "" : Quote(w) + " is not a number of hours";
+                  },
+                  [](UiScriptRunner& r, const UiScriptLine& l) {
+                      const std::string& w = l.words[0];
+                      bool back = !w.empty() && w[0] == '-';
+                      float h = 0;
+                      ParseSeconds(back ? w.substr(1) : w, h);
+                      r.MoveClock(back ? -h : h);
+                      return UiStep::Done;
+                  }};
+    t["bot"] = {"bot on|off", 1, 1,
+                [](const UiScriptLine& l) {
+                    return l.words[0] == "on" || l.words[0] == "off" ? "" : std::string("bot takes on or off");
+                },
+                [](UiScriptRunner& r, const UiScriptLine& l) {
+                    if (!r.bot) return r.Fail("there is no bot in this build of the session");
+                    r.botOn = l.words[0] == "on";
+                    return UiStep::Done;
+                }};
+    t["quit"] = {"quit", 0, 0, nullptr, [](UiScriptRunner& r, const UiScriptLine&) {
+                     r.Finish();
+                     return UiStep::Done;
+                 }};
+}
+
+UiScriptRunner::UiScriptRunner(engine::World& w, UiScript s) : world(w), script(std::move(s)) {}
+
+UiScriptRunner::~UiScriptRunner() {
+    if (clockInjected) engine::Clock::ClearInjection();
+}
+
+bool UiScriptRunner::Validate(std::string& out) const {
+    const auto& table = Commands();
+    for (const UiScriptLine& l : script.Lines()) {
+        std::string where = script.Path() + ":" + std::to_string(l.number) + ": ";
+        auto it = table.find(l.command);
+        if (it == table.end()) {
+            out = where + "unknown command " + Quote(l.command) + "; the commands are:";
+            for (const auto& [name, c] : table) out += " " + name;
+            return false;
+        }
+        const UiScriptCommand& c = it->second;
+        int n = static_cast<int>(l.words.size());
+        if (n < c.minWords || (c.maxWords >= 0 && n > c.maxWords)) {
+            out = where + "expected \"" + c.usage + "\"";
+            return false;
+        }
+        if (c.check) {
+            std::string problem = c.check(l);
+            if (!problem.empty()) {
+                out = where + problem;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+float UiScriptRunner::LineSeconds() const { return engine::Time::unscaledTime() - lineStart; }
+
+UiStep UiScriptRunner::Fail(std::string message) {
+    failed = true;
+    finished = true;
+    error = std::move(message);
+    failureTexts = TextsOnScreen();
+    return UiStep::Fail;
+}
+
+std::string UiScriptRunner::FailureReport() const {
+    std::string line;
+    if (next < script.Lines().size()) {
+        const UiScriptLine& l = script.Lines()[next];
+        line = l.command + (l.rest.empty() ? "" : " " + l.rest);
+    }
+    std::string out = script.Path() + ":" + std::to_string(failedLine) + ": " + line + ": " + error + "\n";
+    out += "texts on screen:";
+    if (failureTexts.empty()) out += " none";
+    for (const std::string& t : failureTexts) out += "\n  " + Quote(t);
+    return out;
+}
+
+void UiScriptRunner::AppendSummary(nlohmann::ordered_json& summary) const {
+    nlohmann::ordered_json s;
+    s["file"] = script.Path();
+    s["lines"] = script.Lines().size();
+    s["linesRun"] = linesRun;
+    s["result"] = failed ? "failed" : finished ? "passed" : "unfinished";
+    if (failed) {
+        s["failedLine"] = failedLine;
+        s["error"] = error;
+        s["textsOnScreen"] = failureTexts;
+    }
+    s["shotsSkipped"] = shotsSkipped;
+    summary["script"] = std::move(s);
+}
+
+void UiScriptRunner::Poll(engine::InputState& state) {
+    if (botOn && bot) {
+        bot->Poll(state);
+    } else {
+        state.touchCount = 0;
+        state.horizontal = state.vertical = 0;
+        state.fire = false;
+    }
+    if (!finished) RunLines();
+    Apply(state);
+}
+
+void UiScriptRunner::RunLines() {
+    const auto& lines = script.Lines();
+    for (int n = 0; n < kMaxLinesPerFrame && !finished; ++n) {
+        if (next >= lines.size()) {
+            finished = true;
+            break;
+        }
+        const UiScriptLine& l = lines[next];
+        UiStep step = Commands().at(l.command).run(*this, l);
+        if (step == UiStep::Wait) return;
+        if (step == UiStep::Fail) {
+            failedLine = l.number;
+            return;
+        }
+        ++linesRun;
+        ++next;
+        phase = 0;
+        lineStart = engine::Time::unscaledTime();
+    }
+    if (finished && !failed) engine::Application::Quit();
+}
+
+void UiScriptRunner::FingerDown(const engine::Vector2& pixels) {
+    finger = Finger::Down;
+    fingerBegan = false;
+    fingerPoint = pixels;
+}
+
+void UiScriptRunner::FingerUp() { finger = Finger::Up; }
+
+bool UiScriptRunner::HoldKey(const std::string& name, float seconds) {
+    if (!FindKey(name)) return false;
+    held.push_back({name, engine::Time::unscaledTime() + seconds, seconds <= 0});
+    return true;
+}
+
+bool UiScriptRunner::KeyHeld() const { return !held.empty(); }
+
+void UiScriptRunner::Apply(engine::InputState& state) {
+    constexpr int kFinger = 9; // apart from the bot's finger
+    if (finger != Finger::None) {
+        int slot = state.touchCount < engine::InputState::kMaxTouches ? state.touchCount++ : 0;
+        engine::Touch& t = state.touches[static_cast<size_t>(slot)];
+        t.fingerId = kFinger;
+        t.position = fingerPoint;
+        t.deltaPosition = {0, 0};
+        t.phase = finger == Finger::Up ? engine::TouchPhase::Ended
+                  : fingerBegan        ? engine::TouchPhase::Stationary
+                                       : engine::TouchPhase::Began;
+        fingerBegan = finger == Finger::Down;
+        if (finger == Finger::Up) finger = Finger::None;
+    }
+    // Keys are the script's alone: held ones stay down, the rest are up.
+    std::vector<std::string> now;
+    float h = 0, v = 0;
+    bool fire = false;
+    for (const KeyBinding& k : kKeys) state.keys[static_cast<size_t>(k.key)] = false;
+    for (auto it = held.begin(); it != held.end();) {
+        const KeyBinding* k = FindKey(it->name);
+        size_t i = static_cast<size_t>(k->key);
+        state.keys[i] = true;
+        if (std::find(heldLastFrame.begin(), heldLastFrame.end(), it->name) == heldLastFrame.end())
+            state.keysDown[i] = true;
+        h += k->horizontal;
+        v += k->vertical;
+        fire = fire || k->fire;
+        now.push_back(it->name);
+        bool over = it->oneFrame || engine::Time::unscaledTime() >= it->until;
+        it = over ? held.erase(it) : it + 1;
+    }
+    if (!now.empty()) {
+        state.horizontal = std::clamp(h, -1.0f, 1.0f);
+        state.vertical = std::clamp(v, -1.0f, 1.0f);
+        state.fire = state.fire || fire;
+    }
+    heldLastFrame = std::move(now);
+}
+
+void UiScriptRunner::MoveClock(double hours) {
+    clockOffsetHours += hours;
+    if (clockInjected) return;
+    clockInjected = true;
+    // The device clock goes on with the frame clock from where it stood, plus the moves so far.
+    const int64_t base = engine::Clock::NowLocalSeconds();
+    const float start = engine::Time::unscaledTime();
+    engine::Clock::Inject([this, base, start] {
+        double moved = clockOffsetHours * 3600.0 + (engine::Time::unscaledTime() - start);
+        return base + static_cast<int64_t>(std::floor(moved));
+    });
+}
+
+void UiScriptRunner::AfterRender() {
+    if (shotPath.empty()) return;
+    shotOk = engine::WindowedRunner::SaveScreenshot(shotPath);
+    shotDone = true;
+    shotPath.clear();
+}
+
+namespace {
+bool OnScreen(const engine::UIWidget& w) {
+    if (!w.Visible()) return false;
+    const engine::UIRect& r = w.ScreenRect();
+    engine::Vector2 ui = engine::UISystem::UISize();
+    // Slid out of the screen or shrunk to a point (a closed pop-up) is not shown.
+    return r.width > 2 && r.height > 2 && r.x < ui.x && r.y < ui.y && r.x + r.width > 0 && r.y + r.height > 0;
+}
+
+bool Shows(const std::string& labelText, const std::string& text) {
+    return !text.empty() && labelText.find(text) != std::string::npos;
+}
+} // namespace
+
+std::vector<std::string> UiScriptRunner::TextsOnScreen() {
+    engine::UISystem::Layout(world);
+    std::vector<std::pair<int, std::string>> found;
+    for (const auto& o : world.Objects()) {
+        if (!o->activeInHierarchy()) continue;
+        for (const auto& c : o->Components())
+            if (auto* label = dynamic_cast<engine::Label*>(c.get()); label && !label->text.empty() && OnScreen(*label))
+                found.emplace_back(label->DrawOrder(), label->text);
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> texts;
+    for (auto& [order, text] : found) texts.push_back(std::move(text));
+    return texts;
+}
+
+bool UiScriptRunner::TextOnScreen(const std::string& text) {
+    for (const std::string& t : TextsOnScreen())
+        if (Shows(t, text)) return true;
+    return false;
+}
+
+engine::Button* UiScriptRunner::FindButton(const std::string& target, std::string& why) {
+    engine::UISystem::Layout(world);
+    auto usable = [&](engine::Button* b) {
+        if (!b || !OnScreen(*b)) return false;
+        if (!b->isEnabled) {
+            why = "the button " + Quote(b->gameObject()->name) + " is disabled";
+            return false;
+        }
+        if (engine::UISystem::HitTest(world, b->ScreenRect().center()) != b) {
+            why = "the button " + Quote(b->gameObject()->name) + " is covered";
+            return false;
+        }
+        return true;
+    };
+    if (target.size() > 1 && target[0] == '#') {
+        why = "no button named " + Quote(target.substr(1)) + " is on screen";
+        engine::GameObject* o = world.Find(target.substr(1));
+        engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr;
+        return usable(b) ? b : nullptr;
+    }
+    why = "no button shows " + Quote(target);
+    engine::Button* best = nullptr;
+    for (const auto& o : world.Objects()) {
+        if (!o->activeInHierarchy()) continue;
+        auto* label = o->GetComponent<engine::Label>();
+        if (!label || label->text != target || !OnScreen(*label)) continue;
+        // The button is the label's own object or the nearest one above it.
+        engine::Button* b = nullptr;
+        for (engine::Transform* t = o->transform(); t && !b; t = t->parent()) b = t->gameObject()->GetComponent<engine::Button>();
+        if (usable(b) && (!best || b->DrawOrder() > best->DrawOrder())) best = b;
+    }
+    return best;
+}
+
+} // namespace app

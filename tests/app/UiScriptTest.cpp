@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/UiScript.h"
+
+namespace {
+
+TEST(UiScript, ReadsCommandsAndSkipsComments) {
+    app::UiScript s;
+    s.Parse("# a comment\n\n  tap Accept & Play  \ntap #btnPlay\nwait-for Play 20 # then fly\r\nquit\n");
+    ASSERT_EQ(s.Lines().size(), 4u);
+    struct Case {
+        int number;
+        const char* command;
+        const char* rest;
+        size_t words;
+    } cases[] = {
+        {3, "tap", "Accept & Play", 3}, {4, "tap", "#btnPlay", 1}, {5, "wait-for", "Play 20", 2}, {6, "quit", "", 0}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const app::UiScriptLine& l = s.Lines()[i];
+        EXPECT_EQ(l.number, cases[i].number);
+        EXPECT_EQ(l.command, cases[i].command);
+        EXPECT_EQ(l.rest, cases[i].rest);
+        EXPECT_EQ(l.words.size(), cases[i].words);
+    }
+}
+
+struct ScriptRun {
+    int status = -1;
+    nlohmann::json summary;
+    std::string errors;
+};
+
+ScriptRun RunScript(const std::string& name, const std::string& text) {
+    auto dir = std::filesystem::path(HEDGEHOP_BINARY_DIR) / "test-profiles" / ("ui-" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::string script = (dir / "script.ui").string(), err = (dir / "stderr.txt").string();
+    std::ofstream(script) << text;
+    std::string cmd = std::string(HEDGEHOP_GAME_EXE) + " --headless --ui-script " + script + " --profile " +
+                      (dir / "profile").string() + " 2>" + err;
+    ScriptRun r;
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        std::array<char, 4096> buf{};
+        while (fgets(buf.data(), buf.size(), p)) out += buf.data();
+        int status = pclose(p);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    r.summary = nlohmann::json::parse(out, nullptr, false);
+    std::ifstream e(err);
+    r.errors.assign(std::istreambuf_iterator<char>(e), {});
+    return r;
+}
+
+// Each script runs in a process of its own, from the first screen a new player sees.
+TEST(UiScript, PassesOrStopsAtTheLineThatFails) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int status;
+        int failedLine;        // 0: passes
+        const char* errorPart; // in stderr
+    } cases[] = {
+        {"passes", "wait 0.5\nexpect HEDGEHOP\nexpect-not Garage\nwait-for Accept & Play 2\nquit\n", 0, 0, ""},
+        {"taps", "tap Accept & Play\nwait-for Best 20\nexpect-not Accept & Play\n", 0, 0, ""},
+        {"missing-text", "# first\n\nwait 0.2\nexpect Nowhere\nquit\n", 1, 4, "\"Nowhere\" is not on screen"},
+        {"shown-text", "wait 0.2\nexpect-not HEDGEHOP\n", 1, 2, "\"HEDGEHOP\" is on screen"},
+        {"times-out", "wait-for Nowhere 0.5\n", 1, 1, "did not show within 0.5 s"},
+        {"no-button", "tap HEDGEHOP\n", 1, 1, "no button shows \"HEDGEHOP\""},
+        {"no-name", "tap #btnNowhere\n", 1, 1, "no button named \"btnNowhere\""},
+        {"unknown-command", "wait 1\nfly away\n", 1, -1, ":2: unknown command \"fly\""},
+        {"bad-key", "key sideways\n", 1, -1, ":1: \"sideways\" is not a key"},
+        {"bad-seconds", "hold left soon\n", 1, -1, ":1: \"soon\" is not a number of seconds"},
+        {"bad-words", "wait\n", 1, -1, ":1: expected \"wait SECONDS\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptRun r = RunScript(c.name, c.text);
+        EXPECT_EQ(r.status, c.status) << r.errors;
+        EXPECT_NE(r.errors.find(c.errorPart), std::string::npos) << r.errors;
+        if (c.failedLine < 0) continue; // refused before the game starts: no summary
+        ASSERT_FALSE(r.summary.is_discarded()) << r.errors;
+        const nlohmann::json& s = r.summary["script"];
+        EXPECT_EQ(s["result"], c.failedLine ? "failed" : "passed");
+        if (c.failedLine) {
+            EXPECT_EQ(s["failedLine"], c.failedLine);
+            EXPECT_NE(r.errors.find("texts on screen:"), std::string::npos);
+            EXPECT_FALSE(s["textsOnScreen"].empty());
+        }
+    }
+}
+
+} // namespace
