@@ -72,6 +72,9 @@ bool GameSession::Start() {
     engine::PreferenceStore::Open(engine::Application::userDataFolder);
     if (!options.recordAudioPath.empty() && !engine::Audio::StartRecording(options.recordAudioPath)) return false;
     game::LanguageHelper::LoadTables();
+    // A session is a fresh start: the loading scene's target is the main scene again, as in a new
+    // process (sessions run one after another in the tests).
+    game::Globals::sceneToBeLoaded.clear();
     content::RegisterAll(world);
     if (options.difficulty >= 0) game::Globals::gameStats.selectedDifficulty = options.difficulty;
     if (options.bot || !options.uiScriptPath.empty()) {
