@@ -19,11 +19,18 @@
 #include "game/world/LandscapeTally.h"
 #include "game/core/Globals.h"
 #include "game/menu/MenuGlobals.h"
+#include "game/core/MainManager.h"
+#include "game/core/Utility.h"
+#include "game/save/SaveManager.h"
 #include "game/localization/LanguageHelper.h"
 
 namespace app {
 
 namespace {
+constexpr const char* kLogoScene = "logoScene";
+constexpr const char* kMainScene = "mainScene";
+constexpr const char* kMenuScene = "menuScene";
+
 // Taken while the program initialises, before main: the nearest this code gets to the moment the
 // player launched it (loading the executable and its libraries comes before).
 const std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
@@ -87,9 +94,28 @@ bool GameSession::Start() {
         engine::Log::Error("no scene named \"" + options.startScene + "\"");
         return false;
     }
-    world.LoadSceneNow(options.startScene);
+    OpenFirstScene();
     TrackScene();
     return true;
+}
+
+// A launch into a later scene still loads the profile first, as the logo and main scenes would:
+// otherwise the first save of that scene writes defaults over the stored profile. The menu and
+// the game scene open through the main scene, which loads the rest and owns the pools.
+void GameSession::OpenFirstScene() {
+    const std::string& scene = options.startScene;
+    if (scene != kLogoScene) {
+        game::SaveManager::LoadLanguage();
+        game::SaveManager::LoadLastHintIndex();
+        game::SaveManager::LoadPlayerTerms();
+    }
+    if (scene != kMenuScene && scene != game::Utility::kGameScene) {
+        world.LoadSceneNow(scene);
+        return;
+    }
+    world.LoadSceneNow(kMainScene);
+    if (engine::GameObject* main = world.Find("Main Manager"))
+        if (auto* manager = main->GetComponent<game::MainManager>()) manager->nextScene = scene;
 }
 
 // A replay takes the player's place; the recorder sees whatever then drives the player (the bot,

@@ -49,6 +49,7 @@ private:
     bool SetUpInputFiles();
     bool SetUpScript();
     void TrackMenu();
+    void OpenFirstScene();
     static std::string ProfileFolder(const AppOptions& options);
 
     AppOptions options;

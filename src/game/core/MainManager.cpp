@@ -30,7 +30,7 @@ void MainManager::Start() {
 void MainManager::FixedUpdate() {
     if (initialized) return;
     initialized = true;
-    Utility::LoadScene("menuScene", true);
+    Utility::LoadScene(nextScene, nextScene == "menuScene");
 }
 
 void MainManager::ResetPools() {

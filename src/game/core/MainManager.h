@@ -1,6 +1,7 @@
 #pragma once
 // Lives on "Main Manager" for the whole process: loads settings and profile, owns the pools and
 // catalogues, and sends the game on to the menu on its first physics step.
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -15,6 +16,8 @@ public:
 
     std::vector<IPoolManager*> poolManagerList;
     bool initialized = false;
+    // Where the first physics step goes: the menu, or the scene a launch asked to start in.
+    std::string nextScene = "menuScene";
 
     void Awake() override;
     void Start() override;

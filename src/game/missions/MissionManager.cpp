@@ -1,6 +1,10 @@
 #include "game/missions/MissionManager.h"
 
+#include "game/save/SaveManager.h"
+
 namespace game {
+
+void MissionManager::Start() { SaveManager::LoadActiveMissions(missionList, activeMissionList, dailyMission); }
 
 Mission* MissionManager::ActiveMission(int slot) {
     if (slot < 0 || slot >= static_cast<int>(activeMissionList.size())) return nullptr;

@@ -15,6 +15,10 @@ public:
     std::vector<int> activeMissionList;
     DailyMission dailyMission;
 
+    // The first frame, once the catalogue is built: the active slots and the daily mission
+    // come from the profile, so a later save writes back what was loaded.
+    void Start() override;
+
     // The active mission at a slot, or null when the slot or its index is out of range.
     Mission* ActiveMission(int slot);
 };

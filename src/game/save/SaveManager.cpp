@@ -213,10 +213,14 @@ void SaveManager::LoadActiveMissions(std::vector<Mission>& missionList, std::vec
     activeMissionList.resize(kActiveMissionCount);
     for (int k = 0; k < kActiveMissionCount; ++k) {
         // A stored index outside the catalogue takes its slot's default, or the placeholder
-        // when even that does not exist.
+        // when even that does not exist. With no catalogue to check against, the stored slot is
+        // kept as it stands (its progress stays in the store untouched), so a save gives it back.
+        if (catalogueSize == 0) {
+            activeMissionList[k] = LoadIntInRange(kMissionIndexKeys[k], kDefaultActiveMissions[k], 0, kNoLimit);
+            continue;
+        }
         int fallback = kDefaultActiveMissions[k] < catalogueSize ? kDefaultActiveMissions[k] : 0;
-        activeMissionList[k] =
-            LoadIntInRange(kMissionIndexKeys[k], fallback, 0, std::max(catalogueSize - 1, 0));
+        activeMissionList[k] = LoadIntInRange(kMissionIndexKeys[k], fallback, 0, catalogueSize - 1);
     }
     for (int k = 0; k < kActiveMissionCount; ++k) {
         int count = SaveHelper::LoadInt(kMissionCountKeys[k], 0);

@@ -444,14 +444,35 @@ TEST_F(SaveManagerTest, StoredIndexesOutOfRangeNeverReachATable) {
     }
 }
 
+// Loaded and saved again before any catalogue exists, the slots, their progress and the daily
+// mission come back unchanged once the catalogue is there.
 TEST_F(SaveManagerTest, MissionSlotsSurviveAnEmptyCatalogue) {
-    SaveHelper::SaveInt(SaveConstants::activeMission1Index, 5);
-    SaveHelper::SaveInt(SaveConstants::activeMission1CurrentCount, 3);
+    const int64_t nextDay = kTodayAtThree + 10 * 86400;
+    const std::vector<int> stored{5, 17, 40};
+    for (int k = 0; k < 3; ++k) missionList[stored[k]].currentCount = 3 + k;
+    missionList[17].isCompleted = true;
+    game::DailyMission storedDaily;
+    storedDaily.currentDay = 4;
+    storedDaily.isActive = false;
+    storedDaily.timeForNextMission = nextDay;
+    SaveManager::SaveActiveMissions(missionList, stored, storedDaily);
+
     std::vector<game::Mission> empty;
     SaveManager::LoadActiveMissions(empty, activeMissionList, daily);
-    EXPECT_EQ(activeMissionList, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(activeMissionList, stored);
     SaveManager::SaveActiveMissions(empty, activeMissionList, daily); // no mission to read: no crash
-    EXPECT_EQ(SaveHelper::LoadInt(SaveConstants::activeMission1Index, -1), 0);
+    ReopenStore();
+
+    missionList.assign(216, game::Mission{});
+    SaveManager::LoadActiveMissions(missionList, activeMissionList, daily);
+    EXPECT_EQ(activeMissionList, stored);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(missionList[stored[k]].currentCount, 3 + k) << k;
+        EXPECT_EQ(missionList[stored[k]].isCompleted, k == 1) << k;
+    }
+    EXPECT_EQ(daily.currentDay, 4);
+    EXPECT_FALSE(daily.isActive);
+    EXPECT_EQ(daily.timeForNextMission, nextDay);
 }
 
 TEST_F(SaveManagerTest, PlanesNeverSavedKeepTheirAuthoredValues) {
