@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "app/ProcessMemory.h"
 #include "game/combat/CombatTally.h"
+#include "game/hud/PresentationTally.h"
 #include "game/world/LandscapeTally.h"
 #include "game/core/Globals.h"
 #include "game/menu/MenuGlobals.h"
@@ -297,6 +298,7 @@ std::string GameSession::SummaryJson() const {
     if (script) script->AppendSummary(j);
     game::CombatTally::AppendSummary(world, j);
     game::LandscapeTally::AppendSummary(j);
+    game::PresentationTally::AppendSummary(j);
     return j.dump();
 }
 

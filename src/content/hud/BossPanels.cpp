@@ -1,6 +1,7 @@
 #include "content/hud/BossPanels.h"
 
 #include "content/combat/CombatPalette.h"
+#include "content/hud/HudZones.h"
 #include "content/ui/UiKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -18,7 +19,7 @@ namespace pal = palette;
 using game::LanguageHelper;
 
 constexpr float kHealthWidth = 460, kHealthHeight = 78;
-constexpr float kHealthTop = -140; // below the run's fuel and health warnings at the top edge
+constexpr float kHealthTop = -hud_zones::kBossPanelTop; // below the banner and the warnings
 constexpr float kBarHeight = 20;
 constexpr float kRewardSize = 150;
 constexpr float kWarningY = 60; // clear of the new-best banner above it

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/hud/HudZones.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiKit.h"
 #include "engine/scene/World.h"
@@ -212,14 +213,14 @@ void BuildRightPanel(engine::World& world, engine::Transform* hud) {
 void BuildCenter(engine::World& world, engine::Transform* hud) {
     engine::Label* fuel = HudText(world, "lblFuelWarning", hud, LanguageHelper::GetText("FuelWarning"), 44, kWarningRed);
     fuel->SetAnchor(AnchorPreset::Top);
-    fuel->SetSize(600, 56);
-    fuel->SetPosition({0, -kEdge - 6});
+    fuel->SetSize(600, hud_zones::kFuelWarningHeight);
+    fuel->SetPosition({0, -hud_zones::kFuelWarningTop});
     fuel->outlineWidth = 3;
     engine::Label* health =
         HudText(world, "lblHealthWarning", hud, LanguageHelper::GetText("HealthWarning"), 38, kWarningRed);
     health->SetAnchor(AnchorPreset::Top);
-    health->SetSize(600, 50);
-    health->SetPosition({0, -kEdge - 64});
+    health->SetSize(600, hud_zones::kHealthWarningHeight);
+    health->SetPosition({0, -hud_zones::kHealthWarningTop});
     health->outlineWidth = 3;
     engine::Label* best = HudText(world, "lblHighScore", hud, LanguageHelper::GetText("NewHighScore"), 64, Palette::Gold);
     best->SetSize(900, 90);

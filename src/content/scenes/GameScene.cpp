@@ -2,6 +2,7 @@
 #include "content/combat/BossTemplates.h"
 #include "content/combat/ShieldPanels.h"
 #include "content/hud/BossPanels.h"
+#include "content/hud/EventBannerLayout.h"
 #include "content/hud/HudLayout.h"
 #include "content/terrain/LandscapeBuilder.h"
 #include "content/ui/MessageBoxLayout.h"
@@ -18,6 +19,7 @@
 #include "game/core/GameManager.h"
 #include "game/flight/InGameInputManager.h"
 #include "game/flight/LightMover.h"
+#include "game/hud/EventDisplayer.h"
 #include "game/hud/InGameMenuManager.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MessageBoxManager.h"
@@ -44,6 +46,8 @@ void BuildGameScene(engine::World& world) {
     BuildPopupMenu(world);
     BuildSaveMePanel(world);
     BuildBossTutorials(world);
+    BuildEventBanner(world);
+    manager->AddComponent<game::EventDisplayer>();
     manager->AddComponent<game::GameManager>();
     LandscapeBuilder::Build(world, manager);
     BuildShieldPanels(world, nullptr); // the power modes' panels and time bars

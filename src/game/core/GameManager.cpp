@@ -12,7 +12,9 @@
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
 #include "game/flight/PlaneMover.h"
+#include "game/hud/EventDisplayer.h"
 #include "game/hud/InGameMenuManager.h"
+#include "game/localization/LanguageHelper.h"
 #include "game/missions/DeathMissions.h"
 #include "game/world/LandscapeManager.h"
 #include "game/save/SaveManager.h"
@@ -50,6 +52,11 @@ void GameManager::Start() {
     if (engine::GameObject* land = world->Find("Landscape Manager"))
         landscapeManager = land->GetComponent<LandscapeManager>();
     if (plane) planeMover = plane->GetComponent<PlaneMover>();
+    eventDisplayer = GetComponent<EventDisplayer>();
+    if (planeMover && eventDisplayer)
+        planeMover->showInfoEvent = [shown = eventDisplayer](const std::string& text) {
+            shown->DisplayEvent(text, EventDisplayType::InfoEvent);
+        };
     StartCoroutine(PopupAdCacher(), "PopupAdCacher");
 }
 
@@ -135,8 +142,11 @@ void GameManager::HandleDeathMissions() {
     death.flyDistance = Globals::gameStats.flyDistance;
     death.lastCollidedHandicap = Globals::lastCollidedHandicap;
     if (landscapeManager) death.terrainDirection = landscapeManager->currentTerrainDirection;
-    // Completion banners belong to the event display; the mission is marked either way.
-    DeathMissions::Settle(*missionManager, death, nullptr);
+    EventDisplayer* banners = eventDisplayer;
+    DeathMissions::Settle(*missionManager, death, [banners](const Mission& m) {
+        if (banners) banners->DisplayEvent(LanguageHelper::GetMissionText(m.missionType, m.targetCount),
+                                           EventDisplayType::MissionEvent);
+    });
 }
 
 } // namespace game

@@ -10,6 +10,7 @@ class MissionManager;
 class LandscapeManager;
 class InGameMenuManager;
 class AudioManager;
+class EventDisplayer;
 
 class GameManager : public engine::Component {
 public:
@@ -35,6 +36,7 @@ public:
     LandscapeManager* landscapeManager = nullptr;
     PlaneMover* planeMover = nullptr;
     AudioManager* audioManager = nullptr;
+    EventDisplayer* eventDisplayer = nullptr;
 
     void Awake() override;
     void Start() override;

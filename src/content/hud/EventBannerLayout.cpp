@@ -1,0 +1,100 @@
+#include "content/hud/EventBannerLayout.h"
+
+#include "content/hud/HudZones.h"
+#include "content/ui/Palette.h"
+#include "content/ui/UiKit.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+
+namespace content {
+
+namespace {
+
+using engine::AnchorPreset;
+
+constexpr float kWidth = 640;
+constexpr float kBadge = 56;
+constexpr float kRewardWidth = 150;
+
+engine::Sprite* Disc(engine::World& world, const char* name, engine::Transform* parent, float size,
+                     engine::Color top, engine::Color bottom) {
+    auto* s = world.CreateObject(name, parent)->AddComponent<engine::Sprite>();
+    s->SetSize(size, size);
+    s->shape = engine::SpriteShape::Circle;
+    s->color = top;
+    s->gradient = true;
+    s->bottomColor = bottom;
+    s->borderWidth = 2;
+    s->borderColor = engine::Color::Hex(0xffffff, 0.8f);
+    return s;
+}
+
+engine::Label* Glyph(engine::World& world, const char* name, engine::Transform* parent, const char* text, float size,
+                     engine::Color color) {
+    engine::Label* g = UiKit::Text(world, name, parent, text, size, color);
+    g->SetAnchor(AnchorPreset::Stretch);
+    g->size = {0, 0};
+    g->bold = true;
+    g->wrap = false;
+    return g;
+}
+
+} // namespace
+
+void BuildEventBanner(engine::World& world) {
+    engine::Panel* layer = UiKit::Screen(world, "panelEventDisplayerLayer");
+    layer->depth = hud_zones::kBannerDepth;
+    auto* card = world.CreateObject("panelEventDisplayer", layer->transform())->AddComponent<engine::Sprite>();
+    card->SetAnchor(AnchorPreset::Top);
+    card->SetSize(kWidth, hud_zones::kBannerHeight);
+    card->SetPosition({0, -hud_zones::kBannerTop});
+    card->shape = engine::SpriteShape::RoundedRect;
+    card->cornerRadius = hud_zones::kBannerHeight * 0.5f;
+    card->color = engine::Color::Hex(0x1d2230, 0.86f);
+    card->borderWidth = 3;
+    card->borderColor = Palette::Gold.WithAlpha(0.9f);
+    card->shadow = true;
+    engine::Transform* c = card->transform();
+
+    engine::Sprite* ok = Disc(world, "imgEventDisplayerOk", c, kBadge, Palette::Green, Palette::GreenDark);
+    ok->SetAnchor(AnchorPreset::Left);
+    ok->SetPosition({12, 0});
+    Glyph(world, "imgEventDisplayerOkGlyph", ok->transform(), "\xE2\x9C\x94", 34, Palette::White);
+    engine::Sprite* info = Disc(world, "imgEventDisplayerInfo", c, kBadge, Palette::Gem, engine::Color::Hex(0x2f8fc0));
+    info->SetAnchor(AnchorPreset::Left);
+    info->SetPosition({12, 0});
+    Glyph(world, "imgEventDisplayerInfoGlyph", info->transform(), "i", 36, Palette::White);
+
+    engine::Label* text = UiKit::Text(world, "lblEventDisplayer", c, "", 30, Palette::White);
+    text->SetAnchor(AnchorPreset::StretchMiddle);
+    // Clear of the badge at the left and of the reward at the right.
+    text->size = {-(2 * kRewardWidth), hud_zones::kBannerHeight - 12};
+    text->SetPosition({0, 0});
+    text->bold = true;
+    text->wrap = true;
+    text->autoShrink = true;
+    text->minFontSize = 18;
+    text->shadow = true;
+
+    engine::Label* reward = UiKit::Text(world, "lblEventDisplayerReward", c, "0", 34, Palette::Gold);
+    reward->SetAnchor(AnchorPreset::Right);
+    reward->SetSize(kRewardWidth - 60, hud_zones::kBannerHeight - 16);
+    reward->SetPosition({-70, 0});
+    reward->alignment = engine::TextAlignment::MiddleRight;
+    reward->bold = true;
+    reward->wrap = false;
+    reward->autoShrink = true;
+    reward->outlineWidth = 2;
+    engine::Sprite* coin = Disc(world, "imgEventDisplayerCoin", c, 46, Palette::Gold, engine::Color::Hex(0xe0a020));
+    coin->SetAnchor(AnchorPreset::Right);
+    coin->SetPosition({-16, 0});
+    Glyph(world, "imgEventDisplayerCoinGlyph", coin->transform(), "\xE2\x98\x85", 26, engine::Color::Hex(0xb07010));
+    engine::Sprite* gem = Disc(world, "imgEventDisplayerGem", c, 46, Palette::Gem, engine::Color::Hex(0x2f8fc0));
+    gem->SetAnchor(AnchorPreset::Right);
+    gem->SetPosition({-16, 0});
+    Glyph(world, "imgEventDisplayerGemGlyph", gem->transform(), "\xE2\x97\x86", 26, Palette::White);
+}
+
+} // namespace content
