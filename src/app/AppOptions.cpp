@@ -40,6 +40,9 @@ const char* UsageText() {
            "                        (headless, it runs as many frames as were recorded)\n"
            "  --ui-script FILE      drive the screens by the script in FILE (tap, key, wait-for, expect,\n"
            "                        shot, ...); exits with 1 on the first line that fails, naming it\n"
+           "  --assets DIR          read the text tables and the font from DIR (also HEDGEHOP_ASSETS);\n"
+           "                        by default from \"assets\" beside the program, then from\n"
+           "                        share/hedgehop of the folder it is installed in\n"
            "  --help                show this text\n";
 }
 
@@ -88,6 +91,9 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& out) {
         } else if (flag == "--ui-script") {
             if (!value(v) || !*v) return fail("--ui-script needs a file name");
             out.uiScriptPath = v;
+        } else if (flag == "--assets") {
+            if (!value(v) || !*v) return fail("--assets needs a folder");
+            out.assetsDir = v;
         } else {
             return fail("unknown flag \"" + flag + "\"; --help lists the flags");
         }

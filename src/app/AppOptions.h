@@ -21,6 +21,7 @@ struct AppOptions {
     std::string recordInputPath;
     std::string replayInputPath;
     std::string uiScriptPath;
+    std::string assetsDir; // empty: the usual search (see engine/platform/AssetFiles.h)
     bool help = false;
 };
 

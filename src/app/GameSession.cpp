@@ -12,8 +12,11 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AssetFiles.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Localization.h"
 #include "app/ProcessMemory.h"
 #include "game/combat/CombatTally.h"
 #include "game/hud/PresentationTally.h"
@@ -79,6 +82,7 @@ bool GameSession::Start() {
     engine::Application::userDataFolder = ProfileFolder(options);
     engine::PreferenceStore::Open(engine::Application::userDataFolder);
     if (!options.recordAudioPath.empty() && !engine::Audio::StartRecording(options.recordAudioPath)) return false;
+    if (!options.assetsDir.empty()) engine::AssetFiles::SetOverrideFolder(options.assetsDir);
     game::LanguageHelper::LoadTables();
     // A session is a fresh start: the loading scene's target is the main scene again, as in a new
     // process (sessions run one after another in the tests).
@@ -296,6 +300,9 @@ std::string GameSession::SummaryJson() const {
     j["residentKbAtEnd"] = ProcessMemory::ResidentKb();
     j["menu"] = {{"states", menuStates}};
     if (script) script->AppendSummary(j);
+    // Which assets were found: the languages whose text tables loaded, and the font.
+    j["textTables"] = engine::Localization::Languages();
+    j["fontLoaded"] = engine::Font::Default().Loaded();
     game::CombatTally::AppendSummary(world, j);
     game::LandscapeTally::AppendSummary(j);
     game::PresentationTally::AppendSummary(j);

@@ -1,28 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "helpers/ProcessRun.h"
+
 namespace {
-struct GameRun {
-    int status = -1;
-    std::string out;
-};
+using GameRun = testsupport::ProcessRun;
 
 GameRun RunGame(const std::string& args) {
-    GameRun r;
-    std::string cmd = std::string(HEDGEHOP_GAME_EXE) + " " + args + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-    int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return testsupport::RunCommand(std::string(HEDGEHOP_GAME_EXE) + " " + args + " 2>/dev/null");
 }
 
 std::string FreshProfile(const std::string& name) {

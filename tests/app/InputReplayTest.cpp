@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "helpers/ProcessRun.h"
 
 namespace {
 struct GameRun {
@@ -14,18 +14,8 @@ struct GameRun {
 };
 
 GameRun Game(const std::string& args) {
-    GameRun r;
-    std::string cmd = std::string(HEDGEHOP_GAME_EXE) + " " + args + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (fgets(buf.data(), buf.size(), p))
-        out += buf.data();
-    int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.summary = nlohmann::json::parse(out, nullptr, false);
-    return r;
+    testsupport::ProcessRun run = testsupport::RunCommand(std::string(HEDGEHOP_GAME_EXE) + " " + args + " 2>/dev/null");
+    return {run.status, nlohmann::json::parse(run.out, nullptr, false)};
 }
 
 std::string Fresh(const std::string& name) {

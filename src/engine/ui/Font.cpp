@@ -1,14 +1,10 @@
 #include "engine/ui/Font.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetFiles.h"
 
 // Private copy of the rasteriser: static, so nothing clashes with another user of stb.
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -30,10 +26,6 @@ constexpr uint32_t kSymbols[] = {
     0x2193, 0x2605, 0x2606, 0x2665, 0x266A, 0x2713, 0x2714, 0x2716, 0x25B2, 0x25BC, 0x25C0, 0x25B6, 0x25CF,
     0x2699, 0x26A1, 0x2764, 0x221E, 0x00D7, 0x2212, 0x2261, 0x25A0, 0x2630, 0x23F8, 0x2039, 0x203A};
 
-bool FileExists(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return f.good();
-}
 } // namespace
 
 struct Font::FontInfo {
@@ -48,35 +40,23 @@ Font& Font::Default() {
     static bool tried = false;
     if (!tried) {
         tried = true;
-        std::string path = DefaultFontPath();
-        if (path.empty() || !font.Load(path))
-            Log::Warning("the UI font (assets/" + std::string(kFontFile) +
-                         ") was not found; text is laid out with estimated widths and not drawn");
+        const std::string path = AssetFiles::Locate(kFontFile);
+        if (path.empty())
+            Log::Warning("the UI font " + AssetFiles::Describe(kFontFile) +
+                         " was not found; text is laid out with estimated widths and not drawn");
+        else
+            font.Load(path);
     }
     return font;
 }
 
-std::string Font::DefaultFontPath() {
-    std::vector<std::string> candidates;
-    if (const char* env = std::getenv("HEDGEHOP_ASSET_DIR"); env && *env)
-        candidates.push_back(std::string(env) + "/" + kFontFile);
-    if (char* base = SDL_GetBasePath()) {
-        candidates.push_back(std::string(base) + "assets/" + kFontFile);
-        candidates.push_back(std::string(base) + "../assets/" + kFontFile);
-        SDL_free(base);
-    }
-#ifdef HEDGEHOP_ASSET_DIR
-    candidates.push_back(std::string(HEDGEHOP_ASSET_DIR) + "/" + kFontFile);
-#endif
-    for (const auto& c : candidates)
-        if (FileExists(c)) return c;
-    return {};
-}
-
 bool Font::Load(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (!AssetFiles::ReadFile(path, bytes)) {
+        Log::Warning("the font file " + path + " could not be opened; text is laid out with estimated widths");
+        return false;
+    }
+    std::vector<unsigned char> data(bytes.begin(), bytes.end());
     auto fi = std::make_unique<FontInfo>();
     if (data.empty() ||
         !stbtt_InitFont(&fi->font, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {

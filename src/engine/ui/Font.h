@@ -31,10 +31,9 @@ class Font {
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // The bundled font, loaded on first use from the asset folder. When the file is missing the
-    // font still lays text out with estimated metrics, and says so once.
+    // The bundled font, loaded on first use through the asset files. When the file is missing
+    // the font still lays text out with estimated metrics, and says so once.
     static Font& Default();
-    static std::string DefaultFontPath();
 
     bool Load(const std::string& path);
     bool Loaded() const { return !fileData.empty(); }

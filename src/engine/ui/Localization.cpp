@@ -1,10 +1,9 @@
 #include "engine/ui/Localization.h"
 
-#include <SDL.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetFiles.h"
 
 namespace engine {
 
@@ -14,26 +13,9 @@ std::string Localization::current;
 std::string Localization::fallback;
 int Localization::revision = 0;
 
-namespace {
-
-// Reads a whole file through SDL so that the same call reaches packaged assets on Android.
-bool ReadWholeFile(const std::string& path, std::string& out) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (file == nullptr) return false;
-    out.clear();
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = SDL_RWread(file, buffer, 1, sizeof buffer)) > 0)
-        out.append(buffer, got);
-    SDL_RWclose(file);
-    return true;
-}
-
-} // namespace
-
 bool Localization::LoadFile(const std::string& language, const std::string& path) {
     std::string text;
-    if (!ReadWholeFile(path, text)) {
+    if (!AssetFiles::ReadFile(path, text)) {
         Log::Warning("Text table for " + language + " not found at " + path + "; its texts fall back");
         return false;
     }

@@ -4,13 +4,10 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetFiles.h"
 #include "engine/platform/DeviceLocale.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/NumberFormat.h"
-
-#ifndef HEDGEHOP_ASSET_DIR
-#define HEDGEHOP_ASSET_DIR "assets"
-#endif
 
 namespace game {
 
@@ -74,15 +71,28 @@ std::string FilledPlain(std::string_view key, long long value) {
 
 // --- Tables and language -----------------------------------------------------------------
 
-std::string LanguageHelper::DefaultFolder() { return std::string(HEDGEHOP_ASSET_DIR) + "/lang"; }
+namespace {
+// One table, from `folder` when one is given, else through the asset files.
+bool LoadTable(const std::string& language, const std::string& folder, std::string_view consequence) {
+    if (!folder.empty()) return Localization::LoadFile(language, folder + "/" + language + ".json");
+    const std::string asset = "lang/" + language + ".json";
+    const std::string path = engine::AssetFiles::Locate(asset);
+    if (path.empty()) {
+        engine::Log::Warning("the " + language + " text table " + engine::AssetFiles::Describe(asset) +
+                             " was not found; " + std::string(consequence));
+        return false;
+    }
+    return Localization::LoadFile(language, path);
+}
+} // namespace
 
 bool LanguageHelper::LoadTables(const std::string& folder) {
     tablesRequested = true;
-    const std::string dir = folder.empty() ? DefaultFolder() : folder;
-    bool english = Localization::LoadFile(kEnglish, dir + "/English.json");
-    bool turkish = Localization::LoadFile(kTurkish, dir + "/Turkish.json");
+    bool english = LoadTable(kEnglish, folder, "screens show text keys where no text exists");
+    bool turkish = LoadTable(kTurkish, folder, "Turkish screens show the English texts");
     Localization::SetFallbackLanguage(kEnglish);
-    if (!english) engine::Log::Warning("English texts are missing: screens show text keys where no text exists");
+    if (!english && !folder.empty())
+        engine::Log::Warning("English texts are missing: screens show text keys where no text exists");
     if (Localization::language().empty()) Localization::SetLanguage(kEnglish);
     return english && turkish;
 }

@@ -19,11 +19,10 @@ public:
     static constexpr int kPlaneCount = 15;
 
     // --- Tables and language ---------------------------------------------------------------
-    // Loads "English.json" and "Turkish.json" from `folder` (the bundled "lang" folder when
+    // Loads "English.json" and "Turkish.json" from `folder` (the assets' "lang" folder when
     // empty). English backs up any missing text; a missing or damaged file is logged and the
     // game goes on with what it has, showing keys at worst. True when both tables loaded.
     static bool LoadTables(const std::string& folder = {});
-    static std::string DefaultFolder();
     // Sets the UI language; anything but "English" or "Turkish" is logged and becomes English.
     static void SetLanguage(std::string_view language);
     static const std::string& GetLanguage();

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetFiles.h"
 #include "engine/ui/Localization.h"
+#include "helpers/ScopedEnv.h"
 #include "helpers/TempFolder.h"
 #include "game/localization/LanguageHelper.h"
 
@@ -24,18 +26,7 @@ struct LanguageHelperTest : ::testing::Test {
     void TearDown() override { LanguageHelper::SetLanguage(LanguageHelper::kEnglish); }
 };
 
-// Sets or clears an environment variable for one test and puts the old value back.
-struct ScopedEnv {
-    std::string name;
-    std::optional<std::string> old;
-    ScopedEnv(const char* n, const char* value) : name(n) {
-        if (const char* v = std::getenv(n)) old = v;
-        if (value) setenv(n, value, 1); else unsetenv(n);
-    }
-    ~ScopedEnv() {
-        if (old) setenv(name.c_str(), old->c_str(), 1); else unsetenv(name.c_str());
-    }
-};
+using testsupport::ScopedEnv;
 
 } // namespace
 
@@ -162,7 +153,7 @@ TEST(LanguageChoice, DeviceLanguageDecidesTheFirstStartLanguage) {
 TEST(LanguageTables, ADamagedOrMissingTableFallsBackToEnglishThenToKeys) {
     engine::Log::SetQuiet(true);
     testsupport::TempFolder folder("hedgehop-lang");
-    std::filesystem::copy_file(LanguageHelper::DefaultFolder() + "/English.json", folder.File("English.json"));
+    std::filesystem::copy_file(engine::AssetFiles::Locate("lang/English.json"), folder.File("English.json"));
     std::ofstream(folder.File("Turkish.json")) << "{\"PleaseWait\": \"Lütfen";
     engine::Localization::Clear();
     EXPECT_FALSE(LanguageHelper::LoadTables(folder.Path()));
