@@ -94,6 +94,7 @@ void MessageBoxManager::MoveIn(MessageBoxType mbType, const std::string& message
     }
     messageBoxType = mbType;
     canBeClosed = canClose;
+    purchaseRequested = false;
     MenuGlobals::BeginTransition(0);
     SetMessage(message);
     SetOKButtonText(lblButton);
@@ -124,9 +125,15 @@ void MessageBoxManager::PopIn() {
     popTween = t.id;
 }
 
+// A box acts once: while it fades out its buttons are still on screen, and a press then must not
+// run its action again (start the game twice, pay a purchase result out again).
 void MessageBoxManager::OnMessageBoxOKClicked() {
+    if (!isTransparentBackgroundActive) return;
     if (messageBoxType == MessageBoxType::PopupIAPRequest) {
-        // The offer becomes the waiting box; the purchase result makes it closable later.
+        // The offer becomes the waiting box; the purchase result makes it closable later. One
+        // offer asks for one purchase, however often its button is pressed.
+        if (purchaseRequested) return;
+        purchaseRequested = true;
         if (onPopupSellRequest) onPopupSellRequest();
         return;
     }
@@ -153,6 +160,7 @@ void MessageBoxManager::OnMessageBoxOKClicked() {
 }
 
 void MessageBoxManager::OnMessageBoxCloseClicked() {
+    if (!isTransparentBackgroundActive) return;
     const MessageBoxType type = messageBoxType;
     Close();
     if (type == MessageBoxType::Tutorial) Globals::isShowingTutorial = false;
@@ -189,6 +197,8 @@ void MessageBoxManager::RunCalibrateAndGo() {
 }
 
 void MessageBoxManager::OnMessageBoxFreeGameClicked() {
+    if (!isTransparentBackgroundActive || !showFreeGamePanel) return;
+    showFreeGamePanel = false;
     SetShown(freeGamePanel, false);
     if (hasCachedInterstitial && hasCachedInterstitial() && showInterstitial) showInterstitial();
 }

@@ -80,7 +80,10 @@ public:
     void SetOKButtonActive(bool active);
     void SetCloseButtonActive(bool active);
     void SetCanBeClosed(bool canClose) { canBeClosed = canClose; }
-    void SetMessageBoxType(MessageBoxType mbType) { messageBoxType = mbType; }
+    void SetMessageBoxType(MessageBoxType mbType) {
+        messageBoxType = mbType;
+        purchaseRequested = false;
+    }
 
     bool IsActive() const { return isTransparentBackgroundActive; }
     bool CanBeClosed() const { return canBeClosed; }
@@ -113,6 +116,7 @@ private:
     engine::GameObject* freeGamePanel = nullptr;
     engine::Label* freeGameLabel = nullptr;
 
+    bool purchaseRequested = false; // this offer's OK has asked for its purchase
     bool pausedRun = false;
     float resumeTimeScale = 1;
     long openedFrame = -1;

@@ -323,3 +323,72 @@ TEST_F(MessageBoxTest, CalibrateAndGoStoresTheChoiceInTheProfile) {
     game::Globals::yCalibrationForInitialControl = game::Globals::kInitialCalibrationSampleSum;
     game::Globals::yCalibrationCountForInitialControl = game::Globals::kInitialCalibrationSampleCount;
 }
+
+// Every box type, closed by either button, acts exactly once: presses on its buttons while it
+// fades out, and repeated presses on an offer that is waiting for its purchase, do nothing.
+TEST_F(MessageBoxTest, EveryBoxActsOnceWhateverIsPressedWhileItFadesOut) {
+    struct Counts {
+        int quits = 0, requests = 0, results = 0, starts = 0, ads = 0;
+        bool operator==(const Counts&) const = default;
+    };
+    struct Case {
+        MessageBoxType type;
+        bool ok; // the OK button, else the close button
+        Counts want;
+        bool staysOpen;
+    };
+    const Case cases[] = {
+        {MessageBoxType::Info, true, {}, false},
+        {MessageBoxType::Info, false, {}, false},
+        {MessageBoxType::Quit, true, {.quits = 1}, false},
+        {MessageBoxType::Quit, false, {}, false},
+        {MessageBoxType::PopupIAPRequest, true, {.requests = 1}, true},
+        {MessageBoxType::PopupIAPRequest, false, {}, false},
+        {MessageBoxType::PopupIAPResult, true, {.results = 1}, false},
+        {MessageBoxType::PopupIAPResult, false, {.results = 1}, false},
+        {MessageBoxType::CalibrateAndGo, true, {.starts = 1}, false},
+        {MessageBoxType::CalibrateAndGo, false, {}, false},
+        {MessageBoxType::Tutorial, true, {}, false},
+        {MessageBoxType::Tutorial, false, {}, false},
+    };
+    Counts got;
+    // As the store does: the offer becomes a waiting box with no buttons.
+    box->onPopupSellRequest = [&] {
+        ++got.requests;
+        box->SetMessage("Please wait...");
+        box->SetCanBeClosed(false);
+        box->SetOKButtonActive(false);
+        box->SetCloseButtonActive(false);
+    };
+    box->onPopupSellResult = [&] { ++got.results; };
+    box->hasCachedInterstitial = [] { return true; };
+    box->showInterstitial = [&] { ++got.ads; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << (c.ok ? " OK" : " close"));
+        got = {};
+        gamesStarted = 0;
+        box->MoveIn(c.type, "Message", "OK", true, true, c.type == MessageBoxType::Quit);
+        Step(40);
+        ASSERT_TRUE(engine::UISystem::Click(world, c.ok ? MessageBoxManager::kOkButtonName
+                                                        : MessageBoxManager::kCloseButtonName));
+        // Presses by finger and by direct call through the fade-out, every frame.
+        for (int frame = 0; frame < 40; ++frame) {
+            if (engine::Application::QuitRequested()) ++got.quits, engine::Application::ClearQuit();
+            engine::UISystem::Click(world, MessageBoxManager::kOkButtonName);
+            engine::UISystem::Click(world, MessageBoxManager::kCloseButtonName);
+            box->OnMessageBoxOKClicked();
+            if (!c.staysOpen) {
+                box->OnMessageBoxCloseClicked();
+                box->OnMessageBoxFreeGameClicked();
+            }
+            Step(1);
+        }
+        got.starts = gamesStarted;
+        EXPECT_TRUE(got == c.want) << "quits " << got.quits << ", requests " << got.requests << ", results "
+                                   << got.results << ", starts " << got.starts << ", ads " << got.ads;
+        EXPECT_EQ(box->IsActive(), c.staysOpen);
+        EXPECT_FALSE(game::Globals::isShowingTutorial);
+        if (c.staysOpen) box->OnMessageBoxCloseClicked();
+        Step(60);
+    }
+}
