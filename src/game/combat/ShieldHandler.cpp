@@ -132,14 +132,18 @@ void ShieldHandler::Update() {
         SetShieldMode(m);
         plane.isShieldWearingOff = false;
         shieldWearOffTimer = 0;
+        // Picked again on the frame it wore off: its panel has begun to slide out, so it has
+        // to come back in.
+        if (guiMode == ShieldGUIMode::MovingOut && !pendingShieldGroup) pendingShieldGroup = GroupFor(m);
     } else if (m != oldShieldMode) {
         SetShieldMode(m);
         shieldWearOffTimer = 0;
         oldShieldMode = m;
         ShieldGroup* g = GroupFor(m);
         plane.shieldWearOffTime = g ? g->wearOffTime : 0;
-        // The panel already on screen needs no second slide-in.
-        pendingShieldGroup = g == activeShieldGroup ? nullptr : g;
+        // The pending group is the mode's own, even when its panel is the one sliding out: once
+        // that panel is gone, it slides in again with its time bar.
+        pendingShieldGroup = g;
         plane.isShieldWearingOff = false;
     }
     plane.shieldWearOffTimeToBeExtended = false;

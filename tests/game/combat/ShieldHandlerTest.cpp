@@ -6,6 +6,7 @@
 
 using namespace combattest;
 using game::Globals;
+using game::ShieldGroup;
 using game::ShieldHandler;
 using game::ShieldMode;
 
@@ -141,6 +142,47 @@ TEST_F(ShieldHandlerTest, TwoPicksInARow) {
     EXPECT_EQ(shields->activeShieldGroup, shields->GroupFor(ShieldMode::Skull));
     float rest = TimeToWearOff();
     EXPECT_NEAR(rest + 1.0f, 22 + 2 * 1.4f / 3, 0.1f);
+}
+
+// A mode picked again while its own panel slides out (after it wore off, or after another mode
+// took its place) slides its panel back in and runs with its time bar.
+TEST_F(ShieldHandlerTest, AModePickedAgainWhileItsPanelSlidesOutGetsItsPanelBack) {
+    struct Case {
+        const char* what;
+        int framesAfterWearOff; // -1: no wear-off, a power-down takes the mode's place first
+    };
+    const Case cases[] = {{"picked on the frame it wore off", 0},
+                          {"picked as its panel starts out", 2},
+                          {"picked halfway out", 12},
+                          {"picked back from a power-down", -1}};
+    AddPanels();
+    world.Step(0.02f);
+    ShieldGroup* magnet = shields->GroupFor(ShieldMode::Magnet);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pick(ShieldMode::Magnet);
+        Step(1.0f);
+        ASSERT_EQ(shields->activeShieldGroup, magnet);
+        if (c.framesAfterWearOff >= 0) {
+            TimeToWearOff();
+            for (int i = 0; i < c.framesAfterWearOff; ++i) world.Step(0.02f);
+        } else {
+            Pick(ShieldMode::Drunk);
+            Step(0.1f);
+        }
+        ASSERT_EQ(shields->guiMode, game::ShieldGUIMode::MovingOut);
+        Pick(ShieldMode::Magnet);
+        Step(1.5f); // out, then in again
+        EXPECT_EQ(shields->activeShieldGroup, magnet);
+        EXPECT_EQ(shields->guiMode, game::ShieldGUIMode::Ready);
+        EXPECT_TRUE(magnet->panel->activeSelf());
+        EXPECT_NEAR(magnet->panelTrans->localPosition().x, shields->uiScreenLeft, 1e-3f);
+        EXPECT_GT(magnet->barValue, 0.9f);
+        EXPECT_LT(magnet->barValue, 1.0f) << "the bar follows the clock";
+        TimeToWearOff();
+        Step(1.0f);
+        EXPECT_EQ(shields->activeShieldGroup, nullptr);
+    }
 }
 
 TEST_F(ShieldHandlerTest, DeathFreezesTheMode) {
