@@ -183,7 +183,7 @@ void BossManager::EndBossMode() {
     showBossWarning = true;
     GameStats& stats = Globals::gameStats;
     stats.killedBossCount += 1;
-    Globals::playerStats.lifetimeKilledBossCount += 1;
+    PlayerStats::Add(Globals::playerStats.lifetimeKilledBossCount, 1);
     CombatTally::bossesKilled += 1;
     if (audioManager) audioManager->BossKillPlay();
     if (handleBossKill) handleBossKill();
@@ -220,8 +220,8 @@ void BossManager::UpdateReward(float dt) {
             if (audioManager) audioManager->GemPickPlay();
             const int gems = Globals::gameStats.killedBossCount;
             Globals::gameStats.pickedGem += gems;
-            Globals::playerStats.totalGems += gems;
-            Globals::playerStats.lifetimeGems += gems;
+            PlayerStats::Add(Globals::playerStats.totalGems, gems);
+            PlayerStats::Add(Globals::playerStats.lifetimeGems, gems);
             bossRewardState = BossRewardState::MovingMid;
             showingBossReward = false;
             if (panelBossReward) panelBossReward->SetActive(false);

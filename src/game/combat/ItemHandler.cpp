@@ -381,8 +381,8 @@ void ItemHandler::UpdateCoins(const engine::Vector3& q, float dt) {
             if (Globals::playerStats.hasPermanentDoubleCoin) value *= 2;
             Globals::gameStats.pickedCoin += value;
             CombatTally::coinsCollected += 1;
-            Globals::playerStats.totalCoins += value;
-            Globals::playerStats.lifetimeCoins += value;
+            PlayerStats::Add(Globals::playerStats.totalCoins, value);
+            PlayerStats::Add(Globals::playerStats.lifetimeCoins, value);
             if (mode == ShieldMode::Magnet) Globals::gameStats.pickedCoinWithCoinMagnet += value;
         }
 }
@@ -400,8 +400,8 @@ void ItemHandler::UpdateGems(const engine::Vector3& q, float dt) {
             if (audioManager) audioManager->GemPickPlay();
             Globals::gameStats.pickedGem += 1;
             CombatTally::gemsCollected += 1;
-            Globals::playerStats.totalGems += 1;
-            Globals::playerStats.lifetimeGems += 1;
+            PlayerStats::Add(Globals::playerStats.totalGems, 1);
+            PlayerStats::Add(Globals::playerStats.lifetimeGems, 1);
         }
 }
 

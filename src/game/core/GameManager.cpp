@@ -42,7 +42,7 @@ void GameManager::Awake() {
     Globals::lastCollidedHandicap = HandicapType::None;
     engine::Application::sleepTimeout = engine::Application::kNeverSleep;
     Globals::gamesPlayed += 1;
-    Globals::playerActions.gamesPlayedAfterLastAd += 1;
+    PlayerStats::Add(Globals::playerActions.gamesPlayedAfterLastAd, 1);
     SaveManager::SavePlayerActions();
 }
 

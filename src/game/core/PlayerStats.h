@@ -1,14 +1,21 @@
 #pragma once
 // The player's profile numbers: money, experience, lifetime counters, ability upgrades and purchases.
 #include <cstdint>
+#include <limits>
 
 namespace game {
 
 struct PlayerStats {
     static constexpr int kDefaultScoreMultiplier = 10;
     static constexpr int kMaxAbilityUpgradeCount = 8;
+    static constexpr int kMaxCounter = std::numeric_limits<int>::max();
 
     PlayerStats();
+
+    // Money and lifetime counters never wrap: they stop at 0 and at the largest stored value.
+    static int Saturated(long long value);
+    static int Saturated(double value); // NaN counts as 0
+    static void Add(int& counter, long long amount) { counter = Saturated(static_cast<long long>(counter) + amount); }
 
     int scoreMultiplier = kDefaultScoreMultiplier;
     int totalCoins = 0;

@@ -470,7 +470,7 @@ void InGameMenuManager::UpdateWarnings(float dt) {
 
 void InGameMenuManager::UpdateHighScore(float dt) {
     int best = Globals::playerStats.localMaxScore;
-    if (!showHighScore && !shownHighScore && best > 0 && static_cast<int>(Globals::gameStats.score) > best) {
+    if (!showHighScore && !shownHighScore && best > 0 && PlayerStats::Saturated(static_cast<double>(Globals::gameStats.score)) > best) {
         showHighScore = true;
     }
     if (!showHighScore || !lblHighScoreObj) return;
@@ -838,10 +838,10 @@ void InGameMenuManager::OnSaveMeSkipClicked() {
 void InGameMenuManager::SaveAndResumeGame(int saveMePrice) {
     PlayerStats& stats = Globals::playerStats;
     GameStats& run = Globals::gameStats;
-    stats.lifetimeResurrected += 1;
+    PlayerStats::Add(stats.lifetimeResurrected, 1);
     run.usedSaveMeCount += 1;
     run.isNewlyReseted = true;
-    stats.totalGems -= saveMePrice;
+    PlayerStats::Add(stats.totalGems, -static_cast<long long>(saveMePrice));
     if (panelSaveMe) panelSaveMe->MoveOut();
     isSaveMePanelIn = false;
     DeactivateTransparentBackground();
@@ -884,8 +884,8 @@ void InGameMenuManager::StopRunLoops() {
 void InGameMenuManager::ShowGameOverPanel(float delay) {
     PlayerStats& stats = Globals::playerStats;
     const GameStats& run = Globals::gameStats;
-    stats.lifetimePlayCount += 1;
-    stats.lifetimePlayTime += static_cast<int>(run.elapsedTime);
+    PlayerStats::Add(stats.lifetimePlayCount, 1);
+    PlayerStats::Add(stats.lifetimePlayTime, PlayerStats::Saturated(static_cast<double>(run.elapsedTime)));
     StopRunLoops();
     UpdatePopupMenuLabels();
     SetCloseButtonShown(false);
@@ -895,7 +895,7 @@ void InGameMenuManager::ShowGameOverPanel(float delay) {
     isGameOverShown = true;
 
     float d = delay + 1;
-    int score = static_cast<int>(run.score);
+    int score = PlayerStats::Saturated(static_cast<double>(run.score));
     if (score > stats.localMaxScore) {
         stats.localMaxScore = score;
         MenuGlobals::menuButtonGlobalDelay = d;

@@ -119,6 +119,9 @@ float SaveManager::LoadFloatClamped(std::string_view key, float defaultValue, fl
     return kept;
 }
 
+// A count or amount: never below 0, default 0.
+int SaveManager::LoadCounter(std::string_view key) { return LoadIntClamped(key, 0, 0, kNoLimit); }
+
 int64_t SaveManager::LoadDateTime(std::string_view key) {
     if (!SaveHelper::HasKey(key)) return SaveDateTime::TodayAtDefaultHour();
     std::optional<int64_t> value = SaveDateTime::FromText(SaveHelper::LoadString(key, ""));
@@ -223,7 +226,7 @@ void SaveManager::LoadActiveMissions(std::vector<Mission>& missionList, std::vec
         activeMissionList[k] = LoadIntInRange(kMissionIndexKeys[k], fallback, 0, catalogueSize - 1);
     }
     for (int k = 0; k < kActiveMissionCount; ++k) {
-        int count = SaveHelper::LoadInt(kMissionCountKeys[k], 0);
+        int count = LoadCounter(kMissionCountKeys[k]);
         if (activeMissionList[k] < catalogueSize) missionList[activeMissionList[k]].currentCount = count;
     }
     for (int k = 0; k < kActiveMissionCount; ++k) {
@@ -259,24 +262,28 @@ void SaveManager::SaveActiveMissions(const std::vector<Mission>& missionList,
 
 void SaveManager::LoadPlayerStats() {
     PlayerStats& s = Globals::playerStats;
-    s.scoreMultiplier = SaveHelper::LoadInt(K::scoreMultiplier, PlayerStats::kDefaultScoreMultiplier);
-    s.totalCoins = SaveHelper::LoadInt(K::totalCoins, 0);
-    s.totalGems = SaveHelper::LoadInt(K::totalGems, 0);
-    s.experience = SaveHelper::LoadInt(K::experience, 0);
+    // Counters never load negative, and the multiplier stays what a rank can give: a damaged or
+    // edited value would otherwise score runs below zero or spend coins the player never had.
+    s.scoreMultiplier = LoadIntClamped(K::scoreMultiplier, PlayerStats::kDefaultScoreMultiplier,
+                                       PlayerStats::kDefaultScoreMultiplier,
+                                       PlayerStats::kDefaultScoreMultiplier + kMaxRank);
+    s.totalCoins = LoadCounter(K::totalCoins);
+    s.totalGems = LoadCounter(K::totalGems);
+    s.experience = LoadCounter(K::experience);
     s.level = LoadIntClamped(K::level, kMinLevel, kMinLevel, kNoLimit);
     s.rank = LoadIntClamped(K::rank, 0, 0, kMaxRank);
-    s.localMaxScore = SaveHelper::LoadInt(K::localMaxScore, 0);
-    s.lifetimeCoins = SaveHelper::LoadInt(K::lifetimeCoins, 0);
-    s.lifetimeGems = SaveHelper::LoadInt(K::lifetimeGems, 0);
-    s.lifetimeKilledBossCount = SaveHelper::LoadInt(K::lifetimeKilledBossCount, 0);
-    s.lifetimePlayCount = SaveHelper::LoadInt(K::lifetimePlayCount, 0);
-    s.lifetimePlayTime = SaveHelper::LoadInt(K::lifetimePlayTime, 0);
-    s.lifetimeResurrected = SaveHelper::LoadInt(K::lifetimeResurrected, 0);
+    s.localMaxScore = LoadCounter(K::localMaxScore);
+    s.lifetimeCoins = LoadCounter(K::lifetimeCoins);
+    s.lifetimeGems = LoadCounter(K::lifetimeGems);
+    s.lifetimeKilledBossCount = LoadCounter(K::lifetimeKilledBossCount);
+    s.lifetimePlayCount = LoadCounter(K::lifetimePlayCount);
+    s.lifetimePlayTime = LoadCounter(K::lifetimePlayTime);
+    s.lifetimeResurrected = LoadCounter(K::lifetimeResurrected);
     s.hasPermanentDoubleCoin = SaveHelper::LoadBool(K::hasPermanentDoubleCoin, false);
     s.hasPermanentRemoveAds = SaveHelper::LoadBool(K::hasPermanentRemoveAds, false);
     for (const UpgradeField& u : kUpgradeFields)
         s.*u.field = LoadIntClamped(u.key, 0, 0, PlayerStats::kMaxAbilityUpgradeCount);
-    s.lifetimeWatchedVideoCount = SaveHelper::LoadInt(K::lifetimeWatchedVideoCount, 0);
+    s.lifetimeWatchedVideoCount = LoadCounter(K::lifetimeWatchedVideoCount);
     s.isDailyVideoAwardActive = SaveHelper::LoadBool(K::isDailyVideoAwardActive, true);
     s.timeForNextDailyVideoAward = LoadDateTime(K::timeForNextDailyVideoAward);
 }
@@ -310,16 +317,16 @@ void SaveManager::LoadPlayerActions() {
     a.everShownInitialControls = SaveHelper::LoadBool(K::everShownInitialControls, false);
     a.everConnectedToFacebook = SaveHelper::LoadBool(K::everConnectedToFacebook, false);
     a.facebookPopupDontShowClicked = SaveHelper::LoadBool(K::facebookPopupDontShowClicked, true);
-    a.lastPlayCountWhenFacebookPopup = SaveHelper::LoadInt(K::lastPlayCountWhenFacebookPopup, 0);
+    a.lastPlayCountWhenFacebookPopup = LoadCounter(K::lastPlayCountWhenFacebookPopup);
     a.everLikedFacebook = SaveHelper::LoadBool(K::everLikedFacebook, false);
     a.everFollowedTwitter = SaveHelper::LoadBool(K::everFollowedTwitter, false);
     a.everShownGooglePlayPopup = SaveHelper::LoadBool(K::everShownGooglePlayPopup, false);
     a.everRatedUs = SaveHelper::LoadBool(K::everRatedUs, false);
     a.rateUsPopupDontShowClicked = SaveHelper::LoadBool(K::rateUsPopupDontShowClicked, false);
-    a.lastPlayCountWhenRateUsPopup = SaveHelper::LoadInt(K::lastPlayCountWhenRateUsPopup, 0);
+    a.lastPlayCountWhenRateUsPopup = LoadCounter(K::lastPlayCountWhenRateUsPopup);
     a.tryToConnectGPGSAtStart = SaveHelper::LoadBool(K::tryToConnectGPGSAtStart, true);
-    a.gamesPlayedAfterLastAd = SaveHelper::LoadInt(K::gamesPlayedAfterLastAd, 0);
-    a.lastPlayCountWhenMoreAppsClicked = SaveHelper::LoadInt(K::lastPlayCountWhenMoreAppsClicked, 0);
+    a.gamesPlayedAfterLastAd = LoadCounter(K::gamesPlayedAfterLastAd);
+    a.lastPlayCountWhenMoreAppsClicked = LoadCounter(K::lastPlayCountWhenMoreAppsClicked);
 }
 
 void SaveManager::SavePlayerActions() {

@@ -73,6 +73,7 @@ class SaveManager {
   private:
     static int LoadIntInRange(std::string_view key, int defaultValue, int minValue, int maxValue);
     static int LoadIntClamped(std::string_view key, int defaultValue, int minValue, int maxValue);
+    static int LoadCounter(std::string_view key);
     static float LoadFloatClamped(std::string_view key, float defaultValue, float minValue, float maxValue);
     static AirplaneManager* FindAirplaneManager();
 };

@@ -206,6 +206,34 @@ TEST_F(ItemHandlerTest, CoinValueDoublesWithEachBoost) {
     }
 }
 
+// Totals near the largest stored number stop there instead of wrapping negative.
+TEST_F(ItemHandlerTest, CoinAndGemTotalsStopAtTheLargestCount) {
+    constexpr int kMax = 2147483647;
+    struct Case {
+        int before, coinsAfter, gemsAfter;
+    };
+    Globals::gameStats.startedWithDoubleCoins = Globals::playerStats.hasPermanentDoubleCoin = true; // 4 a coin
+    for (const Case& c : {Case{kMax - 8, kMax - 4, kMax - 7}, Case{kMax - 2, kMax, kMax - 1}, Case{kMax, kMax, kMax}}) {
+        auto& s = Globals::playerStats;
+        s.totalCoins = s.lifetimeCoins = s.totalGems = s.lifetimeGems = c.before;
+        GameObject* coin = itemPool->coinPool[5];
+        coin->transform()->SetPosition(plane->transform()->position());
+        coin->SetActive(true);
+        handler->coinList[0].push_back({coin, nullptr});
+        GameObject* gem = itemPool->gemPool[2];
+        gem->transform()->SetPosition(plane->transform()->position());
+        gem->SetActive(true);
+        handler->gemList[0].push_back({gem, nullptr});
+        world.Step(0.02f);
+        EXPECT_EQ(s.totalCoins, c.coinsAfter) << c.before;
+        EXPECT_EQ(s.lifetimeCoins, c.coinsAfter) << c.before;
+        EXPECT_EQ(s.totalGems, c.gemsAfter) << c.before;
+        EXPECT_EQ(s.lifetimeGems, c.gemsAfter) << c.before;
+        handler->coinList[0].clear();
+        handler->gemList[0].clear();
+    }
+}
+
 TEST_F(ItemHandlerTest, EachCanTakesItsOwnBackEvenWhenABackWasBusy) {
     // The yellow back that the third can would get is still in use behind a power-up.
     GameObject* busy = itemPool->backYellowPool[2];

@@ -189,6 +189,7 @@ TEST_F(SaveManagerTest, EveryValueRoundTripsWithNonDefaultValues) {
           &s.lifetimePlayTime, &s.lifetimeResurrected, &s.lifetimeWatchedVideoCount})
         *field = v++ * 1000 + 7;
     s.rank = 17;
+    s.scoreMultiplier = 10 + s.rank; // what a results pass stores; others load clamped
     int level = 1;
     for (int* field :
          {&s.saveMeUpgradeCount, &s.cheaperRepairUpgradeCount, &s.gemFinderUpgradeCount, &s.fuelUpgradeCount,
@@ -441,6 +442,57 @@ TEST_F(SaveManagerTest, StoredIndexesOutOfRangeNeverReachATable) {
         SaveHelper::SaveString(k.key, k.stored);
         LoadEverything();
         EXPECT_TRUE(k.expected()) << k.key << " = " << k.stored;
+    }
+}
+
+// Every stored counter loads at 0 or above and the multiplier within what a rank gives, so no
+// damaged or edited profile starts with negative money or scores a run below zero.
+TEST_F(SaveManagerTest, CountersAndTheMultiplierLoadWithinTheirRange) {
+    using game::PlayerStats;
+    using game::PlayerActions;
+    struct Counter {
+        std::string_view key;
+        std::function<int()> value;
+    };
+    const PlayerStats& s = Globals::playerStats;
+    const PlayerActions& a = Globals::playerActions;
+    const Counter counters[] = {
+        {SaveConstants::totalCoins, [&] { return s.totalCoins; }},
+        {SaveConstants::totalGems, [&] { return s.totalGems; }},
+        {SaveConstants::experience, [&] { return s.experience; }},
+        {SaveConstants::localMaxScore, [&] { return s.localMaxScore; }},
+        {SaveConstants::lifetimeCoins, [&] { return s.lifetimeCoins; }},
+        {SaveConstants::lifetimeGems, [&] { return s.lifetimeGems; }},
+        {SaveConstants::lifetimeKilledBossCount, [&] { return s.lifetimeKilledBossCount; }},
+        {SaveConstants::lifetimePlayCount, [&] { return s.lifetimePlayCount; }},
+        {SaveConstants::lifetimePlayTime, [&] { return s.lifetimePlayTime; }},
+        {SaveConstants::lifetimeResurrected, [&] { return s.lifetimeResurrected; }},
+        {SaveConstants::lifetimeWatchedVideoCount, [&] { return s.lifetimeWatchedVideoCount; }},
+        {SaveConstants::lastPlayCountWhenFacebookPopup, [&] { return a.lastPlayCountWhenFacebookPopup; }},
+        {SaveConstants::lastPlayCountWhenRateUsPopup, [&] { return a.lastPlayCountWhenRateUsPopup; }},
+        {SaveConstants::gamesPlayedAfterLastAd, [&] { return a.gamesPlayedAfterLastAd; }},
+        {SaveConstants::lastPlayCountWhenMoreAppsClicked, [&] { return a.lastPlayCountWhenMoreAppsClicked; }},
+        {SaveConstants::activeMission1CurrentCount, [&] { return missionList[1].currentCount; }},
+    };
+    struct Stored {
+        const char* text;
+        int counter, multiplier;
+    };
+    const Stored stored[] = {{"-418", 0, 10}, {"-2147483648", 0, 10}, {"0", 0, 10}, {"7", 7, 10},
+                             {"25", 25, 25}, {"31", 31, 30}, {"2147483647", 2147483647, 30}};
+    for (const Stored& v : stored) {
+        for (const Counter& c : counters) {
+            PreferenceStore::DeleteAll();
+            ResetRecords();
+            SaveHelper::SaveString(c.key, v.text);
+            LoadEverything();
+            EXPECT_EQ(c.value(), v.counter) << c.key << " = " << v.text;
+        }
+        PreferenceStore::DeleteAll();
+        ResetRecords();
+        SaveHelper::SaveString(SaveConstants::scoreMultiplier, v.text);
+        LoadEverything();
+        EXPECT_EQ(s.scoreMultiplier, v.multiplier) << "scoreMultiplier = " << v.text;
     }
 }
 
