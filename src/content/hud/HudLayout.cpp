@@ -149,7 +149,8 @@ void BuildRightPanel(engine::World& world, engine::Transform* hud) {
     disc->borderWidth = 3;
     disc->borderColor = Palette::White;
     disc->shadow = true;
-    pause->AddComponent<engine::Button>();
+    // Esc pauses; the steering keys and Space must never reach this button in play.
+    pause->AddComponent<engine::Button>()->focusable = false;
     for (float x : {-11.0f, 11.0f}) {
         auto* bar = world.CreateObject("imgInGamePauseBar", pause->transform())->AddComponent<engine::Sprite>();
         bar->SetSize(12, 32);
@@ -291,7 +292,8 @@ void BuildBossTutorial(engine::World& world, const char* name, bool left) {
     text->wrap = true;
     text->outlineWidth = 3;
     PopupButton(world, (std::string("btn") + (name + 5) + "OK").c_str(), side->transform(), "MessageBoxOK", 240, 84,
-                Palette::Green, {0, -120});
+                Palette::Green, {0, -120})
+        ->isDefault = true;
 }
 
 } // namespace
@@ -404,7 +406,7 @@ void BuildPopupMenu(engine::World& world) {
     Switch(world, c, "btnPopupMenuSoundOff", "SettingsSound", false, 140, -94);
     PopupButton(world, "btnPopupMenuHome", c, "Home", 205, 84, Palette::InkSoft, {-222, -192});
     PopupButton(world, "btnPopupMenuRestart", c, "Restart", 205, 84, Palette::Accent, {0, -192});
-    PopupButton(world, "btnPopupMenuClose", c, "Resume", 205, 84, Palette::Green, {222, -192});
+    PopupButton(world, "btnPopupMenuClose", c, "Resume", 205, 84, Palette::Green, {222, -192})->isDefault = true;
     popup->gameObject()->AddComponent<game::MenuPopupTweener>();
     world.EndBuild();
 }

@@ -48,6 +48,7 @@ engine::GameObject* BuildTerms(engine::World& world, engine::Transform* canvas, 
     engine::Button* agree = UiKit::PushButton(world, "btnTermsStart", card->transform(),
                                               LanguageHelper::GetText("TermsAgree"), 360, 86, Palette::Green);
     agree->SetPosition({0, -135});
+    agree->isDefault = true;
     agree->onClick = [manager] { manager->OnStartButtonClicked(); };
     return terms->gameObject();
 }

@@ -73,6 +73,7 @@ void BuildMenuScene(engine::World& world) {
     engine::Button* play = UiKit::PushButton(world, "btnPlay", canvas->transform(), LanguageHelper::GetText("Play"),
                                              340, 110, Palette::Accent);
     play->SetPosition({0, -190});
+    play->isDefault = true;
     play->onClick = [screen] { screen->OnPlayClicked(); };
     BuildMessageBoxLayout(world);
     screen->gameObject()->AddComponent<game::MessageBoxManager>();

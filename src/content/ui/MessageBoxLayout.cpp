@@ -79,6 +79,7 @@ void BuildOkButton(engine::World& world, engine::Transform* inner) {
     face->SetSize(kOkWidth, kOkHeight);
     face->SetPosition({0, kOkBottomMargin});
     RenameCaption(ok, MessageBoxManager::kButtonLabelName);
+    ok->isDefault = true; // Enter answers a box
 }
 
 void BuildCloseButton(engine::World& world, engine::Transform* inner) {

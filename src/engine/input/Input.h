@@ -18,7 +18,10 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Escape, Space, Left, Right, Up, Down, F11, F12, Return, Count };
+// Recorded inputs store these as bits by value: add new keys at the end only.
+// A controller's pad and left stick also press Left/Right/Up/Down, its A presses Space, B presses
+// Escape and Start presses Return, so screens read one set of keys whatever the player holds.
+enum class Key { Escape, Space, Left, Right, Up, Down, F11, F12, Return, Tab, BackTab, Count };
 
 struct InputState {
     static constexpr int kMaxTouches = 10;

@@ -120,7 +120,7 @@ SdlInputSource::TouchRecord* SdlInputSource::Start(int64_t finger, const Vector2
     return nullptr;
 }
 
-void SdlInputSource::SetKey(int sym, bool down, bool repeat, bool alt) {
+void SdlInputSource::SetKey(int sym, bool down, bool repeat, bool alt, bool shift) {
     auto key = [&](Key k) {
         size_t i = static_cast<size_t>(k);
         if (down && !current.keys[i] && !repeat) current.keysDown[i] = true;
@@ -162,6 +162,10 @@ void SdlInputSource::SetKey(int sym, bool down, bool repeat, bool alt) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
         key(Key::Escape);
+        break;
+    case SDLK_TAB:
+        key(shift ? Key::BackTab : Key::Tab);
+        if (!down) current.keys[static_cast<size_t>(shift ? Key::Tab : Key::BackTab)] = false;
         break;
     case SDLK_F11:
         key(Key::F11);
@@ -229,7 +233,7 @@ void SdlInputSource::HandleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         SetKey(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0,
-               (e.key.keysym.mod & KMOD_ALT) != 0);
+               (e.key.keysym.mod & KMOD_ALT) != 0, (e.key.keysym.mod & KMOD_SHIFT) != 0);
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !Find(-1))
@@ -274,15 +278,47 @@ void SdlInputSource::HandleEvent(const SDL_Event& e) {
         RefreshNames();
         break;
     case SDL_CONTROLLERBUTTONDOWN:
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B || e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) {
-            current.keysDown[static_cast<size_t>(Key::Escape)] = true;
-        } else if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) {
-            current.keysDown[static_cast<size_t>(Key::Return)] = true;
-        }
+    case SDL_CONTROLLERBUTTONUP:
+        PadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
         break;
     default:
         break;
     }
+}
+
+void SdlInputSource::PadButton(int button, bool down) {
+    Key k = Key::Count;
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_BACK: k = Key::Escape; break;
+    case SDL_CONTROLLER_BUTTON_START: k = Key::Return; break;
+    case SDL_CONTROLLER_BUTTON_A: k = Key::Space; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: k = Key::Left; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: k = Key::Right; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: k = Key::Up; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: k = Key::Down; break;
+    default: return;
+    }
+    size_t i = static_cast<size_t>(k);
+    if (down && !current.keys[i]) current.keysDown[i] = true;
+    current.keys[i] = down;
+}
+
+void SdlInputSource::StickKeys(float x, float y) {
+    // A flick of the stick moves a screen's focus once; it must come back near the centre first.
+    constexpr float kOn = 0.6f, kOff = 0.3f;
+    auto flick = [&](bool& held, bool pushed, bool released, Key k) {
+        if (!held && pushed) {
+            held = true;
+            current.keysDown[static_cast<size_t>(k)] = true;
+        } else if (held && released) {
+            held = false;
+        }
+    };
+    flick(stickLeft, x < -kOn, x > -kOff, Key::Left);
+    flick(stickRight, x > kOn, x < kOff, Key::Right);
+    flick(stickUp, y > kOn, y < kOff, Key::Up);
+    flick(stickDown, y < -kOn, y > -kOff, Key::Down);
 }
 
 void SdlInputSource::Pump() {
@@ -332,6 +368,7 @@ void SdlInputSource::FillAxes(InputState& state) {
     float h = (steerRight ? 1.0f : 0.0f) - (steerLeft ? 1.0f : 0.0f);
     float v = (steerUp ? 1.0f : 0.0f) - (steerDown ? 1.0f : 0.0f);
     bool fire = fireKey;
+    float stickX = 0, stickY = 0;
     for (const auto& p : pads) {
         float sx =
             StickValue(SDL_GameControllerGetAxis(p.controller, SDL_CONTROLLER_AXIS_LEFTX), kStickDeadZone);
@@ -341,10 +378,13 @@ void SdlInputSource::FillAxes(InputState& state) {
         if (SDL_GameControllerGetButton(p.controller, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) sx = 1;
         if (SDL_GameControllerGetButton(p.controller, SDL_CONTROLLER_BUTTON_DPAD_UP)) sy = 1;
         if (SDL_GameControllerGetButton(p.controller, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) sy = -1;
+        if (std::fabs(sx) > std::fabs(stickX)) stickX = sx;
+        if (std::fabs(sy) > std::fabs(stickY)) stickY = sy;
         if (std::fabs(sx) > std::fabs(h)) h = sx;
         if (std::fabs(sy) > std::fabs(v)) v = sy;
         fire = fire || SDL_GameControllerGetButton(p.controller, SDL_CONTROLLER_BUTTON_A);
     }
+    StickKeys(stickX, stickY);
     state.horizontal = std::clamp(h, -1.0f, 1.0f);
     state.vertical = std::clamp(v, -1.0f, 1.0f);
     state.fire = fire;

@@ -1,8 +1,9 @@
 #pragma once
 // Input from SDL: touches and the mouse (standing in for one finger) with pixel positions and
 // phases, the accelerometer where the device has one, game controllers with hot-plug, and the
-// keyboard (arrows or WASD steer like a stick, Space fires, Esc is the back key). Window events
-// are kept for the runner: close, resize, F11/Alt+Enter, F12, background and foreground.
+// keyboard (arrows or WASD steer like a stick, Space fires, Esc is the back key, Tab and
+// Shift+Tab step a screen's focus). Window events are kept for the runner: close, resize,
+// F11/Alt+Enter, F12, background and foreground.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -67,7 +68,9 @@ class SdlInputSource : public InputSource {
     TouchRecord* Start(int64_t sdlFinger, const Vector2& position);
     Vector2 FromWindow(int x, int y) const;
     Vector2 FromNormalized(float x, float y) const;
-    void SetKey(int sdlKey, bool down, bool repeat, bool alt);
+    void SetKey(int sdlKey, bool down, bool repeat, bool alt, bool shift);
+    void PadButton(int button, bool down);
+    void StickKeys(float x, float y);
 
     SdlWindow* window;
     InputState current;
@@ -75,6 +78,7 @@ class SdlInputSource : public InputSource {
     std::vector<Pad> pads;
     _SDL_Sensor* accelerometer = nullptr;
     bool steerLeft = false, steerRight = false, steerUp = false, steerDown = false, fireKey = false;
+    bool stickLeft = false, stickRight = false, stickUp = false, stickDown = false;
     bool fullscreenToggle = false, screenshot = false, resized = false, minimized = false;
     bool ownsSubsystems = false;
 };

@@ -19,6 +19,11 @@ class Button : public UIWidget {
     Color pressedTint{0.8f, 0.8f, 0.84f, 1};
     Color disabledTint{0.62f, 0.62f, 0.64f, 0.7f};
     float pressedScale = 0.95f;
+    // The screen's main button: Enter presses it when nothing has the focus, and the focus
+    // starts on it (a message box's OK).
+    bool isDefault = false;
+    // The screen's way back: Esc or the controller's B presses it when no screen took the key.
+    bool isCancel = false;
     // Heard by every button, for a shared click sound.
     static std::function<void(Button&)> onAnyClick;
 
@@ -34,6 +39,8 @@ class Button : public UIWidget {
     Color OwnTint() const override;
     float OwnPressScale() const override { return pressed && isEnabled ? pressedScale : 1; }
     void OnDisable() override { pressed = false; }
+    bool CanFocus() const override { return isEnabled; }
+    void OnSubmit() override { Click(); }
 
   private:
     bool pressed = false;

@@ -1,5 +1,7 @@
 #include "engine/ui/PopupList.h"
 
+#include <algorithm>
+
 #include "engine/ui/Font.h"
 #include "engine/ui/UIDrawList.h"
 
@@ -122,6 +124,28 @@ void PopupList::DrawOverlay(UIDrawList& list) const {
         text.BuildToFit(font, item, fontSize * s, fontSize * s * 0.5f, {inner.width, inner.height}, false);
         text.Emit(font, item, inner, TextAlignment::MiddleLeft, mul(textColor), list, kEdge);
     }
+}
+
+} // namespace engine
+
+namespace engine {
+
+bool PopupList::OnFocusKey(int direction) {
+    if (!isOpen) return false;
+    if (direction == 2 || direction == -2) {
+        int down = direction < 0 ? 1 : -1; // items run downward from the box, or upward
+        int step = openUpward ? -down : down;
+        int n = static_cast<int>(items.size());
+        int next = std::clamp(selectedIndex + step, 0, n - 1);
+        if (next != selectedIndex) Select(next);
+    }
+    return true; // an open list keeps the keys
+}
+
+bool PopupList::OnFocusBack() {
+    if (!isOpen) return false;
+    Close();
+    return true;
 }
 
 } // namespace engine

@@ -43,6 +43,11 @@ class PopupList : public UIWidget {
     bool HasOverlay() const override { return isOpen; }
     bool OverlayContains(const Vector2& point) const override;
     void Draw(UIDrawList& list) const override;
+    // Enter opens the list or closes it on the current choice; while open, up and down choose.
+    bool CanFocus() const override { return !items.empty(); }
+    void OnSubmit() override { isOpen ? Close() : Open(); }
+    bool OnFocusKey(int direction) override;
+    bool OnFocusBack() override;
     void DrawOverlay(UIDrawList& list) const override;
 
   private:

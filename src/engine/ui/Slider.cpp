@@ -17,6 +17,15 @@ void Slider::SetFromPoint(const Vector2& p) {
     SetValue(v);
 }
 
+bool Slider::OnFocusKey(int direction) {
+    int along = vertical ? direction / 2 : (direction == -1 || direction == 1 ? direction : 0);
+    if (along == 0) return false;
+    if (fromRight && !vertical) along = -along;
+    float step = numberOfSteps > 1 ? 1.0f / static_cast<float>(numberOfSteps - 1) : 0.1f;
+    SetValue(std::clamp(value + step * static_cast<float>(along), 0.0f, 1.0f));
+    return true;
+}
+
 void Slider::Draw(UIDrawList& list) const {
     ProgressBar::Draw(list);
     const UIRect& r = ScreenRect();

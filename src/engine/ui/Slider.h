@@ -16,6 +16,9 @@ class Slider : public ProgressBar {
     void OnPress(const Vector2& point) override { SetFromPoint(point); }
     void OnDrag(const Vector2& point) override { SetFromPoint(point); }
     void Draw(UIDrawList& list) const override;
+    bool CanFocus() const override { return true; }
+    // Left/right (or down/up on a vertical bar) step the value: one step, or a tenth.
+    bool OnFocusKey(int direction) override;
 
   private:
     void SetFromPoint(const Vector2& point);

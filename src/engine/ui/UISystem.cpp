@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIDrawList.h"
+#include "engine/ui/UIFocus.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ void UISystem::Unregister(UIWidget* w) {
         registry.pop_back();
     }
     std::erase(ordered, w);
+    UIFocus::Forget(w);
     for (auto& p : pointers)
         if (p.target == w) p.target = nullptr;
 }
@@ -197,6 +199,7 @@ void UISystem::BuildDrawList(World& world, UIDrawList& list) {
         if (w->Visible()) w->Draw(list);
     for (const UIWidget* w : ordered)
         if (w->Visible() && w->HasOverlay()) w->DrawOverlay(list);
+    UIFocus::Draw(list);
 }
 
 UIWidget* UISystem::HitTest(World& world, const Vector2& p) {
@@ -217,6 +220,7 @@ void UISystem::Process(World& world) {
     processedFrame = Time::frameCount();
     Layout(world);
     RouteTouches(world);
+    UIFocus::Process(world, ordered);
 }
 
 void UISystem::RouteTouches(World& world) {
@@ -347,6 +351,7 @@ bool UISystem::ScreenPointOf(World& world, const std::string& name, Vector2& pix
 
 void UISystem::Reset() {
     CancelPresses();
+    UIFocus::Clear();
     processedWorld = nullptr;
     processedFrame = -1;
 }

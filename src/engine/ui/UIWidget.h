@@ -83,6 +83,20 @@ class UIWidget : public Component {
     // A new press went to another widget (an open list closes).
     virtual void OnPressElsewhere() {}
 
+    // Keyboard and controller focus. A widget that can act takes the focus ring while it is
+    // visible and not covered; `focusable` lets a screen keep one out (a button the steering keys
+    // must never reach during play).
+    bool focusable = true;
+    virtual bool CanFocus() const { return false; }
+    // Enter, Space or the controller's A on the focused widget.
+    virtual void OnSubmit() {}
+    // Left/right (-1/+1) or up/down (-2/+2) on the focused widget; true when it used the key
+    // (a slider steps, an open list moves its choice), false to let the focus move on.
+    virtual bool OnFocusKey(int /*direction*/) { return false; }
+    // Esc or the controller's B on the focused widget; true when it used the key (an open list
+    // closes).
+    virtual bool OnFocusBack() { return false; }
+
     // Runs the UI pass once per frame (layout and presses), then WidgetUpdate.
     void Update() final;
     virtual void WidgetUpdate() {}

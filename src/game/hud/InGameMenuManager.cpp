@@ -733,6 +733,8 @@ void InGameMenuManager::OnApplicationPause(bool paused) {
 
 void InGameMenuManager::HandleBackKey() {
     if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    engine::UISystem::Process(*gameObject()->world()); // a focused widget may take the key first
+    if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
     // A message box answers the back key itself (it closes when it may).
     if (MessageBoxManager::BackKeyTakenThisFrame() || (messageBoxManager && messageBoxManager->IsActive())) return;
     if (IsBossTutorialShown()) {

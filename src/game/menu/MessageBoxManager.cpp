@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/ControlSettings.h"
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
@@ -262,6 +263,7 @@ void MessageBoxManager::SyncPause() {
 
 void MessageBoxManager::HandleBackKey() {
     if (!handlesBackKey || !isTransparentBackgroundActive) return;
+    engine::UISystem::Process(*gameObject()->world()); // a focused widget may take the key first
     if (!engine::Input::GetKeyDown(engine::Key::Escape) || BackKeyTakenThisFrame()) return;
     // The press that opened this box (the menu's quit box) must not also close it.
     if (openedFrame == engine::Time::frameCount()) return;

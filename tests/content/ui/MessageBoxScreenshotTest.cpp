@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content/scenes/Scenes.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/GlesRenderer.h"
@@ -108,6 +109,16 @@ TEST_F(MessageBoxScreenshot, ABoxDimsTheMenuAndReadsInBothLanguages) {
         auto* ok = world.Find(MessageBoxManager::kOkButtonName)->GetComponent<engine::UIWidget>();
         Rgb button = AtUI(ok->ScreenRect().center() + engine::Vector2{0, ok->ScreenRect().height * 0.3f});
         EXPECT_GT(button.g, button.r + 30) << language << ": the main button is green";
+
+        // A keyboard player's first key puts a gold ring round the main button.
+        engine::Input::MutableState().keysDown[static_cast<size_t>(engine::Key::Down)] = true;
+        world.Step(1.0f / 60);
+        engine::Input::MutableState().keysDown.fill(false);
+        Render(std::string("messagebox-focus-") + language + ".png");
+        Rgb ring = AtUI({ok->ScreenRect().center().x, ok->ScreenRect().yMax() + 9.5f});
+        EXPECT_TRUE(ring.r > 200 && ring.g > 170 && ring.b < 120)
+            << language << ": focus ring " << ring.r << "," << ring.g << "," << ring.b;
+        engine::UISystem::Reset();
         box->OnMessageBoxCloseClicked();
         for (int i = 0; i < 60; ++i) world.Step(1.0f / 60);
     }

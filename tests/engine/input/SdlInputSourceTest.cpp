@@ -171,6 +171,44 @@ TEST_F(SdlInput, KeysSteerFireGoBackAndAskForTheWindow) {
     EXPECT_TRUE(Poll().quitRequested);
 }
 
+TEST_F(SdlInput, ScreenKeysComeFromTheKeyboardAndTheControllerAlike) {
+    struct Case {
+        Uint32 type; // a key or a controller button
+        int code;
+        Uint16 mod;
+        Key expected;
+    };
+    const Case cases[] = {
+        {SDL_KEYDOWN, SDLK_TAB, 0, Key::Tab},
+        {SDL_KEYDOWN, SDLK_TAB, KMOD_LSHIFT, Key::BackTab},
+        {SDL_KEYDOWN, SDLK_RETURN, 0, Key::Return},
+        {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A, 0, Key::Space},
+        {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B, 0, Key::Escape},
+        {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START, 0, Key::Return},
+        {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0, Key::Left},
+        {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0, Key::Down},
+    };
+    for (const auto& c : cases) {
+        SDL_Event e{};
+        e.type = c.type;
+        if (c.type == SDL_KEYDOWN) {
+            e.key.keysym.sym = c.code;
+            e.key.keysym.mod = c.mod;
+        } else {
+            e.cbutton.button = static_cast<Uint8>(c.code);
+        }
+        source.HandleEvent(e);
+        const InputState& in = Poll();
+        for (int k = 0; k < static_cast<int>(Key::Count); ++k)
+            EXPECT_EQ(in.keysDown[static_cast<size_t>(k)], k == static_cast<int>(c.expected))
+                << "event " << c.code << " key " << k;
+        EXPECT_FALSE(Poll().keysDown[static_cast<size_t>(c.expected)]) << "down for one frame only";
+        e.type = c.type == SDL_KEYDOWN ? SDL_KEYUP : SDL_CONTROLLERBUTTONUP;
+        source.HandleEvent(e);
+        EXPECT_FALSE(Poll().keys[static_cast<size_t>(c.expected)]) << "released " << c.code;
+    }
+}
+
 TEST_F(SdlInput, MinimisingPausesAndRestoringResumes) {
     std::vector<bool> heard;
     Application::pauseListeners.push_back([&](bool paused) { heard.push_back(paused); });

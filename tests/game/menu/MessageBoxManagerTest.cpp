@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "content/ui/MessageBoxLayout.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -177,6 +179,39 @@ TEST_F(MessageBoxTest, BackKeyClosesAClosableBoxButNotOnTheFrameItOpened) {
     Step(1);
     PressBack();
     EXPECT_TRUE(box->IsActive());
+}
+
+TEST_F(MessageBoxTest, KeysAndControllerReachTheBoxButtons) {
+    // Each case opens the quit box, presses the keys one frame each, and says whether it quit.
+    struct Case {
+        std::vector<engine::Key> keys;
+        bool quits;
+        bool stillOpen;
+    };
+    using engine::Key;
+    const Case cases[] = {
+        {{Key::Return}, true, false},          // the main button takes Enter at once
+        {{Key::Space}, true, false},           // Space or the controller's A as well
+        {{Key::Down, Key::Up, Key::Return}, false, false}, // first key shows the ring on OK, up reaches the close
+        {{Key::Tab, Key::Tab, Key::Space}, false, false},
+        {{Key::Tab, Key::Left}, false, true},  // nothing to the left of OK: the focus stays
+        {{Key::Escape}, false, false},
+    };
+    for (const auto& c : cases) {
+        engine::Application::Reset();
+        engine::UISystem::Reset();
+        box->MoveIn(MessageBoxType::Quit, "Quit?", "Quit", true, true, false);
+        Step(30);
+        for (Key k : c.keys) {
+            engine::Input::MutableState().keysDown[static_cast<size_t>(k)] = true;
+            Step(1);
+            engine::Input::MutableState().keysDown.fill(false);
+        }
+        EXPECT_EQ(engine::Application::QuitRequested(), c.quits) << static_cast<int>(c.keys.front());
+        EXPECT_EQ(box->IsActive(), c.stillOpen) << static_cast<int>(c.keys.back());
+        if (box->IsActive()) box->OnMessageBoxCloseClicked();
+        Step(60);
+    }
 }
 
 TEST_F(MessageBoxTest, TypeActions) {
