@@ -29,12 +29,13 @@ struct KeyBinding {
     bool fire;
 };
 // What a key on the keyboard or a controller does: arrows steer and move focus, fire is the
-// Space key and the fire button, back is Esc (the device's back button), enter is Return.
+// Space key and the fire button, back is Esc (the device's back button), enter is Return, tab
+// steps a screen's focus.
 constexpr KeyBinding kKeys[] = {
     {"left", engine::Key::Left, -1, 0, false},     {"right", engine::Key::Right, 1, 0, false},
     {"up", engine::Key::Up, 0, 1, false},          {"down", engine::Key::Down, 0, -1, false},
     {"fire", engine::Key::Space, 0, 0, true},      {"back", engine::Key::Escape, 0, 0, false},
-    {"enter", engine::Key::Return, 0, 0, false},
+    {"enter", engine::Key::Return, 0, 0, false},   {"tab", engine::Key::Tab, 0, 0, false},
 };
 
 const KeyBinding* FindKey(const std::string& name) {
