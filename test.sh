@@ -20,3 +20,6 @@ cd "$dir"
 runner=()
 if command -v xvfb-run >/dev/null 2>&1; then runner=(xvfb-run -a -s "-screen 0 1280x720x24"); fi
 "${runner[@]}" ctest --output-on-failure -j"$(nproc)" --timeout 900
+# Once more in one process, in a shuffled order, three times over: no test may lean on another.
+echo "One process, shuffled:"
+XDG_DATA_HOME="$PWD/test-data" "${runner[@]}" tests/hedgehop_tests --gtest_shuffle --gtest_repeat=3 --gtest_brief=1

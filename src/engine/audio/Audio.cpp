@@ -69,6 +69,8 @@ void Audio::Shutdown() {
     s.recorder.Stop();
     if (s.backend) s.backend->Close();
     s.backend.reset();
+    s.mixer.Reset(); // nothing plays on into the next output
+    s.lastTickFrame = -1;
 }
 
 bool Audio::IsInitialized() { return State().backend != nullptr; }

@@ -61,6 +61,13 @@ void AudioMixer::ReleaseVoice(int voice) {
     clocks[voice] = ClockVoice{};
 }
 
+void AudioMixer::Reset() {
+    std::lock_guard<std::mutex> guard(lock);
+    voices.fill(RenderVoice{});
+    clocks.fill(ClockVoice{});
+    masterGain = kDefaultMasterGain;
+}
+
 int AudioMixer::FreeVoiceCount() const {
     int n = 0;
     for (const ClockVoice& c : clocks) n += c.inUse ? 0 : 1;

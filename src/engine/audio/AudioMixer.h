@@ -42,6 +42,8 @@ public:
     int AcquireVoice();
     void ReleaseVoice(int voice);
     int FreeVoiceCount() const;
+    // Frees every voice and drops every tail at once, with no fade: the output is closed.
+    void Reset();
 
     void Play(int voice, const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings);
     void Stop(int voice);

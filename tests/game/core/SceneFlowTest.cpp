@@ -80,8 +80,10 @@ TEST(SceneFlow, PoolsResetOncePerMenuOrRunHandicapsFirstAndMainSceneOnce) {
         const std::string& scene = s.World().ActiveSceneName();
         if (scene == last) continue;
         last = scene;
-        if (scene == "menuScene") resetsAtMenu = main->ResetCount();
-        if (scene == "gameScene") resetsAtGame = main->ResetCount();
+        if (scene != "menuScene" && scene != "gameScene") continue;
+        // The menu and the run come only after "mainScene" made the manager.
+        ASSERT_NE(main, nullptr) << "reached " << scene << " without a Main Manager";
+        (scene == "menuScene" ? resetsAtMenu : resetsAtGame) = main->ResetCount();
     }
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(resetsAtMenu, 1);
