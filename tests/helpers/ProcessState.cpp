@@ -23,6 +23,7 @@
 #include "game/core/Globals.h"
 #include "game/core/MainManager.h"
 #include "game/menu/MenuGlobals.h"
+#include "game/menu/MessageBoxManager.h"
 #include "game/world/LandscapeTally.h"
 
 namespace testhelpers {
@@ -135,6 +136,7 @@ void RestoreGlobals(const ProcessSnapshot& s) {
     Globals::screenManager = s.screenManager;
     Globals::videoAdLocation = s.videoAdLocation;
     game::MainManager::isJoystickConnected = s.isJoystickConnected;
+    game::MessageBoxManager::ForgetBackKey();
 }
 
 void RestoreMenuGlobals(const ProcessSnapshot& s) {

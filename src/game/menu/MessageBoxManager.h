@@ -95,6 +95,8 @@ public:
     // True on a frame whose back-key press a message box already answered, so the screen's own
     // back-key handler leaves it alone.
     static bool BackKeyTakenThisFrame();
+    // Forgets the answered press, for a start with a fresh frame count.
+    static void ForgetBackKey() { backKeyFrame = -1; }
 
 private:
     void FindObjects();
