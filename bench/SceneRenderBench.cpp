@@ -6,8 +6,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "ChildProcess.h"
@@ -17,6 +20,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/PngWriter.h"
+#include "engine/ui/UIDrawList.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/Globals.h"
 
 namespace {
@@ -25,22 +30,38 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr long kMaxWarmupFrames = 20000;
 constexpr long kMenuSettleFrames = 45;  // before the bot would press Play; the entry animation is over
 constexpr long kGameSettleFrames = 900; // fifteen seconds of flight into a run
-constexpr double kMeasureSeconds = 2.0;
-constexpr long kMinFrames = 30;
+constexpr long kDrawnBeforeFrames = 30; // drawn, not measured, before the measurement
+// A fixed count of frames, not a fixed time: a faster build draws exactly the same game frames,
+// so figures before and after a change compare like with like.
+constexpr long kMeasureFrames = 240; // four seconds of play
+constexpr long kPassFrames = 60;     // then with pass timing on
+constexpr double kSlowFrameMs = 1000.0 / 60.0; // a frame that misses a 60 Hz refresh
+
+// The passes as the table names them; the swap is timed here, the rest by the renderer.
+const char* const kPassNames[] = {"clear", "cull", "opaque", "sky", "transparent", "effects", "resolve", "ui"};
+static_assert(std::size(kPassNames) == static_cast<size_t>(engine::RenderPass::Count));
+
+// HEDGEHOP_SCENE_BENCH_FRAMES stretches the measurement, e.g. to profile the drawing alone.
+long MeasureFrames() {
+    const char* s = std::getenv("HEDGEHOP_SCENE_BENCH_FRAMES");
+    long v = s ? std::atol(s) : 0;
+    return v > 0 ? v : kMeasureFrames;
+}
 
 app::AppOptions Options(int difficulty, const char* profile) {
     app::AppOptions o;
     o.headless = true; // no audio device; the drawing is done here
     o.bot = true;
-    o.seed = 9;
+    o.seed = 8; // a run the bot flies through the whole measurement, with fire and pick-ups
     o.difficulty = difficulty;
     o.profileDir = bench::FreshProfile(profile);
     return o;
 }
-
 // Steps the session until `scene` has been showing for `settle` frames; in the game scene only
-// frames of a run in progress count, so the run is `settle` frames into its flight.
-bool PlayInto(app::GameSession& session, const char* scene, long settle) {
+// frames of a run in progress count, so the run is `settle` frames into its flight. The last
+// `drawn` of them are drawn too: the scene has been on screen a while, its meshes uploaded and
+// the driver's shaders compiled, as when a player gets there.
+bool PlayInto(app::GameSession& session, bench::GlContext& gl, const char* scene, long settle, long drawn) {
     long shown = 0;
     bool game = std::string(scene) == "gameScene";
     for (long i = 0; i < kMaxWarmupFrames; ++i) {
@@ -49,9 +70,26 @@ bool PlayInto(app::GameSession& session, const char* scene, long settle) {
         bool flying = game::Globals::gameState == game::GameState::Playing && game::Globals::selectedPlane.isAlive;
         if (!there) shown = 0;
         else if (!game || flying) ++shown;
+        if (shown > settle - drawn) {
+            gl.renderer.Render(session.World());
+            gl.window.Swap();
+        }
         if (shown >= settle) return true;
     }
     return false;
+}
+
+// How many screenfuls of pixels the UI's quads cover: each is shaded, even where it is clear.
+double UICoverage(engine::World& world, double& quads) {
+    engine::UIDrawList list;
+    engine::UISystem::BuildDrawList(world, list);
+    engine::Vector2 ui = engine::UISystem::UISize();
+    double area = 0;
+    const auto& v = list.Vertices();
+    for (size_t q = 0; q + 3 < v.size(); q += 4)
+        area += std::abs((v[q + 2].position.x - v[q].position.x) * (v[q + 2].position.y - v[q].position.y));
+    quads = list.QuadCount();
+    return area / (ui.x * ui.y);
 }
 
 // HEDGEHOP_SCENE_BENCH_PNG=PREFIX keeps a picture of what was measured: PREFIX<name>.png.
@@ -72,29 +110,67 @@ void MeasureScene(bool game, bench::IsolatedResult& out) {
         return;
     }
     app::GameSession session(Options(game ? 3 : 0, game ? "render-game" : "render-menu"));
-    if (!session.Start() || !PlayInto(session, game ? "gameScene" : "menuScene", game ? kGameSettleFrames : kMenuSettleFrames)) {
+    if (!session.Start() || !PlayInto(session, gl, game ? "gameScene" : "menuScene", game ? kGameSettleFrames : kMenuSettleFrames,
+                                        kDrawnBeforeFrames)) {
         out.error = game ? "the bot never flew fifteen seconds into a run" : "the bot never reached the menu";
         return;
     }
     // On the menu the player looks and presses nothing; in the game the bot flies on.
     if (!game) engine::Input::SetSource(nullptr);
-    long frames = 0;
-    auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    long frames = 0, slow = 0, flown = 0;
+    double worst = 0;
+    auto start = Clock::now(), last = start;
     double elapsed = 0;
-    while (elapsed < kMeasureSeconds || frames < kMinFrames) {
+    for (long target = MeasureFrames(); frames < target;) {
         session.Frame(kFrameTime);
         gl.renderer.Render(session.World());
         gl.window.Swap();
         glFinish();
         ++frames;
-        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        flown += game::Globals::gameState == game::GameState::Playing && game::Globals::selectedPlane.isAlive;
+        auto now = Clock::now();
+        double frame = ms(last, now);
+        worst = std::max(worst, frame);
+        slow += frame > kSlowFrameMs;
+        last = now;
+        elapsed = ms(start, now) / 1000.0;
     }
-    const engine::RenderStats& st = gl.renderer.Stats();
+    const engine::RenderStats st = gl.renderer.Stats();
     out.seconds = elapsed;
     out.counters["fps"] = static_cast<double>(frames) / elapsed;
     out.counters["frameMs"] = elapsed * 1000.0 / static_cast<double>(frames);
+    out.counters["worstMs"] = worst;
+    out.counters["slowFrames"] = static_cast<double>(slow) / static_cast<double>(frames);
     out.counters["drawCalls"] = st.drawCalls;
     out.counters["triangles"] = st.triangles;
+    // The same frames again, each pass waited for and timed on its own.
+    gl.renderer.SetPassTiming(true);
+    double pass[std::size(kPassNames)] = {}, swap = 0;
+    long timed = 0;
+    for (; timed < kPassFrames; ++timed) {
+        session.Frame(kFrameTime);
+        gl.renderer.Render(session.World());
+        auto s0 = Clock::now();
+        gl.window.Swap();
+        glFinish();
+        swap += ms(s0, Clock::now());
+        for (size_t i = 0; i < std::size(kPassNames); ++i)
+            pass[i] += gl.renderer.Stats().passMs[i];
+        flown += game::Globals::gameState == game::GameState::Playing && game::Globals::selectedPlane.isAlive;
+    }
+    gl.renderer.SetPassTiming(false);
+    for (size_t i = 0; i < std::size(kPassNames); ++i)
+        out.counters[std::string("ms_") + kPassNames[i]] = pass[i] / static_cast<double>(timed);
+    out.counters["ms_swap"] = swap / static_cast<double>(timed);
+    // In the game, the share of measured frames the plane was flying (not dying or revived).
+    out.counters["flownShare"] = static_cast<double>(flown) / static_cast<double>(frames + timed);
+    double quads = 0;
+    out.counters["uiCoverage"] = UICoverage(session.World(), quads);
+    out.counters["uiQuads"] = quads;
     out.counters["objects"] = session.World().ObjectCount();
     out.counters["distance"] = game::Globals::gameStats.flyDistance;
     KeepPicture(gl, session, game ? "game" : "menu");

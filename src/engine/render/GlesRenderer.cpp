@@ -647,9 +647,21 @@ void GlesRenderer::DrawUI(World& world) {
     stats.triangles += quads * 2;
 }
 
+void GlesRenderer::EndPass(RenderPass pass) {
+    if (!passTiming) return;
+    glFinish();
+    auto now = std::chrono::steady_clock::now();
+    stats.passMs[static_cast<int>(pass)] += std::chrono::duration<float, std::milli>(now - passStart).count();
+    passStart = now;
+}
+
 void GlesRenderer::Render(World& world) {
     stats = RenderStats{};
     if (!ready && !Initialize()) return;
+    if (passTiming) {
+        glFinish(); // what came before the frame is not its own
+        passStart = std::chrono::steady_clock::now();
+    }
     ++frameCounter;
     if (frameCounter % kPurgeInterval == 0) PurgeMeshes();
     if (!glyphsDone) glyphsDone = Font::Default().BakePending(kGlyphsPerFrame);
@@ -671,6 +683,7 @@ void GlesRenderer::Render(World& world) {
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClearDepthf(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    EndPass(RenderPass::Clear);
 
     if (cam) {
         FrameView view;
@@ -697,10 +710,15 @@ void GlesRenderer::Render(World& world) {
 
         CollectMeshes(world, view);
         UploadInstances(opaque, &groups);
+        EndPass(RenderPass::Cull);
         DrawOpaque(view, world);
+        EndPass(RenderPass::Opaque);
         DrawSky(view, world);
+        EndPass(RenderPass::Sky);
         DrawTransparent(view, world);
+        EndPass(RenderPass::Transparent);
         DrawEffects(world, view);
+        EndPass(RenderPass::Effects);
     }
 
     if (offscreen) {
@@ -720,10 +738,12 @@ void GlesRenderer::Render(World& world) {
         glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
                           same ? GL_NEAREST : GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        EndPass(RenderPass::Resolve);
     }
     glViewport(0, 0, width, height);
     DrawUI(world);
     glBindVertexArray(0);
+    EndPass(RenderPass::UI);
 }
 
 bool GlesRenderer::ReadPixels(int& width, int& height, std::string& rgba) {

@@ -4,6 +4,7 @@
 // front to back, the sky gradient in one full-screen pass behind them, blended meshes back to
 // front, blob shadows, trails and particles, then the UI in one draw. The engine's left-handed
 // frame becomes GL's right-handed one here only. Needs a current GL context.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -86,6 +87,8 @@ class GlesRenderer : public Renderer {
                       const World& world);
     void EnsureQuadIndices(int quads);
     void PurgeMeshes();
+    // With pass timing on: waits for the driver and books the time since the last mark to `pass`.
+    void EndPass(RenderPass pass);
 
     bool ready = false;
     int viewportWidth = 0, viewportHeight = 0;
@@ -101,6 +104,7 @@ class GlesRenderer : public Renderer {
     int sceneWidth = 0, sceneHeight = 0, sceneSamples = -1;
     bool useSceneTarget = false;
     long frameCounter = 0;
+    std::chrono::steady_clock::time_point passStart;
     bool glyphsDone = false;
     bool atlasUploaded = false;
 

@@ -6,9 +6,15 @@ namespace engine {
 
 class World;
 
+// The passes of a frame, in the order they are drawn (UI last, over the scaled scene).
+enum class RenderPass { Clear, Cull, Opaque, Sky, Transparent, Effects, Resolve, UI, Count };
+
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
+    // Milliseconds each pass took, filled only while pass timing is on: the renderer then waits
+    // for the driver after every pass, which costs the overlap of CPU and raster work.
+    float passMs[static_cast<int>(RenderPass::Count)] = {};
 };
 
 class Renderer {
@@ -22,8 +28,11 @@ class Renderer {
         return false;
     }
     const RenderStats& Stats() const { return stats; }
+    // For measurements: time each pass of the frames drawn from now on (see RenderStats).
+    void SetPassTiming(bool on) { passTiming = on; }
 
   protected:
+    bool passTiming = false;
     RenderStats stats;
 };
 
