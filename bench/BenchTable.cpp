@@ -58,6 +58,7 @@ const Row kRows[] = {
     {"BM_RenderMenu", "drawCalls", "  same, draw calls per frame", "", 0, Want::Below, 200, "< 200"},
     {"BM_RenderMenu", "triangles", "  same, triangles per frame", "", 0, Want::Info, 0, ""},
     {"BM_RenderGame", "fps", "Busy game scene at 1280x720, 2 llvmpipe threads: frames per second", "fps", 1, Want::AtLeast, 90, ">= 90 fps"},
+    {"BM_RenderGame", "cpuMs", "  same, processor time per frame, all threads", "ms", 2, Want::Info, 0, ""},
     {"BM_RenderGame", "worstMs", "  same, worst frame", "ms", 1, Want::Below, 33, "< 33 ms"},
     {"BM_RenderGame", "slowFrames", "  same, share of frames over 16.7 ms", "", 3, Want::Info, 0, ""},
     {"BM_RenderGame", "ms_clear", "  per pass, each waited for: clear", "ms", 2, Want::Info, 0, ""},

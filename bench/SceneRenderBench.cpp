@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -40,6 +41,15 @@ constexpr double kSlowFrameMs = 1000.0 / 60.0; // a frame that misses a 60 Hz re
 // The passes as the table names them; the swap is timed here, the rest by the renderer.
 const char* const kPassNames[] = {"clear", "cull", "opaque", "sky", "transparent", "effects", "resolve", "ui"};
 static_assert(std::size(kPassNames) == static_cast<size_t>(engine::RenderPass::Count));
+
+// Processor time of the whole process, every thread (the driver's raster threads too): on a
+// shared machine it moves less with the load than the frame rate does.
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
 
 // HEDGEHOP_SCENE_BENCH_FRAMES stretches the measurement, e.g. to profile the drawing alone.
 long MeasureFrames() {
@@ -123,6 +133,7 @@ void MeasureScene(bool game, bench::IsolatedResult& out) {
     };
     long frames = 0, slow = 0, flown = 0;
     double worst = 0;
+    double cpu0 = CpuSeconds();
     auto start = Clock::now(), last = start;
     double elapsed = 0;
     for (long target = MeasureFrames(); frames < target;) {
@@ -144,6 +155,7 @@ void MeasureScene(bool game, bench::IsolatedResult& out) {
     out.counters["fps"] = static_cast<double>(frames) / elapsed;
     out.counters["frameMs"] = elapsed * 1000.0 / static_cast<double>(frames);
     out.counters["worstMs"] = worst;
+    out.counters["cpuMs"] = (CpuSeconds() - cpu0) * 1000.0 / static_cast<double>(frames);
     out.counters["slowFrames"] = static_cast<double>(slow) / static_cast<double>(frames);
     out.counters["drawCalls"] = st.drawCalls;
     out.counters["triangles"] = st.triangles;

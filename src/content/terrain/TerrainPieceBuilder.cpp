@@ -75,8 +75,13 @@ std::shared_ptr<engine::Mesh> GroundMesh(const TerrainPieceRecipe& recipe, const
                 AddGroundTriangle(b, s, p10, p11, p01);
             }
         }
+    const auto groundIndices = static_cast<std::ptrdiff_t>(b.TriangleCount()) * 3;
     TerrainPlanting(b, s, recipe).PlantAll();
-    return b.Build();
+    // The ground is drawn after what stands on it: where a tree or a rock covers it, the ground
+    // fails the depth test instead of being shaded and then painted over.
+    std::shared_ptr<engine::Mesh> mesh = b.Build();
+    std::rotate(mesh->indices.begin(), mesh->indices.begin() + groundIndices, mesh->indices.end());
+    return mesh;
 }
 
 // Baked ripples; they fade out at the joins, where the next piece's water meets this one's.

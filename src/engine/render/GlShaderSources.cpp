@@ -47,8 +47,10 @@ uniform mat4 uViewProj;
 uniform vec3 uLightDir;   // the way the light travels
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-flat out vec4 vColor;
-out vec4 vFog; // colour to fade to, and how far
+// One colour per vertex, lit and fogged: every face has vertices of its own, so the three agree
+// on the lighting and only the fog varies across a face. A single interpolated input is what
+// costs least per pixel on a software rasteriser.
+out vec4 vColor;
 void main() {
     mat4 m = mat4(iM0, iM1, iM2, iM3);
     vec4 w = m * vec4(aPos, 1.0);
@@ -59,22 +61,20 @@ void main() {
     vec3 light = uAmbient * (0.72 + 0.42 * hemi) + uLightColor * diffuse;
     vec3 base = aColor.rgb * iColor.rgb;
     vec3 lit = mix(base * light, base, iParams.y) + base * iParams.x;
-    vColor = vec4(lit, aColor.a * iColor.a);
     // Fog per vertex: the pieces are small next to the fog's span, and fill is what costs.
     vec3 target;
     float f = FogFactor(w.xyz, target) * iParams.z;
-    vFog = vec4(target, f);
+    vColor = vec4(mix(lit, target, f), aColor.a * iColor.a);
     gl_Position = uViewProj * w;
 }
 )";
 
 const char* const kMeshFragment = R"(#version 300 es
 precision mediump float;
-flat in vec4 vColor;
-in vec4 vFog;
+in vec4 vColor;
 out vec4 outColor;
 void main() {
-    outColor = vec4(mix(vColor.rgb, vFog.rgb, vFog.a), vColor.a);
+    outColor = vColor;
 }
 )";
 
@@ -84,9 +84,10 @@ const char* const kSkyVertex = "#version 300 es\n" HEDGEHOP_SKY_GLSL R"(
 uniform mat4 uInvViewProj;
 uniform vec3 uCamPos;
 uniform vec2 uGrid; // columns, rows
+layout(location = 0) in float aCell; // only the cells that differ from the clear colour are drawn
 out vec3 vColor;
 void main() {
-    int cell = gl_VertexID / 6, corner = gl_VertexID % 6;
+    int cell = int(aCell + 0.5), corner = gl_VertexID % 6;
     int cols = int(uGrid.x);
     int cx = cell % cols, cy = cell / cols;
     // Two triangles per cell: corners (0,0) (1,0) (1,1), (0,0) (1,1) (0,1).

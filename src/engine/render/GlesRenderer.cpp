@@ -81,9 +81,9 @@ GlesRenderer::GlesRenderer() = default;
 GlesRenderer::~GlesRenderer() {
     if (!ready) return;
     meshes.clear();
-    unsigned buffers[] = {instanceBuffer, effectBuffer, uiBuffer, quadIndices};
-    glDeleteBuffers(4, buffers);
-    unsigned vaos[] = {effectVao, uiVao, emptyVao};
+    unsigned buffers[] = {instanceBuffer, effectBuffer, uiBuffer, quadIndices, skyBuffer};
+    glDeleteBuffers(5, buffers);
+    unsigned vaos[] = {effectVao, uiVao, skyVao};
     glDeleteVertexArrays(3, vaos);
     glDeleteTextures(1, &atlasTexture);
     if (sceneFbo) glDeleteFramebuffers(1, &sceneFbo);
@@ -113,7 +113,13 @@ bool GlesRenderer::Initialize() {
     glGenBuffers(1, &effectBuffer);
     glGenBuffers(1, &uiBuffer);
     glGenBuffers(1, &quadIndices);
-    glGenVertexArrays(1, &emptyVao);
+    glGenBuffers(1, &skyBuffer);
+    glGenVertexArrays(1, &skyVao);
+    glBindVertexArray(skyVao);
+    glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
+    skyCells.reserve(static_cast<size_t>(kSkyColumns) * kSkyRows * 6);
 
     glGenVertexArrays(1, &effectVao);
     glBindVertexArray(effectVao);
@@ -425,8 +431,51 @@ void GlesRenderer::DrawOpaque(const FrameView& view, const World& world) {
     glFrontFace(GL_CCW);
 }
 
+// The sky's colour toward `dir`, as the sky shader works it out.
+Color GlesRenderer::SkyColor(const Vector3& dir, const Vector3& sunDir, const Color& sun) {
+    float e = std::clamp(dir.y, 0.0f, 1.0f);
+    const Color &h = RenderSettings::skyHorizonColor, &t = RenderSettings::skyTopColor;
+    float m = std::sqrt(e);
+    Color c(h.r + (t.r - h.r) * m, h.g + (t.g - h.g) * m, h.b + (t.b - h.b) * m, 1);
+    float s = std::max(glm::dot(dir, sunDir), 0.0f);
+    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, glow = s8 * s2 * 0.16f;
+    return Color(c.r + sun.r * glow, c.g + sun.g * glow, c.b + sun.b * glow, 1);
+}
+
+// Lists the sky cells that differ from the clear colour, the horizon's: below the horizon, away
+// from the sun, the sky is that colour, so those cells are left to the clear and cost nothing.
+void GlesRenderer::CollectSkyCells(const FrameView& view, const World& world) {
+    skyCells.clear();
+    Light* light = Light::Main(world);
+    Vector3 sunDir = -(light ? light->transform()->forward() : glm::normalize(kDefaultLightDir));
+    Color lc = light ? light->color : Color(1, 0.96f, 0.88f);
+    float k = light ? light->intensity : 1.0f;
+    Color sun(lc.r * k, lc.g * k * 0.95f, lc.b * k * 0.8f, 1);
+    const Color& clear = RenderSettings::skyHorizonColor;
+    constexpr float kVisible = 0.25f / 255.0f; // well under one step of the framebuffer
+    bool differs[(kSkyColumns + 1) * (kSkyRows + 1)];
+    for (int y = 0; y <= kSkyRows; ++y)
+        for (int x = 0; x <= kSkyColumns; ++x) {
+            Vector4 p(static_cast<float>(x) / kSkyColumns * 2 - 1, static_cast<float>(y) / kSkyRows * 2 - 1, 1, 1);
+            Vector4 w = view.invViewProj * p;
+            Color c = SkyColor(Vec::Normalized(Vector3(w) / w.w - view.position), sunDir, sun);
+            differs[y * (kSkyColumns + 1) + x] = std::fabs(c.r - clear.r) > kVisible ||
+                                                 std::fabs(c.g - clear.g) > kVisible ||
+                                                 std::fabs(c.b - clear.b) > kVisible;
+        }
+    for (int y = 0; y < kSkyRows; ++y)
+        for (int x = 0; x < kSkyColumns; ++x) {
+            int i = y * (kSkyColumns + 1) + x;
+            if (differs[i] || differs[i + 1] || differs[i + kSkyColumns + 1] || differs[i + kSkyColumns + 2])
+                for (int v = 0; v < 6; ++v)
+                    skyCells.push_back(static_cast<float>(y * kSkyColumns + x));
+        }
+}
+
 void GlesRenderer::DrawSky(const FrameView& view, const World& world) {
     if (!view.sky) return;
+    CollectSkyCells(view, world);
+    if (skyCells.empty()) return;
     skyProgram.Use();
     SetCommonUniforms(skyProgram, view, world);
     glUniformMatrix4fv(skyProgram.Uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(view.invViewProj));
@@ -437,10 +486,14 @@ void GlesRenderer::DrawSky(const FrameView& view, const World& world) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glUniform2f(skyProgram.Uniform("uGrid"), static_cast<float>(kSkyColumns), static_cast<float>(kSkyRows));
-    glBindVertexArray(emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
+    glBindVertexArray(skyVao);
+    glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(float) * kSkyColumns * kSkyRows * 6), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(skyCells.size() * sizeof(float)), skyCells.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(skyCells.size()));
     ++stats.drawCalls;
-    stats.triangles += kSkyColumns * kSkyRows * 2;
+    stats.triangles += static_cast<int>(skyCells.size() / 3);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
 }

@@ -77,6 +77,8 @@ class GlesRenderer : public Renderer {
     void DrawOpaque(const FrameView& view, const World& world);
     void DrawTransparent(const FrameView& view, const World& world);
     void DrawSky(const FrameView& view, const World& world);
+    void CollectSkyCells(const FrameView& view, const World& world);
+    static Color SkyColor(const Vector3& dir, const Vector3& sunDir, const Color& sun);
     void DrawEffects(World& world, const FrameView& view);
     void DrawUI(World& world);
     void DrawInstances(const DrawItem* items, size_t count, size_t instanceOffset);
@@ -96,7 +98,8 @@ class GlesRenderer : public Renderer {
     GlProgram uiPrograms[4]; // plain, glyph, shape, radial-filled shape
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes;
     unsigned instanceBuffer = 0, effectBuffer = 0, effectVao = 0, uiBuffer = 0, uiVao = 0, quadIndices = 0;
-    unsigned emptyVao = 0, atlasTexture = 0;
+    unsigned atlasTexture = 0, skyVao = 0, skyBuffer = 0;
+    std::vector<float> skyCells; // the cell of each sky vertex drawn
     size_t instanceCapacity = 0, effectCapacity = 0, uiCapacity = 0;
     int quadIndexCapacity = 0;
     // Off-screen scene target for render scales below 1 and multisampling.
