@@ -75,7 +75,8 @@ std::string GameSession::ProfileFolder(const AppOptions& options) {
 }
 
 bool GameSession::Start() {
-    content::SoundBank::StartPreparing(); // the sounds are drawn while the logo shows
+    // The sounds are drawn while the logo shows; a headless run that records nothing plays none.
+    if (!options.headless || !options.recordAudioPath.empty()) content::SoundBank::StartPreparing();
     engine::Time::Reset();
     engine::Random::InitState(options.seed);
     engine::Application::headless = options.headless;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstdio>
 #include <mutex>
@@ -11,35 +12,35 @@
 
 #include "content/audio/SoundRecipes.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ThreadPriority.h"
 
 namespace content {
 
 namespace {
 constexpr unsigned kMaxSynthThreads = 4;
 
+// `made` is the bank; `drawer` the thread drawing its clips, started once. `effectsDrawn` is
+// set (under `preparing`) when every effect is published.
 std::mutex preparing;
-std::thread preparer;
+std::condition_variable effectsReady;
 SoundBank* made = nullptr;
-std::mutex filling;
-std::thread musicFiller;
-
-void JoinFiller() {
-    std::lock_guard<std::mutex> guard(filling);
-    if (musicFiller.joinable()) musicFiller.join();
-}
+std::thread drawer;
+bool drawing = false, effectsDrawn = false;
 
 void JoinAtExit() {
+    std::thread t;
     {
         std::lock_guard<std::mutex> guard(preparing);
-        if (preparer.joinable()) preparer.join();
+        t = std::move(drawer);
     }
-    JoinFiller();
+    if (t.joinable()) t.join();
 }
 
-// Runs `work(i)` for every index on a few threads.
+// Runs `work(i)` for every index on a few threads, each below the game's priority.
 template <typename F> void ForEachInParallel(size_t count, F&& work) {
     std::atomic<size_t> next{0};
     auto loop = [&] {
+        engine::ThreadPriority::LowerCurrent();
         for (size_t i = next++; i < count; i = next++) work(i);
     };
     unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxSynthThreads);
@@ -59,10 +60,6 @@ double SecondsSince(std::chrono::steady_clock::time_point begin) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
-void EnsureJoinAtExit();
-} // namespace
-
-namespace {
 // A run that ends early must not leave threads running while statics go: the recipe tables are
 // made first, so the join registered after them runs before they are torn down. Called under
 // the `preparing` lock.
@@ -73,19 +70,11 @@ void EnsureJoinAtExit() {
     AllSoundRecipes();
     std::atexit(JoinAtExit);
 }
+
 } // namespace
 
-void SoundBank::StartPreparing() {
-    std::lock_guard<std::mutex> guard(preparing);
-    if (made || preparer.joinable()) return;
-    EnsureJoinAtExit();
-    preparer = std::thread([] { made = new SoundBank(); });
-}
-
-// The bank lives for the whole process; it is never torn down while a mixer may still read it.
-SoundBank& SoundBank::Instance() {
-    std::lock_guard<std::mutex> guard(preparing);
-    if (preparer.joinable()) preparer.join();
+// Under the `preparing` lock.
+SoundBank& SoundBank::Made() {
     if (!made) {
         EnsureJoinAtExit();
         made = new SoundBank();
@@ -93,7 +82,23 @@ SoundBank& SoundBank::Instance() {
     return *made;
 }
 
-std::shared_ptr<const engine::AudioClip> SoundBank::Synthesize(const SoundRecipe& recipe) {
+void SoundBank::StartPreparing() {
+    std::lock_guard<std::mutex> guard(preparing);
+    SoundBank& bank = Made();
+    if (drawing) return;
+    drawing = true;
+    drawer = std::thread([&bank] { bank.DrawAll(); });
+}
+
+// The bank lives for the whole process; it is never torn down while a mixer may still read it.
+SoundBank& SoundBank::Instance() {
+    std::unique_lock<std::mutex> guard(preparing);
+    SoundBank& bank = Made();
+    effectsReady.wait(guard, [] { return !drawing || effectsDrawn; });
+    return bank;
+}
+
+std::vector<float> SoundBank::Draw(const SoundRecipe& recipe) {
     SoundBuffer buffer(recipe.seconds);
     recipe.draw(buffer);
     if (recipe.loop) {
@@ -104,38 +109,47 @@ std::shared_ptr<const engine::AudioClip> SoundBank::Synthesize(const SoundRecipe
         buffer.FadeEdges(kFadeInSeconds, kFadeOutSeconds);
     }
     buffer.Normalize(recipe.peak);
-    return std::make_shared<const engine::AudioClip>(recipe.name, buffer.rate(), std::move(buffer.Samples()));
+    return std::move(buffer.Samples());
+}
+
+std::shared_ptr<const engine::AudioClip> SoundBank::Synthesize(const SoundRecipe& recipe) {
+    return std::make_shared<const engine::AudioClip>(recipe.name, SoundBuffer::kRate, Draw(recipe));
 }
 
 SoundBank::SoundBank() {
+    for (const SoundRecipe& r : AllSoundRecipes())
+        clips[r.name] = engine::AudioClip::Pending(r.name, SoundBuffer::kRate, SoundBuffer(0).SampleAt(r.seconds));
+}
+
+void SoundBank::DrawAll() {
+    engine::ThreadPriority::LowerCurrent();
     auto begin = std::chrono::steady_clock::now();
-    std::vector<const SoundRecipe*> now, later;
-    for (const SoundRecipe& r : AllSoundRecipes()) (IsMusic(r) ? later : now).push_back(&r);
-
-    std::vector<std::shared_ptr<const engine::AudioClip>> effects(now.size());
-    ForEachInParallel(now.size(), [&](size_t i) { effects[i] = Synthesize(*now[i]); });
-    for (size_t i = 0; i < now.size(); ++i) clips[now[i]->name] = effects[i];
-
-    std::vector<std::shared_ptr<engine::AudioClip>> pending;
-    for (const SoundRecipe* r : later) {
-        pending.push_back(engine::AudioClip::Pending(r->name, SoundBuffer::kRate, SoundBuffer(r->seconds).size()));
-        clips[r->name] = pending.back();
-    }
+    std::vector<const SoundRecipe*> effects, music;
+    for (const SoundRecipe& r : AllSoundRecipes()) (IsMusic(r) ? music : effects).push_back(&r);
+    ForEachInParallel(effects.size(), [&](size_t i) { clips[effects[i]->name]->Publish(Draw(*effects[i])); });
     synthesisSeconds = SecondsSince(begin);
     char line[112];
     std::snprintf(line, sizeof line, "audio: %d clips synthesized in %.0f ms, the music follows",
-                  static_cast<int>(now.size()), synthesisSeconds * 1000);
+                  static_cast<int>(effects.size()), synthesisSeconds * 1000);
     engine::Log::Info(line);
-
-    std::lock_guard<std::mutex> guard(filling);
-    musicFiller = std::thread([this, later, pending, begin] {
-        ForEachInParallel(later.size(), [&](size_t i) { pending[i]->Publish(Synthesize(*later[i])->Samples()); });
-        completeSeconds = SecondsSince(begin);
-    });
+    {
+        std::lock_guard<std::mutex> guard(preparing);
+        effectsDrawn = true;
+    }
+    effectsReady.notify_all();
+    for (const SoundRecipe* r : music) clips[r->name]->Publish(Draw(*r));
+    completeSeconds = SecondsSince(begin);
 }
 
-void SoundBank::WaitUntilComplete() { JoinFiller(); }
-
+void SoundBank::WaitUntilComplete() {
+    StartPreparing();
+    std::thread t;
+    {
+        std::lock_guard<std::mutex> guard(preparing);
+        t = std::move(drawer);
+    }
+    if (t.joinable()) t.join();
+}
 bool SoundBank::IsComplete() {
     for (const auto& [name, clip] : clips)
         if (!clip->IsReady()) return false;

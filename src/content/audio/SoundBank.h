@@ -1,11 +1,14 @@
 #pragma once
-// Every synthesized clip, made once per process and kept across scene changes. Recipes are
-// independent, so they are drawn on a few threads at once; StartPreparing() at launch lets that
-// happen behind the logo. The first Instance() waits for the effects; the music, slowest to
-// draw, is handed out at once as pending clips and published when drawn.
+// Every synthesized clip, made once per process and kept across scene changes. The bank hands
+// out every clip at once, with its length, as a pending clip that holds no samples; only
+// StartPreparing() (at a launch that can be heard) draws them, behind the logo and at low
+// priority: the effects first, on a few threads, then the music one track at a time, since a
+// track's working buffers are the largest memory the game ever takes. Once drawing has begun,
+// the first Instance() waits for the effects. A run that plays nothing draws nothing.
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/audio/SoundRecipe.h"
 #include "engine/audio/AudioClip.h"
@@ -19,7 +22,7 @@ public:
     static constexpr float kFadeOutSeconds = 0.01f;
 
     static SoundBank& Instance();
-    // Starts synthesis in the background and returns at once. Safe to call more than once.
+    // Starts drawing every clip in the background and returns at once. Safe to call more than once.
     static void StartPreparing();
 
     // Null (and a log line) for an unknown name.
@@ -28,7 +31,8 @@ public:
     // How long the first Instance() had to wait (the effects), and how long until every clip.
     double SynthesisSeconds() const { return synthesisSeconds; }
     double CompleteSeconds();
-    // Blocks until the music is drawn too: for recordings, tools and tests.
+    // Draws every clip if nobody has asked yet, and blocks until the music is drawn too: for
+    // recordings, tools and tests.
     void WaitUntilComplete();
     bool IsComplete();
 
@@ -37,7 +41,10 @@ public:
 
 private:
     SoundBank();
-    std::map<std::string, std::shared_ptr<const engine::AudioClip>> clips;
+    static SoundBank& Made();
+    static std::vector<float> Draw(const SoundRecipe& recipe);
+    void DrawAll(); // on the drawing thread
+    std::map<std::string, std::shared_ptr<engine::AudioClip>> clips;
     double synthesisSeconds = 0;
     double completeSeconds = 0;
 };

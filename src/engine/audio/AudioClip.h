@@ -1,7 +1,8 @@
 #pragma once
 // A sound held in memory: mono float samples at a sample rate. A clip may be made ahead of its
-// samples (its length is known) and published once they are drawn; until then the mixer plays
-// it as silence, so nobody has to wait for a slow sound to be made.
+// samples (its length is known, nothing is held) and published once they are drawn; until then
+// the mixer plays it as silence, so nobody has to wait for a slow sound to be made, and a run
+// that plays nothing never holds any.
 #include <atomic>
 #include <memory>
 #include <string>
@@ -14,22 +15,25 @@ public:
     static constexpr int kDefaultSampleRate = 44100;
 
     AudioClip(std::string name, int sampleRate, std::vector<float> samples);
-    // A clip of `sampleCount` samples still to be drawn.
+    // A clip of `sampleCount` samples still to be drawn; it holds none until published.
     static std::shared_ptr<AudioClip> Pending(std::string name, int sampleRate, int sampleCount);
 
     const std::string& name() const { return clipName; }
     int frequency() const { return rate; }
-    int sampleCount() const { return static_cast<int>(data.size()); }
-    float length() const { return rate > 0 ? static_cast<float>(data.size()) / static_cast<float>(rate) : 0.0f; }
+    int sampleCount() const { return count; }
+    float length() const { return rate > 0 ? static_cast<float>(count) / static_cast<float>(rate) : 0.0f; }
     bool IsReady() const { return ready.load(std::memory_order_acquire); }
-    // Read only once IsReady().
+    // Read only once IsReady(); empty before.
     const std::vector<float>& Samples() const { return data; }
-    // Fills a pending clip, once; extra samples are dropped and missing ones stay silent.
-    void Publish(const std::vector<float>& samples);
+    // Fills a pending clip, once, taking the samples over; extra samples are dropped and missing
+    // ones are silent.
+    void Publish(std::vector<float>&& samples);
+    void Publish(const std::vector<float>& samples) { Publish(std::vector<float>(samples)); }
 
 private:
     std::string clipName;
     int rate;
+    int count;
     std::vector<float> data;
     std::atomic<bool> ready{true};
 };

@@ -163,8 +163,8 @@ void AudioMixer::AdvanceClock(float seconds) {
 }
 
 void AudioMixer::RenderVoiceInto(RenderVoice& v, float* out, int frames) {
-    const std::vector<float>& data = v.clip->Samples();
-    const int n = static_cast<int>(data.size());
+    const std::vector<float>& data = v.clip->Samples(); // empty until the clip is ready
+    const int n = v.clip->sampleCount();
     const double length = static_cast<double>(n);
     const double step = static_cast<double>(v.pitch) * v.clip->frequency() / rate;
     const float angle = (v.pan + 1.0f) * kQuarterPi;
