@@ -1,10 +1,12 @@
 #include "app/BotDriver.h"
 
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/Globals.h"
 #include "game/core/LogoManager.h"
 #include "game/hud/InGameMenuManager.h"
+#include "game/hud/MissionGUIManager.h"
 
 namespace app {
 
@@ -77,7 +79,15 @@ void BotDriver::Navigate() {
             if (++gameOverFrames >= kReactionFrames && Tap(kSaveMeSkip)) gameOverFrames = 0;
             return;
         }
-        if (!menu->isGameOverShown || ++gameOverFrames < kGameOverWaitFrames) return;
+        // An award is read and closed once it has landed; the results pass then lets the player go.
+        if (auto* results = menu->missionGUIManager; results && results->IsAwardUp()) {
+            if (!results->IsAwardIn()) return;
+            const std::string& close = results->levelAwardIn ? kLevelAwardClose : kRankAwardClose;
+            if (++gameOverFrames >= kReactionFrames && Tap(close)) gameOverFrames = 0;
+            return;
+        }
+        if (!menu->isGameOverShown || (menu->btnPopupMenuHome && !menu->btnPopupMenuHome->isEnabled)) return;
+        if (++gameOverFrames < kGameOverWaitFrames) return;
         gameOverFrames = 0;
         // Alternate: a restart, then a trip home, so one run covers both ways out.
         if (restarts <= homes) {

@@ -25,6 +25,8 @@ public:
     static inline const std::string kSaveMeSkip = "btnSaveMeSkip";
     static inline const std::string kRestart = "btnPopupMenuRestart";
     static inline const std::string kHome = "btnPopupMenuHome";
+    static inline const std::string kLevelAwardClose = "btnLevelAwardClose";
+    static inline const std::string kRankAwardClose = "btnRankAwardClose";
     static constexpr int kFingerId = 7;
 
     explicit BotDriver(engine::World& world) : world(world) {}

@@ -27,6 +27,7 @@
 #include "game/core/Utility.h"
 #include "game/save/SaveManager.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/missions/MissionManager.h"
 
 namespace app {
 
@@ -304,10 +305,29 @@ std::string GameSession::SummaryJson() const {
     // Which assets were found: the languages whose text tables loaded, and the font.
     j["textTables"] = engine::Localization::Languages();
     j["fontLoaded"] = engine::Font::Default().Loaded();
+    AppendMissions(j);
     game::CombatTally::AppendSummary(world, j);
     game::LandscapeTally::AppendSummary(j);
     game::PresentationTally::AppendSummary(j);
     return j.dump();
+}
+
+// Missions completed in this process, the slots at the end and the player's progress.
+void GameSession::AppendMissions(nlohmann::ordered_json& j) const {
+    const auto* missions = game::MissionManager::Find(world);
+    const auto& player = game::Globals::playerStats;
+    nlohmann::ordered_json m;
+    m["completed"] = missions ? missions->completedCount : 0;
+    m["active"] = missions ? missions->activeMissionList : std::vector<int>{};
+    m["experience"] = player.experience;
+    m["level"] = player.level;
+    m["rank"] = player.rank;
+    m["dailyRewardsPaid"] = missions ? missions->dailyRewardsPaid : 0;
+    if (missions) {
+        m["dailyDay"] = missions->dailyMission.currentDay;
+        m["dailyOpen"] = missions->dailyMission.isActive;
+    }
+    j["missions"] = m;
 }
 
 } // namespace app

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "app/AppOptions.h"
 #include "app/BotDriver.h"
 #include "app/UiScriptRunner.h"
@@ -41,6 +43,7 @@ public:
     // A digest of the simulation state: equal for equal seeds, inputs and steps.
     uint64_t Hash() const;
     std::string SummaryJson() const;
+    void AppendMissions(nlohmann::ordered_json& j) const;
 
 private:
     void TrackScene();

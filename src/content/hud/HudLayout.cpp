@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/hud/HudZones.h"
+#include "content/hud/ResultsLayout.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiKit.h"
 #include "engine/scene/World.h"
@@ -34,6 +35,9 @@ constexpr float kPillGap = 12;       // between the pause button and the counter
 constexpr float kScoreHeight = 72;
 constexpr float kCounterHeight = 50;
 constexpr float kBarWidth = 230, kBarHeight = 20, kBarRowHeight = 34, kBarTagWidth = 92;
+// The popup: the run's figures and switches on the left, the results on the right.
+constexpr float kPopupWidth = 1120, kPopupHeight = 620;
+constexpr float kFiguresX = -280, kResultsX = 270;
 
 const engine::Color kHudBack = engine::Color::Hex(0x1d2230, 0.62f);
 const engine::Color kHudEdge = engine::Color::Hex(0xffffff, 0.18f);
@@ -336,12 +340,12 @@ namespace {
 void FigureRow(engine::World& world, engine::Transform* card, const char* key, const char* valueName, float y) {
     engine::Label* name = UiKit::Text(world, std::string(valueName) + "Name", card, LanguageHelper::GetText(key), 30,
                                       Palette::InkSoft);
-    name->SetSize(300, 50);
-    name->SetPosition({-140, y});
+    name->SetSize(250, 50);
+    name->SetPosition({kFiguresX - 125, y});
     name->alignment = engine::TextAlignment::MiddleLeft;
     engine::Label* value = UiKit::Text(world, valueName, card, "0", 36, Palette::Ink);
-    value->SetSize(300, 50);
-    value->SetPosition({140, y});
+    value->SetSize(250, 50);
+    value->SetPosition({kFiguresX + 125, y});
     value->alignment = engine::TextAlignment::MiddleRight;
     value->bold = true;
 }
@@ -362,7 +366,7 @@ void Switch(engine::World& world, engine::Transform* card, const char* name, con
             float y) {
     std::string text = LanguageHelper::GetText(key);
     text.append(": ").append(LanguageHelper::GetText(on ? "On" : "Off"));
-    engine::Button* b = UiKit::PushButton(world, name, card, text, 250, 64, on ? Palette::Green : Palette::InkSoft);
+    engine::Button* b = UiKit::PushButton(world, name, card, text, 236, 64, on ? Palette::Green : Palette::InkSoft);
     b->SetPosition({x, y});
     std::string labelName = std::string(name) + "Label";
     if (engine::Transform* label = b->transform()->Find(labelName.c_str()))
@@ -375,7 +379,7 @@ void BuildPopupMenu(engine::World& world) {
     world.BeginBuild();
     engine::Panel* popup = UiKit::Screen(world, "panelPopupMenu");
     popup->depth = kPopupDepth;
-    engine::Sprite* card = UiKit::Card(world, "panelPopupMenuInner", popup->transform(), 720, 560);
+    engine::Sprite* card = UiKit::Card(world, "panelPopupMenuInner", popup->transform(), kPopupWidth, kPopupHeight);
     engine::Transform* c = card->transform();
     auto* band = world.CreateObject("imgPopupMenuBand", c)->AddComponent<engine::Sprite>();
     band->SetAnchor(AnchorPreset::StretchTop);
@@ -389,24 +393,25 @@ void BuildPopupMenu(engine::World& world) {
     engine::Label* title = UiKit::Text(world, "lblPopupMenuTitle", c, LanguageHelper::GetText("PauseTitle"), 54,
                                        Palette::AccentDark);
     title->SetSize(640, 72);
-    title->SetPosition({0, 214});
+    title->SetPosition({0, 250});
     title->bold = true;
     engine::Label* best = UiKit::Text(world, "lblPopupMenuHighScore", c, LanguageHelper::GetText("NewBest"), 32,
                                       Palette::GreenDark);
-    best->SetSize(640, 40);
-    best->SetPosition({0, 164});
+    best->SetSize(480, 40);
+    best->SetPosition({kFiguresX, 204});
     best->bold = true;
-    FigureRow(world, c, "Score", "lblPopupMenuScoreValue", 116);
-    FigureRow(world, c, "Distance", "lblPopupMenuDistanceValue", 70);
-    FigureRow(world, c, "Coins", "lblPopupMenuCoinsValue", 24);
-    FigureRow(world, c, "Multiplier", "lblPopupMenuMultiplierValue", -22);
-    Switch(world, c, "btnPopupMenuMusicOn", "SettingsMusic", true, -140, -94);
-    Switch(world, c, "btnPopupMenuMusicOff", "SettingsMusic", false, -140, -94);
-    Switch(world, c, "btnPopupMenuSoundOn", "SettingsSound", true, 140, -94);
-    Switch(world, c, "btnPopupMenuSoundOff", "SettingsSound", false, 140, -94);
-    PopupButton(world, "btnPopupMenuHome", c, "Home", 205, 84, Palette::InkSoft, {-222, -192});
-    PopupButton(world, "btnPopupMenuRestart", c, "Restart", 205, 84, Palette::Accent, {0, -192});
-    PopupButton(world, "btnPopupMenuClose", c, "Resume", 205, 84, Palette::Green, {222, -192})->isDefault = true;
+    FigureRow(world, c, "Score", "lblPopupMenuScoreValue", 150);
+    FigureRow(world, c, "Distance", "lblPopupMenuDistanceValue", 100);
+    FigureRow(world, c, "Coins", "lblPopupMenuCoinsValue", 50);
+    FigureRow(world, c, "Multiplier", "lblPopupMenuMultiplierValue", 0);
+    Switch(world, c, "btnPopupMenuMusicOn", "SettingsMusic", true, kFiguresX - 122, -84);
+    Switch(world, c, "btnPopupMenuMusicOff", "SettingsMusic", false, kFiguresX - 122, -84);
+    Switch(world, c, "btnPopupMenuSoundOn", "SettingsSound", true, kFiguresX + 122, -84);
+    Switch(world, c, "btnPopupMenuSoundOff", "SettingsSound", false, kFiguresX + 122, -84);
+    PopupButton(world, "btnPopupMenuHome", c, "Home", 205, 84, Palette::InkSoft, {-222, -234});
+    PopupButton(world, "btnPopupMenuRestart", c, "Restart", 205, 84, Palette::Accent, {0, -234});
+    PopupButton(world, "btnPopupMenuClose", c, "Resume", 205, 84, Palette::Green, {222, -234})->isDefault = true;
+    BuildPopupResults(world, c, kResultsX);
     popup->gameObject()->AddComponent<game::MenuPopupTweener>();
     world.EndBuild();
 }

@@ -4,6 +4,7 @@
 #include "content/hud/BossPanels.h"
 #include "content/hud/EventBannerLayout.h"
 #include "content/hud/HudLayout.h"
+#include "content/hud/ResultsLayout.h"
 #include "content/terrain/LandscapeBuilder.h"
 #include "content/ui/MessageBoxLayout.h"
 #include "content/ui/Palette.h"
@@ -21,6 +22,8 @@
 #include "game/flight/LightMover.h"
 #include "game/hud/EventDisplayer.h"
 #include "game/hud/InGameMenuManager.h"
+#include "game/hud/MissionGUIManager.h"
+#include "game/missions/InGameMissionController.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MessageBoxManager.h"
 
@@ -44,16 +47,22 @@ void BuildGameScene(engine::World& world) {
     manager->AddComponent<game::InGameMenuManager>();
     BuildHud(world);
     BuildPopupMenu(world);
+    BuildResultsAwards(world);
     BuildSaveMePanel(world);
     BuildBossTutorials(world);
     BuildEventBanner(world);
     manager->AddComponent<game::EventDisplayer>();
+    auto* results = manager->AddComponent<game::MissionGUIManager>();
+    results->hasTiredPanel = true;
     manager->AddComponent<game::GameManager>();
     LandscapeBuilder::Build(world, manager);
     BuildShieldPanels(world, nullptr); // the power modes' panels and time bars
     // Boss fights: their panels first, so the manager finds them as it wakes.
     BuildBossPanels(world);
-    manager->AddComponent<game::BossManager>()->muzzleEffectTemplate = boss_templates::kPlaneMuzzle;
+    auto* boss = manager->AddComponent<game::BossManager>();
+    boss->muzzleEffectTemplate = boss_templates::kPlaneMuzzle;
+    auto* tracker = manager->AddComponent<game::InGameMissionController>();
+    boss->handleBossKill = [tracker] { tracker->HandleBossKill(); };
     // Tutorials and purchase results; a box on screen holds the run paused.
     BuildMessageBoxLayout(world);
     manager->AddComponent<game::MessageBoxManager>()->pausesGame = true;

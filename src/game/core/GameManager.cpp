@@ -16,6 +16,7 @@
 #include "game/hud/InGameMenuManager.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/missions/DeathMissions.h"
+#include "game/missions/InGameMissionController.h"
 #include "game/world/LandscapeManager.h"
 #include "game/save/SaveManager.h"
 
@@ -142,10 +143,13 @@ void GameManager::HandleDeathMissions() {
     death.flyDistance = Globals::gameStats.flyDistance;
     death.lastCollidedHandicap = Globals::lastCollidedHandicap;
     if (landscapeManager) death.terrainDirection = landscapeManager->currentTerrainDirection;
+    auto* tracker = GetComponent<InGameMissionController>();
     EventDisplayer* banners = eventDisplayer;
-    DeathMissions::Settle(*missionManager, death, [banners](const Mission& m) {
-        if (banners) banners->DisplayEvent(LanguageHelper::GetMissionText(m.missionType, m.targetCount),
-                                           EventDisplayType::MissionEvent);
+    DeathMissions::Settle(*missionManager, death, [tracker, banners](const Mission& m) {
+        if (tracker) tracker->ShowMissionBanner(m);
+        else if (banners)
+            banners->DisplayEvent(LanguageHelper::GetMissionText(m.missionType, m.targetCount),
+                                  EventDisplayType::MissionEvent);
     });
 }
 

@@ -25,8 +25,10 @@
 #include "game/flight/FollowCamera.h"
 #include "game/flight/InGameInputManager.h"
 #include "game/flight/PlaneMover.h"
+#include "game/hud/MissionGUIManager.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MenuGlobals.h"
+#include "game/missions/InGameMissionController.h"
 #include "game/missions/MissionManager.h"
 #include "game/menu/MenuPopupTweener.h"
 #include "game/menu/MessageBoxManager.h"
@@ -219,6 +221,11 @@ void InGameMenuManager::Start() {
         inputManager = input->GetComponent<InGameInputManager>();
     messageBoxManager = GetComponent<MessageBoxManager>();
     if (!messageBoxManager) messageBoxManager = gameObject()->world()->FindObjectOfType<MessageBoxManager>();
+    missionGUIManager = GetComponent<MissionGUIManager>();
+    if (missionGUIManager) {
+        missionGUIManager->AddButtonToDisable(btnPopupMenuHome);
+        missionGUIManager->AddButtonToDisable(btnPopupMenuRestart);
+    }
     MenuGlobals::BeginTransition(0);
     SyncSwitches();
     UpdateRightPanel();
@@ -472,6 +479,7 @@ void InGameMenuManager::UpdateHighScore(float dt) {
     int best = Globals::playerStats.localMaxScore;
     if (!showHighScore && !shownHighScore && best > 0 && PlayerStats::Saturated(static_cast<double>(Globals::gameStats.score)) > best) {
         showHighScore = true;
+        if (auto* tracker = GetComponent<InGameMissionController>()) tracker->HandleBeatOwnScore();
     }
     if (!showHighScore || !lblHighScoreObj) return;
     if (!lblHighScoreObj->activeSelf()) {
@@ -620,7 +628,9 @@ void InGameMenuManager::OnPauseClicked() {
     if (!ButtonsReady() || Globals::gameState != GameState::Playing || !Globals::selectedPlane.isAlive) return;
     if (IsBossTutorialShown()) return; // already held; its button lets the run go on
     Globals::gameState = GameState::Paused;
+    if (missionGUIManager) missionGUIManager->UpdateLevelPanel();
     UpdatePopupMenuLabels();
+    if (missionGUIManager) missionGUIManager->UpdateActiveMissions();
     SetCloseButtonShown(true);
     SyncSwitches();
     Utility::PauseGame();
@@ -741,6 +751,14 @@ void InGameMenuManager::HandleBackKey() {
         OnBossTutorialButtonClicked();
         return;
     }
+    if (missionGUIManager && MenuGlobals::isPanelLevelAwardActive) {
+        missionGUIManager->OnLevelAwardCloseClicked();
+        return;
+    }
+    if (missionGUIManager && MenuGlobals::isPanelRankAwardActive) {
+        missionGUIManager->OnRankAwardCloseClicked();
+        return;
+    }
     switch (Globals::gameState) {
     case GameState::Playing: OnPauseClicked(); break;
     case GameState::Paused: OnPopupMenuCloseClicked(); break;
@@ -833,7 +851,8 @@ void InGameMenuManager::OnSaveMeSkipClicked() {
     MenuGlobals::BeginTransition(0);
     if (panelSaveMe) panelSaveMe->MoveOut();
     isSaveMePanelIn = false;
-    // Home stays enabled: no results pass runs after this panel to enable it again.
+    // The results pass enables it again when its animations are over.
+    SetButtonEnabled(btnPopupMenuHome, false);
     ShowGameOverPanel(kAfterReviveOfferDelay);
 }
 
@@ -863,6 +882,7 @@ void InGameMenuManager::SaveAndResumeGame(int saveMePrice) {
     plane.currentArmor = ArmorAfterRevive(plane.currentArmor, plane.maxArmor);
     plane.isAlive = true;
     Globals::gameState = GameState::Playing;
+    if (auto* tracker = GetComponent<InGameMissionController>()) tracker->HandleResurrectionUse();
     garbageCollectorTimer = 0;
     panelSaveMeToBeDeactivated = true;
     SaveManager::SavePlayerStats();
@@ -890,6 +910,7 @@ void InGameMenuManager::ShowGameOverPanel(float delay) {
     PlayerStats::Add(stats.lifetimePlayTime, PlayerStats::Saturated(static_cast<double>(run.elapsedTime)));
     StopRunLoops();
     UpdatePopupMenuLabels();
+    if (missionGUIManager) missionGUIManager->UpdateActiveMissions();
     SetCloseButtonShown(false);
     SyncSwitches();
     if (lblPopupMenuScoreValue) lblPopupMenuScoreValue->color = popupScoreColor;
@@ -910,11 +931,19 @@ void InGameMenuManager::ShowGameOverPanel(float delay) {
         t.onStart = [this] { OnHighScoreMoveInStart(); };
         t.onUpdate = [this](float v) { OnHighScoreMoveInUpdate(v); };
         t.onComplete = [this] { OnHighScoreMoveInComplete(); };
+        d += 1;
     }
+    // The results pass: missions replaced, experience, level and rank, saved before it animates.
+    const bool showTired = !stats.hasPermanentRemoveAds && Globals::gamesPlayed != 0 &&
+                           Globals::gamesPlayed % kTiredEveryGames == 0 && IsRewardedVideoReady();
+    if (missionGUIManager) missionGUIManager->HandleCompletedMissions(d, showTired);
     SaveRunProfile();
     // A run's winnings reach permanent storage at once: the app may be closed from here.
     SaveManager::SaveAllGameData();
 }
+
+// No rewarded-video service runs in this build, so nothing offers a video yet.
+bool InGameMenuManager::IsRewardedVideoReady() { return false; }
 
 void InGameMenuManager::OnHighScoreMoveInStart() {
     OnHighScoreMoveInUpdate(2 * Globals::screenManager.uiScreenRight);

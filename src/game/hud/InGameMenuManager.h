@@ -25,6 +25,7 @@ class AudioManager;
 class InGameInputManager;
 class MenuPopupTweener;
 class MessageBoxManager;
+class MissionGUIManager;
 class PlaneMover;
 class FollowCamera;
 class LandscapeManager;
@@ -64,6 +65,7 @@ public:
     static constexpr float kBannerHideDelay = 3.0f;
     static constexpr float kPopupInnerY = -50;
     static constexpr float kMoveTutorialDelay = 3.0f; // seconds of run time before the first one
+    static constexpr int kTiredEveryGames = 3;        // the video offer comes every third game
     // Armour given back with a revive: by the share left, a fraction of the maximum.
     struct ArmorTopUp {
         float belowShare;
@@ -158,6 +160,7 @@ public:
 
     AudioManager* audioManager = nullptr;
     MessageBoxManager* messageBoxManager = nullptr;
+    MissionGUIManager* missionGUIManager = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -226,6 +229,7 @@ public:
     static float ArmorAfterRevive(float currentArmor, float maxArmor);
     // The click lock of every in-run button.
     static bool ButtonsReady();
+    static bool IsRewardedVideoReady();
 
 private:
     void FindHud(engine::World& world);

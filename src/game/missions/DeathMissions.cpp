@@ -37,9 +37,7 @@ void DeathMissions::Settle(MissionManager& missions, const DeathCircumstances& d
         int count = DeathCount(*m, death);
         if (DecidedAtDeath(m->missionType)) m->currentCount = count;
         if (count < m->targetCount) continue;
-        m->currentCount = m->targetCount;
-        m->isCompleted = true;
-        if (onCompleted) onCompleted(*m);
+        if (missions.Complete(*m) && onCompleted) onCompleted(*m);
     }
 }
 

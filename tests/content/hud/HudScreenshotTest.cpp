@@ -69,7 +69,7 @@ protected:
         Frames(60);
         Render(png);
         EXPECT_LT(At(100, 200).Luma(), sceneLuma * 3 / 4) << png << ": the run behind is dimmed";
-        EXPECT_GT(AtWidget("panelPopupMenuInner", 0.1f, 0.5f).Luma(), 200) << png << ": the card is bright";
+        EXPECT_GT(AtWidget("panelPopupMenuInner", 0.02f, 0.5f).Luma(), 200) << png << ": the card is bright";
         Rgb resume = AtWidget("btnPopupMenuClose", 0.5f, 0.3f);
         EXPECT_GT(resume.g, resume.r + 30) << png << ": resume is green";
         ASSERT_TRUE(Press("btnPopupMenuClose"));
@@ -115,7 +115,7 @@ TEST_F(HudScreenshot, HudPauseMenuOfferAndGameOverAreDrawn) {
     Frames(200);
     Render("hud-gameover.png");
     EXPECT_FALSE(Shown("btnPopupMenuClose"));
-    EXPECT_GT(AtWidget("panelPopupMenuInner", 0.1f, 0.5f).Luma(), 200);
+    EXPECT_GT(AtWidget("panelPopupMenuInner", 0.02f, 0.5f).Luma(), 200);
 }
 
 // Low fuel and health pulse their warnings in; passing the saved best flashes the banner.

@@ -302,7 +302,9 @@ TEST_F(InGameMenuTest, BackKeyGivesUpTheOfferThenGoesHome) {
     EXPECT_FALSE(InGameMenuManager::ButtonsReady());
     PressBack();
     EXPECT_EQ(Scene(), "gameScene") << "locked: the back key waits";
-    ASSERT_TRUE(FramesUntil([] { return InGameMenuManager::ButtonsReady(); }, 4 * kSecond));
+    // Home answers once the results pass has shown the run's experience and enabled it again.
+    ASSERT_TRUE(FramesUntil([&] { return InGameMenuManager::ButtonsReady() && menu()->btnPopupMenuHome->isEnabled; },
+                            6 * kSecond));
     PressBack();
     ASSERT_TRUE(FramesUntil([&] { return Scene() != "gameScene"; }, kSecond));
     EXPECT_EQ(Globals::sceneToBeLoaded, "menuScene");
