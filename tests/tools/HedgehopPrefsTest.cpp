@@ -6,10 +6,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include <cstdio>
+
 #include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/save/SaveConstants.h"
 #include "game/save/SaveHelper.h"
+#include "game/save/SaveManager.h"
 #include "game/save/StringEncryptor.h"
 #include "helpers/TempFolder.h"
 
@@ -142,3 +146,43 @@ TEST_F(HedgehopPrefsTest, GetAndSetGoThroughTheGamesStore) {
 }
 
 } // namespace
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::string text;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+} // namespace
+
+TEST_F(HedgehopPrefsTest, CatalogueAndMissionsShowWhatTheGameLoads) {
+    Result catalogue = RunTool({"catalogue"});
+    EXPECT_EQ(catalogue.status, 0);
+    EXPECT_EQ(catalogue.out, ReadFile(std::string(HEDGEHOP_TEST_DATA_DIR) + "/mission_catalogue.txt"));
+
+    ASSERT_TRUE(PreferenceStore::Open(dir.Path()));
+    SaveHelper::SaveInt(SaveConstants::activeMission1Index, 8);
+    SaveHelper::SaveInt(SaveConstants::activeMission1CurrentCount, 7000);
+    SaveHelper::SaveInt(SaveConstants::activeMission2Index, 500); // out of the catalogue: its default
+    SaveHelper::SaveBool(SaveConstants::activeMission3IsCompleted, true);
+    SaveHelper::SaveInt(SaveConstants::daily_currentDay, 4);
+    SaveHelper::SaveBool(SaveConstants::daily_isActive, false);
+    game::SaveManager::SaveDateTime(SaveConstants::daily_timeForNextMission,
+                                    engine::Clock::ToSeconds({2027, 1, 2, 3, 0, 0}));
+    ASSERT_TRUE(SaveHelper::WriteToDisc());
+    PreferenceStore::Close();
+    Result missions = RunTool({"missions", dir.Path()});
+    EXPECT_EQ(missions.status, 0);
+    EXPECT_EQ(missions.out, "slot 1\tindex 8\tScoreXPoints\ttarget 8000\tprogress 7000\topen\n"
+                            "slot 2\tindex 2\tScoreXPointsInARun\ttarget 1500\tprogress 0\topen\n"
+                            "slot 3\tindex 3\tDontCollectCoinInXMiles\ttarget 4\tprogress 0\tdone\n"
+                            "daily\tday 4\thunt done\tnext day 2027-01-02 03:00:00\n");
+    EXPECT_EQ(RunTool({"missions"}).status, 2);
+    EXPECT_EQ(RunTool({"catalogue", dir.Path()}).status, 2);
+}

@@ -2,6 +2,8 @@
 //   dump DIR             every value by name, decoded, marked present, absent or disagreeing
 //   get DIR NAME         one value
 //   set DIR NAME VALUE   one value, checked against its kind, written at once
+//   missions DIR         the three active missions with their progress, and the daily hunt
+//   catalogue            every catalogue entry: index, type, target, permanent (1 or 0)
 // Names are the save table's field names; per-plane values add the plane index
 // ("planeStartFuel3"). Bad arguments exit with status 2.
 #include <cstdio>
@@ -14,6 +16,10 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/core/AirplaneManager.h"
+#include "game/localization/LanguageHelper.h"
+#include "game/missions/DailyMission.h"
+#include "game/missions/MissionCatalogue.h"
+#include "game/save/SaveManager.h"
 #include "game/save/SaveConstants.h"
 #include "game/save/SaveDateTime.h"
 #include "game/save/SaveHelper.h"
@@ -44,6 +50,8 @@ int Usage(const char* problem) {
                  "usage: hedgehop-prefs dump DIR\n"
                  "       hedgehop-prefs get DIR NAME\n"
                  "       hedgehop-prefs set DIR NAME VALUE\n"
+                 "       hedgehop-prefs missions DIR\n"
+                 "       hedgehop-prefs catalogue\n"
                  "NAME is a save field (\"totalCoins\"); per-plane fields take the plane index "
                  "(\"planeStartFuel3\", 0..%d).\n"
                  "Dates read and write as local \"YYYY-MM-DD HH:MM:SS\".\n",
@@ -251,6 +259,31 @@ int Set(const Name& name, const std::string& text) {
     return 0;
 }
 
+int Catalogue() {
+    const std::vector<game::Mission> list = game::MissionCatalogue::Build();
+    for (size_t i = 0; i < list.size(); ++i)
+        std::printf("%zu %s %d %d\n", i, game::LanguageHelper::MissionTypeKey(list[i].missionType),
+                    list[i].targetCount, list[i].isPermanent ? 1 : 0);
+    return 0;
+}
+
+// The slots as the game loads them: out-of-range values take their defaults the same way.
+int Missions() {
+    std::vector<game::Mission> list = game::MissionCatalogue::Build();
+    std::vector<int> active{1, 2, 3};
+    game::DailyMission daily;
+    game::SaveManager::LoadActiveMissions(list, active, daily);
+    for (size_t slot = 0; slot < active.size(); ++slot) {
+        const game::Mission& m = list[static_cast<size_t>(active[slot])];
+        std::printf("slot %zu\tindex %d\t%s\ttarget %d\tprogress %d\t%s\n", slot + 1, active[slot],
+                    game::LanguageHelper::MissionTypeKey(m.missionType), m.targetCount, m.currentCount,
+                    m.isCompleted ? "done" : "open");
+    }
+    std::printf("daily\tday %d\t%s\tnext day %s\n", daily.currentDay, daily.isActive ? "hunt open" : "hunt done",
+                FormatDate(daily.timeForNextMission).c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -258,7 +291,12 @@ int main(int argc, char** argv) {
     if (args.empty()) return Usage("no command given");
     const std::string& command = args[0];
     if (command == "-h" || command == "--help" || command == "help") return Usage(nullptr);
-    const size_t expected = command == "dump" ? 2 : command == "get" ? 3 : command == "set" ? 4 : 0;
+    if (command == "catalogue") return args.size() == 1 ? Catalogue() : Usage("\"catalogue\" takes no argument");
+    const size_t expected = command == "dump"       ? 2
+                            : command == "missions" ? 2
+                            : command == "get"      ? 3
+                            : command == "set"      ? 4
+                                                    : 0;
     if (expected == 0) return Usage(("unknown command \"" + Printable(command) + "\"").c_str());
     if (args.size() != expected)
         return Usage(("\"" + command + "\" takes " + std::to_string(expected - 1) + " argument(s)").c_str());
@@ -271,7 +309,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hedgehop-prefs: \"%s\" is not a profile folder\n", Printable(args[1]).c_str());
         return kBadArguments;
     }
-    int status = command == "dump" ? Dump() : command == "get" ? Get(*name) : Set(*name, args[3]);
+    int status = command == "dump"       ? Dump()
+                 : command == "missions" ? Missions()
+                 : command == "get"      ? Get(*name)
+                                         : Set(*name, args[3]);
     engine::PreferenceStore::Close();
     return status;
 }
