@@ -110,7 +110,7 @@ void RankBadge(engine::World& world, engine::Transform* parent, int r) {
     for (int i = 0; i < stars; ++i) glyphs += "\xE2\x98\x85";
     if (stars == 0) glyphs = "\xE2\x98\x86";
     engine::Label* g = Glyph(world, "imgPopupMenuRank" + std::to_string(r) + "Stars", badge->transform(),
-                             glyphs.c_str(), stars > 3 ? 13 : 18, tier == 2 ? Palette::Ink : Palette::White);
+                             glyphs.c_str(), stars > 3 ? 16 : 24, tier == 2 ? Palette::Ink : Palette::White);
     g->autoShrink = true;
 }
 
@@ -144,6 +144,7 @@ void CloseButton(engine::World& world, const char* name, engine::Transform* card
     engine::Button* b = UiKit::PushButton(world, name, card, LanguageHelper::GetMessageBoxOKText(), 220, 76,
                                           Palette::Green);
     b->SetPosition({0, y});
+    b->isDefault = true; // Enter and the pad's A close the award
 }
 
 } // namespace

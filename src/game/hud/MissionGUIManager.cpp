@@ -17,6 +17,7 @@
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MenuGlobals.h"
 #include "game/menu/MenuPopupTweener.h"
+#include "game/menu/MessageBoxManager.h"
 #include "game/missions/MissionManager.h"
 #include "game/save/SaveManager.h"
 
@@ -459,6 +460,9 @@ void MissionGUIManager::OnVideoCompleted(bool watchedCompletely) {
     SaveManager::SavePlayerStats();
     SaveManager::SavePlayerActions();
     SaveManager::SaveAllGameData();
+    if (auto* box = GetComponent<MessageBoxManager>())
+        box->MoveIn(MessageBoxType::Info, LanguageHelper::GetMessageBoxAwardCoinsText(kVideoAwardCoins),
+                    LanguageHelper::GetMessageBoxOKText(), false, true, false);
 }
 
 } // namespace game
