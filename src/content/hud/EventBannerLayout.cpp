@@ -18,29 +18,6 @@ constexpr float kWidth = 640;
 constexpr float kBadge = 56;
 constexpr float kRewardWidth = 150;
 
-engine::Sprite* Disc(engine::World& world, const char* name, engine::Transform* parent, float size,
-                     engine::Color top, engine::Color bottom) {
-    auto* s = world.CreateObject(name, parent)->AddComponent<engine::Sprite>();
-    s->SetSize(size, size);
-    s->shape = engine::SpriteShape::Circle;
-    s->color = top;
-    s->gradient = true;
-    s->bottomColor = bottom;
-    s->borderWidth = 2;
-    s->borderColor = engine::Color::Hex(0xffffff, 0.8f);
-    return s;
-}
-
-engine::Label* Glyph(engine::World& world, const char* name, engine::Transform* parent, const char* text, float size,
-                     engine::Color color) {
-    engine::Label* g = UiKit::Text(world, name, parent, text, size, color);
-    g->SetAnchor(AnchorPreset::Stretch);
-    g->size = {0, 0};
-    g->bold = true;
-    g->wrap = false;
-    return g;
-}
-
 } // namespace
 
 void BuildEventBanner(engine::World& world) {
@@ -58,14 +35,14 @@ void BuildEventBanner(engine::World& world) {
     card->shadow = true;
     engine::Transform* c = card->transform();
 
-    engine::Sprite* ok = Disc(world, "imgEventDisplayerOk", c, kBadge, Palette::Green, Palette::GreenDark);
+    engine::Sprite* ok = UiKit::Disc(world, "imgEventDisplayerOk", c, kBadge, Palette::Green, Palette::GreenDark);
     ok->SetAnchor(AnchorPreset::Left);
     ok->SetPosition({12, 0});
-    Glyph(world, "imgEventDisplayerOkGlyph", ok->transform(), "\xE2\x9C\x94", 34, Palette::White);
-    engine::Sprite* info = Disc(world, "imgEventDisplayerInfo", c, kBadge, Palette::Gem, engine::Color::Hex(0x2f8fc0));
+    UiKit::Glyph(world, "imgEventDisplayerOkGlyph", ok->transform(), "\xE2\x9C\x94", 34, Palette::White);
+    engine::Sprite* info = UiKit::Disc(world, "imgEventDisplayerInfo", c, kBadge, Palette::Gem, engine::Color::Hex(0x2f8fc0));
     info->SetAnchor(AnchorPreset::Left);
     info->SetPosition({12, 0});
-    Glyph(world, "imgEventDisplayerInfoGlyph", info->transform(), "i", 36, Palette::White);
+    UiKit::Glyph(world, "imgEventDisplayerInfoGlyph", info->transform(), "i", 36, Palette::White);
 
     engine::Label* text = UiKit::Text(world, "lblEventDisplayer", c, "", 30, Palette::White);
     text->SetAnchor(AnchorPreset::StretchMiddle);
@@ -87,14 +64,14 @@ void BuildEventBanner(engine::World& world) {
     reward->wrap = false;
     reward->autoShrink = true;
     reward->outlineWidth = 2;
-    engine::Sprite* coin = Disc(world, "imgEventDisplayerCoin", c, 46, Palette::Gold, engine::Color::Hex(0xe0a020));
+    engine::Sprite* coin = UiKit::Disc(world, "imgEventDisplayerCoin", c, 46, Palette::Gold, engine::Color::Hex(0xe0a020));
     coin->SetAnchor(AnchorPreset::Right);
     coin->SetPosition({-16, 0});
-    Glyph(world, "imgEventDisplayerCoinGlyph", coin->transform(), "\xE2\x98\x85", 26, engine::Color::Hex(0xb07010));
-    engine::Sprite* gem = Disc(world, "imgEventDisplayerGem", c, 46, Palette::Gem, engine::Color::Hex(0x2f8fc0));
+    UiKit::Glyph(world, "imgEventDisplayerCoinGlyph", coin->transform(), "\xE2\x98\x85", 26, engine::Color::Hex(0xb07010));
+    engine::Sprite* gem = UiKit::Disc(world, "imgEventDisplayerGem", c, 46, Palette::Gem, engine::Color::Hex(0x2f8fc0));
     gem->SetAnchor(AnchorPreset::Right);
     gem->SetPosition({-16, 0});
-    Glyph(world, "imgEventDisplayerGemGlyph", gem->transform(), "\xE2\x97\x86", 26, Palette::White);
+    UiKit::Glyph(world, "imgEventDisplayerGemGlyph", gem->transform(), "\xE2\x97\x86", 26, Palette::White);
 }
 
 } // namespace content

@@ -38,8 +38,8 @@ const engine::Color kTierBottom[] = {engine::Color::Hex(0x7d766c), engine::Color
                                      engine::Color::Hex(0x98a4b0), engine::Color::Hex(0xd08a10),
                                      engine::Color::Hex(0xa8223a)};
 
-engine::Sprite* Rounded(engine::World& world, const std::string& name, engine::Transform* parent, float w, float h,
-                        engine::Color color) {
+engine::Sprite* Rounded(engine::World& world, const std::string& name, engine::Transform* parent, float w,
+                        float h, engine::Color color) {
     auto* s = world.CreateObject(name, parent)->AddComponent<engine::Sprite>();
     s->SetSize(w, h);
     s->shape = engine::SpriteShape::RoundedRect;
@@ -48,36 +48,14 @@ engine::Sprite* Rounded(engine::World& world, const std::string& name, engine::T
     return s;
 }
 
-engine::Sprite* Disc(engine::World& world, const std::string& name, engine::Transform* parent, float size,
-                     engine::Color top, engine::Color bottom) {
-    auto* s = world.CreateObject(name, parent)->AddComponent<engine::Sprite>();
-    s->SetSize(size, size);
-    s->shape = engine::SpriteShape::Circle;
-    s->color = top;
-    s->gradient = true;
-    s->bottomColor = bottom;
-    s->borderWidth = 2;
-    s->borderColor = engine::Color::Hex(0xffffff, 0.8f);
-    return s;
-}
-
-engine::Label* Glyph(engine::World& world, const std::string& name, engine::Transform* parent, const char* glyph,
-                     float size, engine::Color color) {
-    engine::Label* g = UiKit::Text(world, name, parent, glyph, size, color);
-    g->SetAnchor(engine::AnchorPreset::Stretch);
-    g->size = {0, 0};
-    g->bold = true;
-    g->wrap = false;
-    return g;
-}
-
 // One mission row: its text, a thin progress bar and, for the current mission, the done mark.
-engine::Sprite* MissionRow(engine::World& world, engine::Transform* holder, const std::string& n, bool current) {
+engine::Sprite* MissionRow(engine::World& world, engine::Transform* holder, const std::string& n,
+                           bool current) {
     const std::string suffix = current ? "Current" : "New";
-    engine::Sprite* row = Rounded(world, "panelPopupMenuObjective" + n + suffix, holder, kColumnWidth, kRowHeight,
-                                  current ? kRowBack : kNewRowBack);
-    engine::Label* text = UiKit::Text(world, "lblPopupMenuObjective" + n + suffix, row->transform(), "", 22,
-                                      Palette::Ink);
+    engine::Sprite* row = Rounded(world, "panelPopupMenuObjective" + n + suffix, holder, kColumnWidth,
+                                  kRowHeight, current ? kRowBack : kNewRowBack);
+    engine::Label* text =
+        UiKit::Text(world, "lblPopupMenuObjective" + n + suffix, row->transform(), "", 22, Palette::Ink);
     text->SetSize(kColumnWidth - 90, kRowHeight - 18);
     text->SetPosition({-30, 5});
     text->alignment = engine::TextAlignment::MiddleLeft;
@@ -92,10 +70,11 @@ engine::Sprite* MissionRow(engine::World& world, engine::Transform* holder, cons
     bar->foregroundColor = Palette::Green;
     bar->foregroundBottomColor = Palette::GreenDark;
     if (!current) return row;
-    engine::Sprite* ok = Disc(world, "imgPopupMenuObjective" + n + "CurrentOk", row->transform(), 44, Palette::Green,
-                              Palette::GreenDark);
+    engine::Sprite* ok = UiKit::Disc(world, "imgPopupMenuObjective" + n + "CurrentOk", row->transform(), 44,
+                                     Palette::Green, Palette::GreenDark);
     ok->SetPosition({kColumnWidth / 2 - 34, 0});
-    Glyph(world, "imgPopupMenuObjective" + n + "CurrentOkGlyph", ok->transform(), "\xE2\x9C\x93", 28, Palette::White);
+    UiKit::Glyph(world, "imgPopupMenuObjective" + n + "CurrentOkGlyph", ok->transform(), "\xE2\x9C\x93", 28,
+                 Palette::White);
     return row;
 }
 
@@ -103,22 +82,24 @@ engine::Sprite* MissionRow(engine::World& world, engine::Transform* holder, cons
 void RankBadge(engine::World& world, engine::Transform* parent, int r) {
     const int tier = r == 0 ? 0 : (r - 1) / 5 + 1;
     const int stars = r == 0 ? 0 : (r - 1) % 5 + 1;
-    engine::Sprite* badge = Disc(world, "imgPopupMenuRank" + std::to_string(r), parent, 78, kTierTop[tier],
-                                 kTierBottom[tier]);
+    engine::Sprite* badge = UiKit::Disc(world, "imgPopupMenuRank" + std::to_string(r), parent, 78,
+                                        kTierTop[tier], kTierBottom[tier]);
     badge->shadow = true;
     std::string glyphs;
-    for (int i = 0; i < stars; ++i) glyphs += "\xE2\x98\x85";
+    for (int i = 0; i < stars; ++i)
+        glyphs += "\xE2\x98\x85";
     if (stars == 0) glyphs = "\xE2\x98\x86";
-    engine::Label* g = Glyph(world, "imgPopupMenuRank" + std::to_string(r) + "Stars", badge->transform(),
-                             glyphs.c_str(), stars > 3 ? 16 : 24, tier == 2 ? Palette::Ink : Palette::White);
+    engine::Label* g =
+        UiKit::Glyph(world, "imgPopupMenuRank" + std::to_string(r) + "Stars", badge->transform(),
+                     glyphs.c_str(), stars > 3 ? 16 : 24, tier == 2 ? Palette::Ink : Palette::White);
     g->autoShrink = true;
 }
 
 engine::Label* AwardValue(engine::World& world, engine::Transform* card, const char* name, const char* glyph,
                           engine::Color top, engine::Color bottom, engine::Vector2 at) {
-    engine::Sprite* disc = Disc(world, std::string(name) + "Icon", card, 50, top, bottom);
+    engine::Sprite* disc = UiKit::Disc(world, std::string(name) + "Icon", card, 50, top, bottom);
     disc->SetPosition({at.x - 60, at.y});
-    Glyph(world, std::string(name) + "IconGlyph", disc->transform(), glyph, 28, Palette::White);
+    UiKit::Glyph(world, std::string(name) + "IconGlyph", disc->transform(), glyph, 28, Palette::White);
     engine::Label* value = UiKit::Text(world, name, card, "0", 40, Palette::Ink);
     value->SetSize(160, 56);
     value->SetPosition({at.x + 50, at.y});
@@ -127,7 +108,8 @@ engine::Label* AwardValue(engine::World& world, engine::Transform* card, const c
     return value;
 }
 
-engine::Sprite* AwardCard(engine::World& world, const char* panelName, const char* titleKey, float w, float h) {
+engine::Sprite* AwardCard(engine::World& world, const char* panelName, const char* titleKey, float w,
+                          float h) {
     engine::Panel* panel = UiKit::Screen(world, panelName);
     panel->depth = kAwardDepth;
     engine::Sprite* card = UiKit::Card(world, std::string(panelName) + "Inner", panel->transform(), w, h);
@@ -141,8 +123,8 @@ engine::Sprite* AwardCard(engine::World& world, const char* panelName, const cha
 }
 
 void CloseButton(engine::World& world, const char* name, engine::Transform* card, float y) {
-    engine::Button* b = UiKit::PushButton(world, name, card, LanguageHelper::GetMessageBoxOKText(), 220, 76,
-                                          Palette::Green);
+    engine::Button* b =
+        UiKit::PushButton(world, name, card, LanguageHelper::GetMessageBoxOKText(), 220, 76, Palette::Green);
     b->SetPosition({0, y});
     b->isDefault = true; // Enter and the pad's A close the award
 }
@@ -150,8 +132,8 @@ void CloseButton(engine::World& world, const char* name, engine::Transform* card
 } // namespace
 
 void BuildPopupResults(engine::World& world, engine::Transform* card, float x) {
-    engine::Label* heading = UiKit::Text(world, "lblPopupMenuMissionsTitle", card, LanguageHelper::GetText("MissionsTitle"),
-                                         26, Palette::InkSoft);
+    engine::Label* heading = UiKit::Text(world, "lblPopupMenuMissionsTitle", card,
+                                         LanguageHelper::GetText("MissionsTitle"), 26, Palette::InkSoft);
     heading->SetSize(kColumnWidth, 34);
     heading->SetPosition({x, kFirstRowY + kRowHeight / 2 + 18});
     heading->alignment = engine::TextAlignment::MiddleLeft;
@@ -164,13 +146,15 @@ void BuildPopupResults(engine::World& world, engine::Transform* card, float x) {
         MissionRow(world, holder->transform(), n, false);
     }
     // The level: its number in a disc, the experience bar beside it.
-    engine::Sprite* level = Disc(world, "imgPopupMenuLevel", card, 86, Palette::Accent, Palette::AccentDark);
+    engine::Sprite* level =
+        UiKit::Disc(world, "imgPopupMenuLevel", card, 86, Palette::Accent, Palette::AccentDark);
     level->SetPosition({x - kColumnWidth / 2 + 46, kLevelY});
     level->shadow = true;
-    engine::Label* value = Glyph(world, "lblPopupMenuLevelValue", level->transform(), "1", 40, Palette::White);
+    engine::Label* value =
+        UiKit::Glyph(world, "lblPopupMenuLevelValue", level->transform(), "1", 40, Palette::White);
     value->outlineWidth = 2;
-    engine::Label* caption = UiKit::Text(world, "lblPopupMenuLevelTitle", card, LanguageHelper::GetText("Level"), 24,
-                                         Palette::InkSoft);
+    engine::Label* caption = UiKit::Text(world, "lblPopupMenuLevelTitle", card,
+                                         LanguageHelper::GetText("Level"), 24, Palette::InkSoft);
     caption->SetSize(250, 32);
     caption->SetPosition({x - 20, kLevelY + 22});
     caption->alignment = engine::TextAlignment::MiddleLeft;
@@ -185,10 +169,13 @@ void BuildPopupResults(engine::World& world, engine::Transform* card, float x) {
     auto* rankHolder = world.CreateObject("panelPopupMenuRankHolder", card)->AddComponent<engine::Panel>();
     rankHolder->SetSize(150, 120);
     rankHolder->SetPosition({x + kColumnWidth / 2 - 75, kLevelY + 8});
-    auto* rank = world.CreateObject("panelPopupMenuRank", rankHolder->transform())->AddComponent<engine::Panel>();
+    auto* rank =
+        world.CreateObject("panelPopupMenuRank", rankHolder->transform())->AddComponent<engine::Panel>();
     rank->SetSize(150, 120);
-    for (int r = 0; r < kRankCount; ++r) RankBadge(world, rank->transform(), r);
-    engine::Label* name = UiKit::Text(world, "lblPopupMenuRank", rankHolder->transform(), "", 20, Palette::Ink);
+    for (int r = 0; r < kRankCount; ++r)
+        RankBadge(world, rank->transform(), r);
+    engine::Label* name =
+        UiKit::Text(world, "lblPopupMenuRank", rankHolder->transform(), "", 20, Palette::Ink);
     name->SetSize(170, 28);
     name->SetPosition({0, -56});
     name->bold = true;
@@ -199,30 +186,34 @@ void BuildResultsAwards(engine::World& world) {
     world.BeginBuild();
     engine::Panel* backdrop = UiKit::Screen(world, "panelTransparency2");
     backdrop->depth = kBackdropDepth;
-    auto* shade = world.CreateObject("imgTransparency2", backdrop->transform())->AddComponent<engine::Sprite>();
+    auto* shade =
+        world.CreateObject("imgTransparency2", backdrop->transform())->AddComponent<engine::Sprite>();
     shade->SetAnchor(engine::AnchorPreset::Stretch);
     shade->size = {0, 0};
     shade->color = Palette::Shade;
     shade->blocksInput = true;
 
     engine::Sprite* level = AwardCard(world, "panelLevelAward", "LevelAwardTitle", 560, 400);
-    engine::Label* levelText = UiKit::Text(world, "lblLevelAwardText", level->transform(), "", 32, Palette::Ink);
+    engine::Label* levelText =
+        UiKit::Text(world, "lblLevelAwardText", level->transform(), "", 32, Palette::Ink);
     levelText->SetSize(500, 50);
     levelText->SetPosition({0, 60});
-    AwardValue(world, level->transform(), "lblLevelAwardCoinValue", "\xE2\x98\x85", Palette::Gold, Palette::Accent,
-               {0, -20});
+    AwardValue(world, level->transform(), "lblLevelAwardCoinValue", "\xE2\x98\x85", Palette::Gold,
+               Palette::Accent, {0, -20});
     CloseButton(world, "btnLevelAwardClose", level->transform(), -130);
 
     engine::Sprite* rank = AwardCard(world, "panelRankAward", "RankAwardTitle", 620, 460);
-    engine::Label* rankText1 = UiKit::Text(world, "lblRankAwardText1", rank->transform(), "", 32, Palette::Ink);
+    engine::Label* rankText1 =
+        UiKit::Text(world, "lblRankAwardText1", rank->transform(), "", 32, Palette::Ink);
     rankText1->SetSize(560, 50);
     rankText1->SetPosition({0, 100});
     rankText1->autoShrink = true;
-    engine::Label* rankText2 = UiKit::Text(world, "lblRankAwardText2", rank->transform(), "", 26, Palette::GreenDark);
+    engine::Label* rankText2 =
+        UiKit::Text(world, "lblRankAwardText2", rank->transform(), "", 26, Palette::GreenDark);
     rankText2->SetSize(560, 40);
     rankText2->SetPosition({0, 52});
-    AwardValue(world, rank->transform(), "lblRankAwardCoinValue", "\xE2\x98\x85", Palette::Gold, Palette::Accent,
-               {-130, -30});
+    AwardValue(world, rank->transform(), "lblRankAwardCoinValue", "\xE2\x98\x85", Palette::Gold,
+               Palette::Accent, {-130, -30});
     AwardValue(world, rank->transform(), "lblRankAwardGemValue", "\xE2\x97\x86", Palette::Gem,
                engine::Color::Hex(0x2f8fc0), {150, -30});
     CloseButton(world, "btnRankAwardClose", rank->transform(), -160);
@@ -232,8 +223,8 @@ void BuildResultsAwards(engine::World& world) {
     engine::Sprite* tiredCard = UiKit::Card(world, "panelTiredInner", tired->transform(), 440, 200);
     tiredCard->SetAnchor(engine::AnchorPreset::BottomRight);
     tiredCard->SetPosition({-24, 24});
-    engine::Label* offer = UiKit::Text(world, "lblTiredText", tiredCard->transform(), LanguageHelper::GetText("TiredText"),
-                                       24, Palette::Ink);
+    engine::Label* offer = UiKit::Text(world, "lblTiredText", tiredCard->transform(),
+                                       LanguageHelper::GetText("TiredText"), 24, Palette::Ink);
     offer->SetSize(400, 80);
     offer->SetPosition({0, 40});
     engine::Button* watch = UiKit::PushButton(world, "btnTiredWatch", tiredCard->transform(),

@@ -90,4 +90,27 @@ engine::Sprite* Emblem(engine::World& world, const std::string& name, engine::Tr
     return disc;
 }
 
+engine::Sprite* Disc(engine::World& world, const std::string& name, engine::Transform* parent, float size,
+                     engine::Color top, engine::Color bottom) {
+    auto* s = world.CreateObject(name, parent)->AddComponent<engine::Sprite>();
+    s->SetSize(size, size);
+    s->shape = engine::SpriteShape::Circle;
+    s->color = top;
+    s->gradient = true;
+    s->bottomColor = bottom;
+    s->borderWidth = 2;
+    s->borderColor = engine::Color::Hex(0xffffff, 0.8f);
+    return s;
+}
+
+engine::Label* Glyph(engine::World& world, const std::string& name, engine::Transform* parent, const std::string& text,
+                     float size, engine::Color color) {
+    engine::Label* g = Text(world, name, parent, text, size, color);
+    g->SetAnchor(AnchorPreset::Stretch);
+    g->size = {0, 0};
+    g->bold = true;
+    g->wrap = false;
+    return g;
+}
+
 } // namespace content::UiKit

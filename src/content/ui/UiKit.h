@@ -28,6 +28,12 @@ engine::Label* Text(engine::World& world, const std::string& name, engine::Trans
 // A rounded button with a label child "<name>Label".
 engine::Button* PushButton(engine::World& world, const std::string& name, engine::Transform* parent,
                            const std::string& text, float width, float height, engine::Color color);
+// A round badge with a light rim, shaded from `top` to `bottom`.
+engine::Sprite* Disc(engine::World& world, const std::string& name, engine::Transform* parent, float size,
+                     engine::Color top, engine::Color bottom);
+// A bold glyph or short text that fills its parent (a badge's mark).
+engine::Label* Glyph(engine::World& world, const std::string& name, engine::Transform* parent, const std::string& text,
+                     float size, engine::Color color);
 // The game's emblem: a sun disc with a plane glyph and the title below.
 engine::Sprite* Emblem(engine::World& world, const std::string& name, engine::Transform* parent, float size);
 

@@ -38,13 +38,9 @@ void SetAlpha(engine::GameObject* o, float alpha) {
     if (auto* w = o ? o->GetComponent<engine::UIWidget>() : nullptr) w->alpha = alpha;
 }
 
-// Totals stop at the largest stored value instead of wrapping negative.
-int AddCapped(int total, int amount) {
-    long long sum = static_cast<long long>(total) + amount;
-    return static_cast<int>(std::clamp<long long>(sum, 0, 2147483647LL));
+bool ButtonsReady() {
+    return MenuGlobals::menuButtonMode == MenuButtonMode::Ready;
 }
-
-bool ButtonsReady() { return MenuGlobals::menuButtonMode == MenuButtonMode::Ready; }
 
 } // namespace
 
@@ -53,8 +49,10 @@ void MissionGUIManager::Awake() {
     missionManager = MissionManager::Find(world);
     audioManager = AudioManager::Find();
     FindObjects(world);
-    for (engine::GameObject* o : {panelLevelAward, panelRankAward, panelTransparency2, panelTired}) SetShown(o, false);
-    for (engine::GameObject* badge : imgPopupMenuRank) SetShown(badge, false);
+    for (engine::GameObject* o : {panelLevelAward, panelRankAward, panelTransparency2, panelTired})
+        SetShown(o, false);
+    for (engine::GameObject* badge : imgPopupMenuRank)
+        SetShown(badge, false);
     if (lblPopupMenuMultiplierValue)
         HudCounter::Write(lblPopupMenuMultiplierValue->text, HudCounter::Kind::Multiplier,
                           Globals::playerStats.scoreMultiplier);
@@ -67,14 +65,16 @@ void MissionGUIManager::FindObjects(engine::World& world) {
     for (int i = 0; i < kSlots; ++i) {
         const std::string n = std::to_string(i + 1);
         lblObjectiveCurrent[i] = FindWidget<engine::Label>(world, "lblPopupMenuObjective" + n + "Current");
-        progObjectiveCurrent[i] = FindWidget<engine::ProgressBar>(world, "progPopupMenuObjective" + n + "Current");
+        progObjectiveCurrent[i] =
+            FindWidget<engine::ProgressBar>(world, "progPopupMenuObjective" + n + "Current");
         imgObjectiveCurrentOk[i] = world.FindIncludingInactive("imgPopupMenuObjective" + n + "CurrentOk");
         panelObjectiveCurrent[i] = world.FindIncludingInactive("panelPopupMenuObjective" + n + "Current");
         lblObjectiveNew[i] = FindWidget<engine::Label>(world, "lblPopupMenuObjective" + n + "New");
         panelObjectiveNew[i] = world.FindIncludingInactive("panelPopupMenuObjective" + n + "New");
     }
     lblPopupMenuLevelValue = FindWidget<engine::Label>(world, "lblPopupMenuLevelValue");
-    if (lblPopupMenuLevelValue) lblPopupMenuLevelValueInitialScale = lblPopupMenuLevelValue->transform()->localScale();
+    if (lblPopupMenuLevelValue)
+        lblPopupMenuLevelValueInitialScale = lblPopupMenuLevelValue->transform()->localScale();
     progPopupMenuLevel = FindWidget<engine::ProgressBar>(world, "progPopupMenuLevel");
     panelLevelAward = world.FindIncludingInactive("panelLevelAward");
     panelLevelAwardTweener = panelLevelAward ? panelLevelAward->GetComponent<MenuPopupTweener>() : nullptr;
@@ -83,7 +83,8 @@ void MissionGUIManager::FindObjects(engine::World& world) {
     if (engine::GameObject* rank = world.FindIncludingInactive("panelPopupMenuRank"))
         panelPopupMenuRankTrans = rank->transform();
     lblPopupMenuRank = FindWidget<engine::Label>(world, "lblPopupMenuRank");
-    for (int r = 0; r <= kMaxRank; ++r) imgPopupMenuRank[r] = world.FindIncludingInactive("imgPopupMenuRank" + std::to_string(r));
+    for (int r = 0; r <= kMaxRank; ++r)
+        imgPopupMenuRank[r] = world.FindIncludingInactive("imgPopupMenuRank" + std::to_string(r));
     panelRankAward = world.FindIncludingInactive("panelRankAward");
     panelRankAwardTweener = panelRankAward ? panelRankAward->GetComponent<MenuPopupTweener>() : nullptr;
     lblRankAwardCoinValue = FindWidget<engine::Label>(world, "lblRankAwardCoinValue");
@@ -96,7 +97,8 @@ void MissionGUIManager::FindObjects(engine::World& world) {
         panelTiredTweener = panelTired ? panelTired->GetComponent<MenuPopupTweener>() : nullptr;
     }
     auto wire = [&](const char* name, void (MissionGUIManager::*handler)()) {
-        if (auto* b = FindWidget<engine::Button>(world, name)) b->onClick = [this, handler] { (this->*handler)(); };
+        if (auto* b = FindWidget<engine::Button>(world, name))
+            b->onClick = [this, handler] { (this->*handler)(); };
     };
     wire("btnLevelAwardClose", &MissionGUIManager::OnLevelAwardCloseClicked);
     wire("btnRankAwardClose", &MissionGUIManager::OnRankAwardCloseClicked);
@@ -121,7 +123,8 @@ void MissionGUIManager::SetMissionRow(int slot) {
         lblObjectiveCurrent[slot]->text = LanguageHelper::GetMissionText(m->missionType, m->targetCount);
     if (progObjectiveCurrent[slot])
         progObjectiveCurrent[slot]->value =
-            m->targetCount > 0 ? std::clamp(static_cast<float>(m->currentCount) / m->targetCount, 0.0f, 1.0f) : 0;
+            m->targetCount > 0 ? std::clamp(static_cast<float>(m->currentCount) / m->targetCount, 0.0f, 1.0f)
+                               : 0;
     SetShown(imgObjectiveCurrentOk[slot], m->isCompleted);
     SetAlpha(imgObjectiveCurrentOk[slot], 1);
     SetShown(panelObjectiveCurrent[slot], true);
@@ -131,7 +134,8 @@ void MissionGUIManager::SetMissionRow(int slot) {
 }
 
 void MissionGUIManager::UpdateActiveMissions() {
-    for (int slot = 0; slot < kSlots; ++slot) SetMissionRow(slot);
+    for (int slot = 0; slot < kSlots; ++slot)
+        SetMissionRow(slot);
 }
 
 void MissionGUIManager::SetLevelValue(int level) {
@@ -150,19 +154,22 @@ void MissionGUIManager::UpdateLevelPanel() {
     SetBar(stats.experience);
     UpdateRankPanel(stats.rank);
     if (lblPopupMenuMultiplierValue)
-        HudCounter::Write(lblPopupMenuMultiplierValue->text, HudCounter::Kind::Multiplier, stats.scoreMultiplier);
+        HudCounter::Write(lblPopupMenuMultiplierValue->text, HudCounter::Kind::Multiplier,
+                          stats.scoreMultiplier);
 }
 
 void MissionGUIManager::UpdateRankPanel(int rank) {
     int shown = std::clamp(rank, 0, kMaxRank);
-    for (int r = 0; r <= kMaxRank; ++r) SetShown(imgPopupMenuRank[r], r == shown);
+    for (int r = 0; r <= kMaxRank; ++r)
+        SetShown(imgPopupMenuRank[r], r == shown);
     if (lblPopupMenuRank) lblPopupMenuRank->text = LanguageHelper::GetRankText(shown);
 }
 
 // --- the pass ---
 
 void MissionGUIManager::SetButtonsEnabled(bool enabled) {
-    for (engine::Button* b : buttonsToDisable) b->isEnabled = enabled;
+    for (engine::Button* b : buttonsToDisable)
+        b->isEnabled = enabled;
     isPassRunning = !enabled;
     if (!enabled || !showTiredPanel) return;
     isVideoAwardPermitted = true;
@@ -181,7 +188,8 @@ int MissionGUIManager::ReplaceCompletedMissions() {
         int next = missionManager->GetNextAvailableMissionIndex();
         const Mission& fresh = missionManager->missionList[static_cast<size_t>(next)];
         if (lblObjectiveNew[slot])
-            lblObjectiveNew[slot]->text = LanguageHelper::GetMissionText(fresh.missionType, fresh.targetCount);
+            lblObjectiveNew[slot]->text =
+                LanguageHelper::GetMissionText(fresh.missionType, fresh.targetCount);
         missionManager->activeMissionList[static_cast<size_t>(slot)] = next;
         replacedSlots[slot] = true;
         ++count;
@@ -242,8 +250,8 @@ void MissionGUIManager::HandleLevelArithmetic(int score, int numCompletedMission
     levelBefore = stats.level;
     expBefore = stats.experience;
     expToNextLevel = Utility::CalculateExpToNextLevel(levelBefore);
-    const long long gain =
-        static_cast<long long>(score) + static_cast<long long>(numCompletedMissions) * expToNextLevel / kMissionShareOfLevel;
+    const long long gain = static_cast<long long>(score) + static_cast<long long>(numCompletedMissions) *
+                                                               expToNextLevel / kMissionShareOfLevel;
     const long long reached = expBefore + gain;
     isLevelUp = reached >= expToNextLevel;
     if (isLevelUp) {
@@ -263,16 +271,16 @@ void MissionGUIManager::HandleLevelArithmetic(int score, int numCompletedMission
     stats.scoreMultiplier = rankAfter + kMultiplierBase;
     if (isLevelUp) {
         int coins = Utility::CalculateLevelAwardCoin(levelAfter);
-        stats.totalCoins = AddCapped(stats.totalCoins, coins);
-        stats.lifetimeCoins = AddCapped(stats.lifetimeCoins, coins);
+        PlayerStats::Add(stats.totalCoins, coins);
+        PlayerStats::Add(stats.lifetimeCoins, coins);
     }
     if (isRankUp) {
         int coins = Utility::CalculateRankAwardCoin(rankAfter);
         int gems = Utility::CalculateRankAwardGem(rankAfter);
-        stats.totalCoins = AddCapped(stats.totalCoins, coins);
-        stats.lifetimeCoins = AddCapped(stats.lifetimeCoins, coins);
-        stats.totalGems = AddCapped(stats.totalGems, gems);
-        stats.lifetimeGems = AddCapped(stats.lifetimeGems, gems);
+        PlayerStats::Add(stats.totalCoins, coins);
+        PlayerStats::Add(stats.lifetimeCoins, coins);
+        PlayerStats::Add(stats.totalGems, gems);
+        PlayerStats::Add(stats.lifetimeGems, gems);
     }
 }
 
@@ -291,7 +299,8 @@ void MissionGUIManager::HandleLevel(float delay, int numCompletedMissions) {
     SetLevelScale(1);
     SetBar(expBefore);
     UpdateRankPanel(rankBefore);
-    const float span = static_cast<float>(expAnimateTo - expBefore) / static_cast<float>(std::max(expToNextLevel, 1));
+    const float span =
+        static_cast<float>(expAnimateTo - expBefore) / static_cast<float>(std::max(expToNextLevel, 1));
     engine::Tween& bar = gameObject()->world()->Tweens().Value(gameObject(), static_cast<float>(expBefore),
                                                                static_cast<float>(expAnimateTo),
                                                                std::max(span * kFullBarTime, 0.01f));
@@ -303,7 +312,8 @@ void MissionGUIManager::HandleLevel(float delay, int numCompletedMissions) {
 }
 
 void MissionGUIManager::OnExperienceGainBarUpdate(float v) {
-    if (progPopupMenuLevel && expToNextLevel > 0) progPopupMenuLevel->value = std::clamp(v / expToNextLevel, 0.0f, 1.0f);
+    if (progPopupMenuLevel && expToNextLevel > 0)
+        progPopupMenuLevel->value = std::clamp(v / expToNextLevel, 0.0f, 1.0f);
 }
 
 void MissionGUIManager::OnExperienceGainBarComplete() {
@@ -314,7 +324,8 @@ void MissionGUIManager::OnExperienceGainBarComplete() {
     }
     SetShown(panelLevelAward, true);
     MenuGlobals::isPanelLevelAwardActive = true;
-    engine::Tween& out = gameObject()->world()->Tweens().Value(gameObject(), 1, kLevelOutScale, kLevelOutTime);
+    engine::Tween& out =
+        gameObject()->world()->Tweens().Value(gameObject(), 1, kLevelOutScale, kLevelOutTime);
     out.ease = engine::EaseType::EaseInBack;
     out.name = "LevelValueMoveOut";
     out.onUpdate = [this](float v) { OnLevelValueMoveOutUpdate(v); };
@@ -327,20 +338,24 @@ void MissionGUIManager::SetLevelScale(float factor) {
     lblPopupMenuLevelValue->transform()->SetLocalScale(s);
 }
 
-void MissionGUIManager::OnLevelValueMoveOutUpdate(float v) { SetLevelScale(v); }
+void MissionGUIManager::OnLevelValueMoveOutUpdate(float v) {
+    SetLevelScale(v);
+}
 
 void MissionGUIManager::OnLevelValueMoveOutComplete() {
     SetBar(expAfter);
     SetLevelValue(levelAfter);
-    engine::Tween& in = gameObject()->world()->Tweens().Value(gameObject(), kLevelPopScale, 1,
-                                                              MenuGlobals::menuButtonMoveInTime / kLevelInDivisor);
+    engine::Tween& in = gameObject()->world()->Tweens().Value(
+        gameObject(), kLevelPopScale, 1, MenuGlobals::menuButtonMoveInTime / kLevelInDivisor);
     in.ease = engine::EaseType::EaseInQuad;
     in.name = "LevelValueMoveIn";
     in.onUpdate = [this](float v) { OnLevelValueMoveInUpdate(v); };
     in.onComplete = [this] { StartCoroutine(OnLevelValueMoveInComplete(), "OnLevelValueMoveInComplete"); };
 }
 
-void MissionGUIManager::OnLevelValueMoveInUpdate(float v) { SetLevelScale(v); }
+void MissionGUIManager::OnLevelValueMoveInUpdate(float v) {
+    SetLevelScale(v);
+}
 
 void MissionGUIManager::PlayLanding() {
     if (sparkles) sparkles->SetActive(true);
@@ -349,7 +364,9 @@ void MissionGUIManager::PlayLanding() {
     audioManager->ExplosionPlay();
 }
 
-void MissionGUIManager::SetBackdrop(bool inFront) { SetShown(panelTransparency2, inFront); }
+void MissionGUIManager::SetBackdrop(bool inFront) {
+    SetShown(panelTransparency2, inFront);
+}
 
 engine::Routine MissionGUIManager::OnLevelValueMoveInComplete() {
     SetLevelScale(1);
@@ -359,7 +376,8 @@ engine::Routine MissionGUIManager::OnLevelValueMoveInComplete() {
     MenuGlobals::BeginTransition(0);
     if (lblLevelAwardText) lblLevelAwardText->text = LanguageHelper::GetLevelAwardText(levelAfter);
     if (lblLevelAwardCoinValue)
-        LanguageHelper::WriteNumber(lblLevelAwardCoinValue->text, Utility::CalculateLevelAwardCoin(levelAfter));
+        LanguageHelper::WriteNumber(lblLevelAwardCoinValue->text,
+                                    Utility::CalculateLevelAwardCoin(levelAfter));
     if (panelLevelAwardTweener) panelLevelAwardTweener->MoveIn();
     levelAwardIn = true;
     MenuGlobals::menuAnimationTimer = 0;
@@ -381,15 +399,18 @@ void MissionGUIManager::OnLevelAwardCloseClicked() {
     MenuGlobals::BeginTransition(0);
     MenuGlobals::isPanelLevelAwardActive = false;
     MenuGlobals::menuGarbageCollectorTimer = 0;
-    if (panelLevelAwardTweener) panelLevelAwardTweener->MoveOut();
-    else SetShown(panelLevelAward, false);
+    if (panelLevelAwardTweener)
+        panelLevelAwardTweener->MoveOut();
+    else
+        SetShown(panelLevelAward, false);
     if (!isRankUp) {
         SetButtonsEnabled(true);
         return;
     }
     SetShown(panelRankAward, true);
     MenuGlobals::isPanelRankAwardActive = true;
-    engine::Tween& up = gameObject()->world()->Tweens().Value(gameObject(), 0, kRankMoveHeight, kRankMoveTime);
+    engine::Tween& up =
+        gameObject()->world()->Tweens().Value(gameObject(), 0, kRankMoveHeight, kRankMoveTime);
     up.ease = engine::EaseType::EaseInBack;
     up.name = "RankPanelMoveOut";
     up.onUpdate = [this](float v) { OnRankPanelMoveUpdate(v); };
@@ -402,7 +423,8 @@ void MissionGUIManager::OnRankPanelMoveUpdate(float v) {
 
 void MissionGUIManager::OnRankPanelMoveOutComplete() {
     UpdateRankPanel(rankAfter);
-    engine::Tween& down = gameObject()->world()->Tweens().Value(gameObject(), kRankMoveHeight, 0, kRankMoveTime);
+    engine::Tween& down =
+        gameObject()->world()->Tweens().Value(gameObject(), kRankMoveHeight, 0, kRankMoveTime);
     down.ease = engine::EaseType::Linear;
     down.name = "RankPanelMoveIn";
     down.onUpdate = [this](float v) { OnRankPanelMoveUpdate(v); };
@@ -419,7 +441,8 @@ engine::Routine MissionGUIManager::OnRankPanelMoveInComplete() {
     SetBackdrop(true);
     MenuGlobals::BeginTransition(0);
     if (lblRankAwardText1) lblRankAwardText1->text = LanguageHelper::GetRankAwardText1(rankAfter);
-    if (lblRankAwardText2) lblRankAwardText2->text = LanguageHelper::GetRankAwardText2(Globals::playerStats.scoreMultiplier);
+    if (lblRankAwardText2)
+        lblRankAwardText2->text = LanguageHelper::GetRankAwardText2(Globals::playerStats.scoreMultiplier);
     if (lblRankAwardCoinValue)
         LanguageHelper::WriteNumber(lblRankAwardCoinValue->text, Utility::CalculateRankAwardCoin(rankAfter));
     if (lblRankAwardGemValue)
@@ -439,8 +462,10 @@ void MissionGUIManager::OnRankAwardCloseClicked() {
     MenuGlobals::BeginTransition(0);
     MenuGlobals::isPanelRankAwardActive = false;
     MenuGlobals::menuGarbageCollectorTimer = 0;
-    if (panelRankAwardTweener) panelRankAwardTweener->MoveOut();
-    else SetShown(panelRankAward, false);
+    if (panelRankAwardTweener)
+        panelRankAwardTweener->MoveOut();
+    else
+        SetShown(panelRankAward, false);
     SetButtonsEnabled(true);
 }
 
@@ -451,12 +476,13 @@ void MissionGUIManager::OnTiredWatchClicked() {
 }
 
 void MissionGUIManager::OnVideoCompleted(bool watchedCompletely) {
-    if (Globals::videoAdLocation != VideoAdLocation::GameOver || !watchedCompletely || !isVideoAwardPermitted) return;
+    if (Globals::videoAdLocation != VideoAdLocation::GameOver || !watchedCompletely || !isVideoAwardPermitted)
+        return;
     isVideoAwardPermitted = false;
     if (panelTiredTweener) panelTiredTweener->MoveOut();
     PlayerStats& stats = Globals::playerStats;
-    stats.totalCoins = AddCapped(stats.totalCoins, kVideoAwardCoins);
-    stats.lifetimeCoins = AddCapped(stats.lifetimeCoins, kVideoAwardCoins);
+    PlayerStats::Add(stats.totalCoins, kVideoAwardCoins);
+    PlayerStats::Add(stats.lifetimeCoins, kVideoAwardCoins);
     SaveManager::SavePlayerStats();
     SaveManager::SavePlayerActions();
     SaveManager::SaveAllGameData();

@@ -24,7 +24,7 @@ class MenuPopupTweener;
 class MissionManager;
 
 class MissionGUIManager : public engine::Component {
-public:
+  public:
     static constexpr int kSlots = 3;
     static constexpr int kMaxRank = 20;
     static constexpr int kRankEveryLevels = 3;
@@ -127,7 +127,7 @@ public:
     void OnRankPanelMoveOutComplete();
     engine::Routine OnRankPanelMoveInComplete();
 
-private:
+  private:
     void FindObjects(engine::World& world);
     void SetButtonsEnabled(bool enabled);
     void HandleLevel(float delay, int numCompletedMissions);

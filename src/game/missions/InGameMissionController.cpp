@@ -11,8 +11,12 @@
 namespace game {
 
 namespace {
-int Trunc(float v) { return static_cast<int>(std::trunc(v)); }
-int Flag(bool set) { return set ? 1 : 0; }
+int Trunc(float v) {
+    return static_cast<int>(std::trunc(v));
+}
+int Flag(bool set) {
+    return set ? 1 : 0;
+}
 } // namespace
 
 void InGameMissionController::Awake() {
@@ -23,7 +27,9 @@ void InGameMissionController::Awake() {
 void InGameMissionController::Start() {
     if (!displayEvent)
         if (auto* banners = GetComponent<EventDisplayer>())
-            displayEvent = [banners](const std::string& text, EventDisplayType kind) { banners->DisplayEvent(text, kind); };
+            displayEvent = [banners](const std::string& text, EventDisplayType kind) {
+                banners->DisplayEvent(text, kind);
+            };
     TakeBaselines();
     CacheTexts();
     started = true;
@@ -43,57 +49,90 @@ void InGameMissionController::CacheTexts() {
     if (!missionManager) return;
     for (int slot = 0; slot < MissionManager::kActiveSlots; ++slot)
         if (const Mission* m = missionManager->ActiveMission(slot))
-            missionTexts[static_cast<size_t>(slot)] = LanguageHelper::GetMissionText(m->missionType, m->targetCount);
+            missionTexts[static_cast<size_t>(slot)] =
+                LanguageHelper::GetMissionText(m->missionType, m->targetCount);
 }
 
-void InGameMissionController::Update() { UpdateProgress(); }
+void InGameMissionController::Update() {
+    UpdateProgress();
+}
 
 int InGameMissionController::ProgressCount(const Mission& m) const {
     const GameStats& run = Globals::gameStats;
     const SelectedPlane& plane = Globals::selectedPlane;
     const int base = m.tmpVal;
     switch (m.missionType) {
-    case MissionType::ScoreXPoints: return base + Trunc(run.score);
-    case MissionType::ScoreXPointsInARun: return Trunc(run.score);
-    case MissionType::CollectXCoins: return base + run.pickedCoin;
-    case MissionType::CollectXCoinsInARun: return run.pickedCoin;
-    case MissionType::CollectXGems: return base + run.pickedGem;
+    case MissionType::ScoreXPoints:
+        return base + Trunc(run.score);
+    case MissionType::ScoreXPointsInARun:
+        return Trunc(run.score);
+    case MissionType::CollectXCoins:
+        return base + run.pickedCoin;
+    case MissionType::CollectXCoinsInARun:
+        return run.pickedCoin;
+    case MissionType::CollectXGems:
+        return base + run.pickedGem;
     case MissionType::CollectAGem:
-    case MissionType::CollectXGemsInARun: return run.pickedGem;
-    case MissionType::CollectXPowerUps: return base + run.pickedPowerUp;
-    case MissionType::CollectXPowerUpsInARun: return run.pickedPowerUp;
-    case MissionType::FlyXMiles: return base + Trunc(run.flyDistance);
-    case MissionType::FlyXMilesInARun: return Trunc(run.flyDistance);
-    case MissionType::DontCollectCoinInXMiles: return run.pickedCoin == 0 ? Trunc(run.flyDistance) : 0;
+    case MissionType::CollectXGemsInARun:
+        return run.pickedGem;
+    case MissionType::CollectXPowerUps:
+        return base + run.pickedPowerUp;
+    case MissionType::CollectXPowerUpsInARun:
+        return run.pickedPowerUp;
+    case MissionType::FlyXMiles:
+        return base + Trunc(run.flyDistance);
+    case MissionType::FlyXMilesInARun:
+        return Trunc(run.flyDistance);
+    case MissionType::DontCollectCoinInXMiles:
+        return run.pickedCoin == 0 ? Trunc(run.flyDistance) : 0;
     case MissionType::DontTakeDamageInXMiles:
-        return plane.currentHealth >= plane.maxHealth && run.usedSaveMeCount == 0 ? Trunc(run.flyDistance) : 0;
+        return plane.currentHealth >= plane.maxHealth && run.usedSaveMeCount == 0 ? Trunc(run.flyDistance)
+                                                                                  : 0;
     case MissionType::UseAResurrection:
-    case MissionType::UseXResurrectionsInARun: return resurrectionsUsed;
-    case MissionType::UseXResurrections: return base + resurrectionsUsed;
+    case MissionType::UseXResurrectionsInARun:
+        return resurrectionsUsed;
+    case MissionType::UseXResurrections:
+        return base + resurrectionsUsed;
     case MissionType::HealthBelow20PercentForXMilesInARun:
         return isHealthBelow20Percent ? Trunc(run.flyDistance - healthBelow20PercentDistance) : 0;
-    case MissionType::FlyAtHighAltitudeForXMiles: return base + Trunc(run.highAltitudeFlyDistance);
-    case MissionType::FlyAtLowAltitudeForXMiles: return base + Trunc(run.lowAltitudeFlyDistance);
-    case MissionType::CollectXCoinsWithCoinMagnet: return base + run.pickedCoinWithCoinMagnet;
-    case MissionType::HitXRocksWhileInvulnerable: return base + run.rocksHitWhileInvulnerable;
-    case MissionType::FlyXMilesWhileDrunk: return base + Trunc(run.drunkFlyDistance);
-    case MissionType::KillXBosses: return base + run.killedBossCount;
-    default: return m.currentCount; // counted elsewhere; its stored count stands
+    case MissionType::FlyAtHighAltitudeForXMiles:
+        return base + Trunc(run.highAltitudeFlyDistance);
+    case MissionType::FlyAtLowAltitudeForXMiles:
+        return base + Trunc(run.lowAltitudeFlyDistance);
+    case MissionType::CollectXCoinsWithCoinMagnet:
+        return base + run.pickedCoinWithCoinMagnet;
+    case MissionType::HitXRocksWhileInvulnerable:
+        return base + run.rocksHitWhileInvulnerable;
+    case MissionType::FlyXMilesWhileDrunk:
+        return base + Trunc(run.drunkFlyDistance);
+    case MissionType::KillXBosses:
+        return base + run.killedBossCount;
+    default:
+        return m.currentCount; // counted elsewhere; its stored count stands
     }
 }
 
 int InGameMissionController::StartBoostCount(const Mission& m) {
     const GameStats& run = Globals::gameStats;
     switch (m.missionType) {
-    case MissionType::UseHeadStartInARun: return Flag(run.startedWithHeadStart);
-    case MissionType::UseXHeadStarts: return m.tmpVal + Flag(run.startedWithHeadStart);
-    case MissionType::UseScoreBoosterInARun: return Flag(run.startedWithScoreBooster);
-    case MissionType::UseXScoreBoosters: return m.tmpVal + Flag(run.startedWithScoreBooster);
-    case MissionType::UseDoubleCoinsInARun: return Flag(run.startedWithDoubleCoins);
-    case MissionType::UseXDoubleCoins: return m.tmpVal + Flag(run.startedWithDoubleCoins);
-    case MissionType::UseNoPowerDownInARun: return Flag(run.startedWithNoPowerDown);
-    case MissionType::UseXNoPowerDowns: return m.tmpVal + Flag(run.startedWithNoPowerDown);
-    default: return m.currentCount;
+    case MissionType::UseHeadStartInARun:
+        return Flag(run.startedWithHeadStart);
+    case MissionType::UseXHeadStarts:
+        return m.tmpVal + Flag(run.startedWithHeadStart);
+    case MissionType::UseScoreBoosterInARun:
+        return Flag(run.startedWithScoreBooster);
+    case MissionType::UseXScoreBoosters:
+        return m.tmpVal + Flag(run.startedWithScoreBooster);
+    case MissionType::UseDoubleCoinsInARun:
+        return Flag(run.startedWithDoubleCoins);
+    case MissionType::UseXDoubleCoins:
+        return m.tmpVal + Flag(run.startedWithDoubleCoins);
+    case MissionType::UseNoPowerDownInARun:
+        return Flag(run.startedWithNoPowerDown);
+    case MissionType::UseXNoPowerDowns:
+        return m.tmpVal + Flag(run.startedWithNoPowerDown);
+    default:
+        return m.currentCount;
     }
 }
 
@@ -101,7 +140,8 @@ void InGameMissionController::UpdateProgress() {
     const SelectedPlane& plane = Globals::selectedPlane;
     if (!missionManager || !plane.isAlive || Globals::gameState != GameState::Playing) return;
     if (!started) Start();
-    if (!isHealthBelow20Percent && plane.maxHealth > 0 && plane.currentHealth / plane.maxHealth < kLowHealthShare) {
+    if (!isHealthBelow20Percent && plane.maxHealth > 0 &&
+        plane.currentHealth / plane.maxHealth < kLowHealthShare) {
         isHealthBelow20Percent = true;
         healthBelow20PercentDistance = Globals::gameStats.flyDistance;
     }
@@ -122,7 +162,9 @@ void InGameMissionController::ShowMissionBanner(const Mission& mission) {
     for (int slot = 0; slot < MissionManager::kActiveSlots; ++slot)
         if (missionManager->ActiveMission(slot) == &mission) {
             const std::string& text = missionTexts[static_cast<size_t>(slot)];
-            displayEvent(text.empty() ? LanguageHelper::GetMissionText(mission.missionType, mission.targetCount) : text,
+            displayEvent(text.empty()
+                             ? LanguageHelper::GetMissionText(mission.missionType, mission.targetCount)
+                             : text,
                          EventDisplayType::MissionEvent);
             return;
         }
@@ -131,11 +173,14 @@ void InGameMissionController::ShowMissionBanner(const Mission& mission) {
 Mission* InGameMissionController::FirstOpen(MissionType type) {
     if (!missionManager) return nullptr;
     for (int slot = 0; slot < MissionManager::kActiveSlots; ++slot)
-        if (Mission* m = missionManager->ActiveMission(slot); m && !m->isCompleted && m->missionType == type) return m;
+        if (Mission* m = missionManager->ActiveMission(slot); m && !m->isCompleted && m->missionType == type)
+            return m;
     return nullptr;
 }
 
-void InGameMissionController::HandleResurrectionUse() { resurrectionsUsed += 1; }
+void InGameMissionController::HandleResurrectionUse() {
+    resurrectionsUsed += 1;
+}
 
 void InGameMissionController::HandleCoinsSpent(int numCoins) {
     Mission* m = FirstOpen(MissionType::SpendXCoins);

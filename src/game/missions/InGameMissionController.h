@@ -14,7 +14,7 @@
 namespace game {
 
 class InGameMissionController : public engine::Component {
-public:
+  public:
     static constexpr float kLowHealthShare = 0.2f;
 
     MissionManager* missionManager = nullptr;
@@ -46,7 +46,7 @@ public:
     // What the start boosts count for a mission when the offer window closes.
     static int StartBoostCount(const Mission& mission);
 
-private:
+  private:
     // The first active mission of a type that is still open.
     Mission* FirstOpen(MissionType type);
     void TakeBaselines();

@@ -260,7 +260,8 @@ std::vector<Mission> MissionCatalogue::Build() {
     std::vector<Mission> list;
     list.reserve(kSize);
     list.emplace_back(MissionType::NoMission, 1, false);
-    for (const Entry& e : kEntries) list.emplace_back(e.type, e.target, IsPermanent(e.type));
+    for (const Entry& e : kEntries)
+        list.emplace_back(e.type, e.target, IsPermanent(e.type));
     return list;
 }
 
@@ -282,8 +283,10 @@ bool MissionCatalogue::IsPermanent(MissionType type) {
     case T::CollectXCoinsWithCoinMagnet:
     case T::HitXRocksWhileInvulnerable:
     case T::FlyXMilesWhileDrunk:
-    case T::KillXBosses: return true;
-    default: return false;
+    case T::KillXBosses:
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -8,7 +8,7 @@
 namespace game {
 
 class MissionCatalogue {
-public:
+  public:
     static constexpr int kSize = 216;
 
     // Every entry in order, with no progress.

@@ -10,7 +10,9 @@
 
 namespace game {
 
-void MissionManager::Awake() { BuildCatalogue(); }
+void MissionManager::Awake() {
+    BuildCatalogue();
+}
 
 void MissionManager::BuildCatalogue() {
     missionList = MissionCatalogue::Build();
@@ -35,9 +37,11 @@ Mission* MissionManager::ActiveMission(int slot) {
 
 int MissionManager::GetNextAvailableMissionIndex() const {
     int highest = 0;
-    for (int index : activeMissionList) highest = std::max(highest, index);
+    for (int index : activeMissionList)
+        highest = std::max(highest, index);
     int next = highest + 1;
-    if (next >= static_cast<int>(missionList.size()) || missionList[static_cast<size_t>(next)].isCompleted) return 0;
+    if (next >= static_cast<int>(missionList.size()) || missionList[static_cast<size_t>(next)].isCompleted)
+        return 0;
     return next;
 }
 
@@ -49,9 +53,13 @@ bool MissionManager::Complete(Mission& mission) {
     return true;
 }
 
-void MissionManager::HandleDailyMissionCompleted() { dailyMission.isActive = false; }
+void MissionManager::HandleDailyMissionCompleted() {
+    dailyMission.isActive = false;
+}
 
-void MissionManager::Save() const { SaveManager::SaveActiveMissions(missionList, activeMissionList, dailyMission); }
+void MissionManager::Save() const {
+    SaveManager::SaveActiveMissions(missionList, activeMissionList, dailyMission);
+}
 
 MissionManager* MissionManager::Find(const engine::World& world) {
     engine::GameObject* main = world.Find("Main Manager");

@@ -10,7 +10,7 @@
 namespace game {
 
 class MissionManager : public engine::Component {
-public:
+  public:
     static constexpr int kActiveSlots = 3;
 
     std::vector<Mission> missionList;
