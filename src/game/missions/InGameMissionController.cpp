@@ -162,10 +162,9 @@ void InGameMissionController::ShowMissionBanner(const Mission& mission) {
     for (int slot = 0; slot < MissionManager::kActiveSlots; ++slot)
         if (missionManager->ActiveMission(slot) == &mission) {
             const std::string& text = missionTexts[static_cast<size_t>(slot)];
-            displayEvent(text.empty()
-                             ? LanguageHelper::GetMissionText(mission.missionType, mission.targetCount)
-                             : text,
-                         EventDisplayType::MissionEvent);
+            if (!text.empty()) displayEvent(text, EventDisplayType::MissionEvent);
+            else displayEvent(LanguageHelper::GetMissionText(mission.missionType, mission.targetCount),
+                              EventDisplayType::MissionEvent);
             return;
         }
 }

@@ -74,7 +74,7 @@ protected:
         EXPECT_EQ(Text("lblPopupMenuMultiplierValue"), "11X");
         ASSERT_TRUE(Press("btnRankAwardClose"));
         ASSERT_TRUE(FramesUntil([&] { return !results()->isPassRunning; }, 300));
-        Frames(40);
+        Frames(60); // the award has shrunk away
         Render("results-done-" + language + ".png");
     }
 
