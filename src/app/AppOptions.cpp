@@ -27,7 +27,9 @@ const char* UsageText() {
            "  --frames N            run N frames, then stop and print the JSON summary (headless\n"
            "                        default 3600)\n"
            "  --seed S              seed of the random generator (default 1)\n"
-           "  --bot                 play as a sensible player would, from the terms to game over\n"
+           "  --bot [novice]        play as a sensible player would, from the terms to game over;\n"
+           "                        novice: as a newcomer would, on what the screen shows only, half\n"
+           "                        a second late, with on/off keys\n"
            "  --profile DIR         keep the profile in DIR instead of the user's data folder\n"
            "  --screenshot FILE     render in a window and write a PNG of the last frame\n"
            "  --size WxH            window size (default 1280x720)\n"
@@ -57,7 +59,13 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& out) {
         };
         const char* v = nullptr;
         if (flag == "--headless") out.headless = true;
-        else if (flag == "--bot") out.bot = true;
+        else if (flag == "--bot") {
+            out.bot = true;
+            if (i + 1 < argc && std::strcmp(argv[i + 1], "novice") == 0) {
+                out.botNovice = true;
+                ++i;
+            }
+        }
         else if (flag == "--help" || flag == "-h") out.help = true;
         else if (flag == "--frames") {
             if (!value(v) || !ParseNumber(v, out.frames) || out.frames < 0)

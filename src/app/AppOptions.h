@@ -9,6 +9,7 @@ namespace app {
 struct AppOptions {
     bool headless = false;
     bool bot = false;
+    bool botNovice = false; // --bot novice: plays as a newcomer would
     long frames = -1; // -1: until quit (window) or a default (headless)
     uint64_t seed = 1;
     std::string profileDir;

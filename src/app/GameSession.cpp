@@ -20,6 +20,7 @@
 #include "app/ProcessMemory.h"
 #include "game/combat/CombatTally.h"
 #include "game/hud/PresentationTally.h"
+#include "game/flight/CornerTally.h"
 #include "game/world/LandscapeTally.h"
 #include "game/core/Globals.h"
 #include "game/menu/MenuGlobals.h"
@@ -93,7 +94,7 @@ bool GameSession::Start() {
     if (options.difficulty >= 0) game::Globals::gameStats.selectedDifficulty = options.difficulty;
     if (options.bot || !options.uiScriptPath.empty()) {
         bot = std::make_unique<BotDriver>(world);
-        bot->SetPilot(content::CreateBotPilot(world));
+        bot->SetPilot(content::CreateBotPilot(world, options.botNovice));
         engine::Input::SetSource(bot.get());
     }
     if (!SetUpInputFiles() || !SetUpScript()) return false;
@@ -308,6 +309,7 @@ std::string GameSession::SummaryJson() const {
     AppendMissions(j);
     game::CombatTally::AppendSummary(world, j);
     game::LandscapeTally::AppendSummary(j);
+    game::CornerTally::AppendSummary(j);
     game::PresentationTally::AppendSummary(j);
     return j.dump();
 }

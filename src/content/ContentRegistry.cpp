@@ -20,9 +20,9 @@ void RegisterAll(engine::World& world) {
     RegisterPlaneTemplates(world);
 }
 
-engine::InputSource* CreateBotPilot(engine::World& world) {
+engine::InputSource* CreateBotPilot(engine::World& world, bool novice) {
     static std::unique_ptr<game::BotPilot> pilot;
-    pilot = std::make_unique<game::BotPilot>(world);
+    pilot = std::make_unique<game::BotPilot>(world, novice ? game::BotPilot::Skill::Novice : game::BotPilot::Skill::Expert);
     return pilot.get();
 }
 

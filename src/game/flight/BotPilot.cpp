@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/physics/Collider.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -21,6 +24,7 @@ namespace {
 using engine::Vector3;
 
 constexpr float kParkedHeight = 90000;
+const std::string kCameraName = "Main Camera";
 constexpr float kLaterals[] = {-9, -6.5f, -4.5f, -2.2f, 0, 2.2f, 4.5f, 6.5f, 9};
 constexpr float kVerticals[] = {-3.8f, -1.8f, 0, 1.8f, 3.8f};
 constexpr float kHazardCost = 1000;
@@ -42,7 +46,7 @@ bool OnTrack(const engine::GameObject* o) {
 }
 } // namespace
 
-BotPilot::BotPilot(engine::World& world) : world(world) {
+BotPilot::BotPilot(engine::World& world, Skill skill) : world(world), skill(skill) {
     hazards.reserve(kExpectedObjects);
     sightings.reserve(kExpectedObjects);
     lastSightings.reserve(kExpectedObjects);
@@ -57,6 +61,8 @@ bool BotPilot::FindPlane() {
         landscape = nullptr;
         items = nullptr;
         lastLateral = lastVertical = 0;
+        planCount = planHead = 0;
+        heldHorizontal = heldVertical = 0;
     }
     if (!mover) mover = world.FindObjectOfType<PlaneMover>();
     if (!landscape)
@@ -75,10 +81,11 @@ void BotPilot::Poll(engine::InputState& state) {
     state.acceleration = {Globals::controlSettings.calibrationOffsetX, Globals::controlSettings.calibrationOffsetY,
                           state.acceleration.z};
     if (!FindPlane() || !Globals::selectedPlane.isAlive || Globals::gameState != GameState::Playing) return;
-    pendingCorner = FindPendingCorner();
+    pendingCorner = skill == Skill::Novice ? SeenCorner() : FindPendingCorner();
     GatherHazards();
     GatherPickups();
     Choose();
+    if (skill == Skill::Novice) return PressKeys(state);
     float horizontal = std::clamp((lastLateral - mover->strafeDist) * kSteerGain, -1.0f, 1.0f);
     float vertical = std::clamp(lastVertical / (mover->maxElevateDistance * kControllerScale), -1.0f, 1.0f);
     // A drunk plane steers the other way round; the player sees it and steers against it.
@@ -89,6 +96,58 @@ void BotPilot::Poll(engine::InputState& state) {
     state.horizontal = horizontal;
     state.vertical = vertical;
     state.fire = Globals::gameStats.isInBossMode || enemyAhead;
+}
+
+void BotPilot::PressKeys(engine::InputState& state) {
+    const float now = engine::Time::time();
+    plans[static_cast<size_t>((planHead + planCount) % static_cast<int>(plans.size()))] = {now, lastLateral, lastVertical};
+    if (planCount < static_cast<int>(plans.size())) ++planCount;
+    else planHead = (planHead + 1) % static_cast<int>(plans.size());
+    // The newest plan at least the reaction time old is the one the hands carry out now.
+    const Plan* due = nullptr;
+    for (int i = 0; i < planCount; ++i) {
+        const Plan& p = plans[static_cast<size_t>((planHead + i) % static_cast<int>(plans.size()))];
+        if (p.time <= now - kNoviceReactionSeconds) due = &p;
+    }
+    const float aimLateral = due ? due->lateral : 0, aimVertical = due ? due->vertical : 0;
+    heldHorizontal = Key(aimLateral, mover->strafeDist, heldHorizontal);
+    heldVertical = Key(aimVertical, mover->elevateDist, heldVertical);
+    const bool drunk = Globals::selectedPlane.shieldMode == ShieldMode::Drunk;
+    state.horizontal = drunk ? -heldHorizontal : heldHorizontal;
+    state.vertical = drunk ? -heldVertical : heldVertical;
+    state.fire = Globals::gameStats.isInBossMode || enemyAhead;
+}
+
+float BotPilot::Key(float aim, float now, float held) {
+    const float off = aim - now;
+    if (held != 0 && off * held > kNoviceKeyRelease) return held; // still short of the aim
+    if (std::fabs(off) > kNoviceKeyPress) return off > 0 ? 1.0f : -1.0f;
+    return 0;
+}
+
+float BotPilot::VisibleDistance() const {
+    if (!engine::RenderSettings::fog) return 1e6f;
+    return engine::RenderSettings::fogEndDistance * engine::QualitySettings::fogDistanceScale;
+}
+
+float BotPilot::BendReadDistance() const {
+    if (!engine::RenderSettings::fog) return 1e6f;
+    const float start = engine::RenderSettings::fogStartDistance, end = engine::RenderSettings::fogEndDistance;
+    return (start + kBendReadFog * (end - start)) * engine::QualitySettings::fogDistanceScale;
+}
+
+TerrainDirection BotPilot::SeenCorner() const {
+    const TerrainDirection pending = FindPendingCorner();
+    if (pending == TerrainDirection::Straight) return pending;
+    // Which corner is meant: the one under the plane until its turn is decided, else the newest.
+    const bool current = pending == landscape->currentTerrainDirection && mover->horizontalMoveDirection ==
+                                                                                HorizontalMoveDirection::None &&
+                         glm::dot(mover->lookDirection, landscape->currentTerrainCenter - mover->transform()->position()) > 0;
+    const Vector3 center = current ? landscape->currentTerrainCenter : landscape->lastTerrainCenter;
+    const engine::GameObject* camera = world.Find(kCameraName);
+    const Vector3 eye = camera ? camera->transform()->position() : mover->transform()->position();
+    if (engine::Vec::Distance(eye, center) < BendReadDistance()) return pending;
+    return TerrainDirection::Straight;
 }
 
 float BotPilot::Along(const Vector3& p) const { return glm::dot(p - mover->startPositon, mover->lookDirection); }
@@ -106,7 +165,7 @@ TerrainDirection BotPilot::FindPendingCorner() const {
         return landscape->currentTerrainDirection;
     if (isCorner(landscape->lastTerrainDirection)) {
         float ahead = Along(landscape->lastTerrainEnterPosition);
-        if (ahead < mover->speed * kPrepareSeconds) return landscape->lastTerrainDirection;
+        if (skill == Skill::Novice || ahead < mover->speed * kPrepareSeconds) return landscape->lastTerrainDirection;
     }
     return TerrainDirection::Straight;
 }
@@ -128,7 +187,8 @@ void BotPilot::GatherHazards() {
     sightings.clear();
     enemyAhead = false;
     hasBossTarget = false;
-    const float reach = mover->speed * kLookAheadSeconds + kPlaneHalfLength;
+    float reach = mover->speed * kLookAheadSeconds + kPlaneHalfLength;
+    if (skill == Skill::Novice) reach = std::min(reach, VisibleDistance());
     for (const auto& object : world.Objects()) {
         if (!OnTrack(object.get())) continue;
         // A boss keeps its distance ahead: it is something to aim at, not to fly round.
@@ -181,7 +241,8 @@ void BotPilot::GatherPickups() {
     const SelectedPlane& plane = Globals::selectedPlane;
     const float fuelFraction = plane.maxFuel > 0 ? plane.currentFuel / plane.maxFuel : 1.0f;
     const float fuelWorth = fuelFraction < kLowFuelFraction ? kLowFuelWorth : kFuelWorth;
-    const float reach = mover->speed * kLookAheadSeconds;
+    float reach = mover->speed * kLookAheadSeconds;
+    if (skill == Skill::Novice) reach = std::min(reach, VisibleDistance());
     auto add = [&](const std::array<std::vector<PlacedItem>, ItemHandler::kSlotCount>& slots, float worth) {
         for (const auto& slot : slots)
             for (const PlacedItem& placed : slot) {

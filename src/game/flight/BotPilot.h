@@ -4,6 +4,10 @@
 // what stands in its way, picks up fuel (and coins and gems when it costs nothing), and fires at
 // enemies and bosses ahead. It looks only at what the player sees: the track, the plane and the
 // objects ahead of it.
+// The novice plays as a newcomer would: it knows of a corner only from what the screen shows
+// (the corner warning, or the bend once it is out of the fog), sees hazards and items only
+// inside the fog, acts half a second late, and steers with on/off keys.
+#include <array>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -24,6 +28,12 @@ class PlaneMover;
 
 class BotPilot : public engine::InputSource {
 public:
+    enum class Skill { Expert, Novice };
+    static constexpr float kNoviceReactionSeconds = 0.5f;
+    static constexpr float kNoviceKeyPress = 1.2f;   // this far off its aim, a novice presses a key
+    static constexpr float kNoviceKeyRelease = 0.3f; // and lets go once this close
+    // A bend reads once the fog hides no more than half of it.
+    static constexpr float kBendReadFog = 0.5f;
     // Where the bot may put the plane, across and up from the track.
     static constexpr float kCornerOffset = 6.5f;   // well past the side threshold of a turn
     static constexpr float kCornerMinOffset = 4.5f;
@@ -41,7 +51,7 @@ public:
 
     static constexpr size_t kExpectedObjects = 256; // enough that steady flight never grows a list
 
-    explicit BotPilot(engine::World& world);
+    explicit BotPilot(engine::World& world, Skill skill = Skill::Expert);
     void Poll(engine::InputState& state) override;
 
     // What the bot is aiming for this frame, across and up from the track.
@@ -66,8 +76,19 @@ private:
         float worth;
     };
 
+    struct Plan {
+        float time;
+        float lateral, vertical;
+    };
+
     bool FindPlane();
     TerrainDirection FindPendingCorner() const;
+    TerrainDirection SeenCorner() const;
+    float VisibleDistance() const;
+    float BendReadDistance() const;
+    // The novice's keys: what it planned half a second ago, held on or off.
+    void PressKeys(engine::InputState& state);
+    static float Key(float aim, float now, float held);
     void GatherHazards();
     void GatherPickups();
     void Choose();
@@ -79,6 +100,10 @@ private:
     float Along(const engine::Vector3& p) const;
 
     engine::World& world;
+    Skill skill;
+    std::array<Plan, 64> plans{}; // a ring: more than half a second of frames
+    int planCount = 0, planHead = 0;
+    float heldHorizontal = 0, heldVertical = 0;
     PlaneMover* mover = nullptr;
     LandscapeManager* landscape = nullptr;
     ItemHandler* items = nullptr;

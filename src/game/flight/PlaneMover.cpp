@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/Globals.h"
+#include "game/flight/CornerTally.h"
 #include "game/flight/InGameInputManager.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MessageBoxManager.h"
@@ -241,6 +242,8 @@ void PlaneMover::DecideTurn() {
         side = terrain == TerrainDirection::Right ? HorizontalMoveDirection::Right : HorizontalMoveDirection::Left;
     else if (strafeDist < -turnStrafeTreshold) side = HorizontalMoveDirection::Left;
     else if (strafeDist > turnStrafeTreshold) side = HorizontalMoveDirection::Right;
+    decidedTerrain = landscapeManager->currentTerrain;
+    CornerTally::Count(terrain, side);
     if (side == HorizontalMoveDirection::None) {
         turnPointPassed = true; // straight on, into the terrain
         return;

@@ -101,6 +101,8 @@ public:
     engine::GameObject* propeller = nullptr;
     engine::GameObject* propeller2 = nullptr;
     TerrainDirection oldTerrainDirection = TerrainDirection::Straight;
+    // The corner piece whose turn was last decided, so a warning of it can end there.
+    const engine::GameObject* decidedTerrain = nullptr;
     InGameInputManager* inputManager = nullptr;
     LandscapeManager* landscapeManager = nullptr;
     AudioManager* audioManager = nullptr;
