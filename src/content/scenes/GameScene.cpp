@@ -2,9 +2,11 @@
 #include "content/combat/BossTemplates.h"
 #include "content/combat/ShieldPanels.h"
 #include "content/hud/BossPanels.h"
+#include "content/hud/CornerWarningLayout.h"
 #include "content/hud/EventBannerLayout.h"
 #include "content/hud/HudLayout.h"
 #include "content/hud/ResultsLayout.h"
+#include "content/terrain/CornerMarks.h"
 #include "content/terrain/LandscapeBuilder.h"
 #include "content/ui/MessageBoxLayout.h"
 #include "content/ui/Palette.h"
@@ -20,6 +22,7 @@
 #include "game/core/GameManager.h"
 #include "game/flight/InGameInputManager.h"
 #include "game/flight/LightMover.h"
+#include "game/hud/CornerWarning.h"
 #include "game/hud/EventDisplayer.h"
 #include "game/hud/InGameMenuManager.h"
 #include "game/hud/MissionGUIManager.h"
@@ -56,6 +59,9 @@ void BuildGameScene(engine::World& world) {
     results->hasTiredPanel = true;
     manager->AddComponent<game::GameManager>();
     LandscapeBuilder::Build(world, manager);
+    BuildCornerMarks(world);
+    BuildCornerWarning(world);
+    manager->AddComponent<game::CornerWarning>();
     BuildShieldPanels(world, nullptr); // the power modes' panels and time bars
     // Boss fights: their panels first, so the manager finds them as it wakes.
     BuildBossPanels(world);

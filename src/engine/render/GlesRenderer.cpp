@@ -337,8 +337,9 @@ void GlesRenderer::CollectMeshes(World& world, const FrameView& view) {
             {glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
         float radius = g->radius * scale;
         float distance = Vec::Distance(c, view.position);
-        if (distance - radius > view.fogCull || !SphereVisible(view.planes, c, radius)) continue;
         const Material& m = r->material;
+        // What the fog hides is culled whole; what it never touches (signage) is not.
+        if ((m.fog && distance - radius > view.fogCull) || !SphereVisible(view.planes, c, radius)) continue;
         DrawItem item{g,     distance, glm::determinant(glm::mat3(model)) < 0,
                       model, m.color,  Vector4(m.emission, m.unlit ? 1.0f : 0.0f, m.fog ? 1.0f : 0.0f, 0)};
         (m.color.a < 0.999f ? transparent : opaque).push_back(item);

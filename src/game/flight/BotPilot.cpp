@@ -16,6 +16,7 @@
 #include "game/core/Globals.h"
 #include "game/core/ObjectProperties.h"
 #include "game/flight/PlaneMover.h"
+#include "game/hud/CornerWarning.h"
 #include "game/world/LandscapeManager.h"
 
 namespace game {
@@ -60,11 +61,13 @@ bool BotPilot::FindPlane() {
         mover = nullptr;
         landscape = nullptr;
         items = nullptr;
+        warning = nullptr;
         lastLateral = lastVertical = 0;
         planCount = planHead = 0;
         heldHorizontal = heldVertical = 0;
     }
     if (!mover) mover = world.FindObjectOfType<PlaneMover>();
+    if (!warning) warning = world.FindObjectOfType<CornerWarning>();
     if (!landscape)
         if (engine::GameObject* o = world.Find("Landscape Manager")) {
             landscape = o->GetComponent<LandscapeManager>();
@@ -137,6 +140,8 @@ float BotPilot::BendReadDistance() const {
 }
 
 TerrainDirection BotPilot::SeenCorner() const {
+    // The HUD's chevron says it at once; without it the bend must first come out of the fog.
+    if (warning && warning->Shown() != TerrainDirection::Straight) return warning->Shown();
     const TerrainDirection pending = FindPendingCorner();
     if (pending == TerrainDirection::Straight) return pending;
     // Which corner is meant: the one under the plane until its turn is decided, else the newest.

@@ -5,7 +5,7 @@
 // enemies and bosses ahead. It looks only at what the player sees: the track, the plane and the
 // objects ahead of it.
 // The novice plays as a newcomer would: it knows of a corner only from what the screen shows
-// (the corner warning, or the bend once it is out of the fog), sees hazards and items only
+// (the HUD's corner warning, or the bend once it is out of the fog), sees hazards and items only
 // inside the fog, acts half a second late, and steers with on/off keys.
 #include <array>
 #include <vector>
@@ -25,6 +25,8 @@ class HelicopterHover;
 class ItemHandler;
 class LandscapeManager;
 class PlaneMover;
+
+class CornerWarning;
 
 class BotPilot : public engine::InputSource {
 public:
@@ -107,6 +109,7 @@ private:
     PlaneMover* mover = nullptr;
     LandscapeManager* landscape = nullptr;
     ItemHandler* items = nullptr;
+    const CornerWarning* warning = nullptr;
     int sceneLoads = -1;
     void AimAt(const engine::Vector3& bossPosition);
     // How far a swaying helicopter will have moved in `seconds`.

@@ -134,7 +134,10 @@ void PlaneMover::FixedUpdate() {
 void PlaneMover::CheckTurnTutorials() {
     TutorialManager& tutorials = Globals::tutorialManager;
     if (!landscapeManager || (tutorials.shownTurnLeftTutorial && tutorials.shownTurnRightTutorial)) return;
-    const TerrainDirection current = landscapeManager->currentTerrainDirection;
+    // The piece laid ahead, not the one entered: at the entry the turn is already being decided,
+    // so a tutorial opened then comes too late to follow. Laid ahead, it leaves the whole
+    // straight to move across after OK.
+    const TerrainDirection current = landscapeManager->lastTerrainDirection;
     if (current != oldTerrainDirection) {
         if (current == TerrainDirection::Left && !tutorials.shownTurnLeftTutorial) {
             ShowTutorial(LanguageHelper::GetTurnLeftTutorialText());
@@ -393,6 +396,7 @@ void PlaneMover::ResetToTerrainEntry(const Vector3& enterPosition, const Vector3
     if (engine::Vec::SqrMagnitude(lookDirection) < kParallelEpsilon) lookDirection = engine::Vec::Forward;
     strafeDist = elevateDist = rollRot = pitchRot = targetRotation = 0;
     turnPointPassed = false;
+    decidedTerrain = nullptr; // the corner is met again
     speed = trivialSpeed;
     startElevateDist = kTrackHeight;
     horizontalMoveDirection = HorizontalMoveDirection::None;
