@@ -57,3 +57,26 @@ TEST(HeadlessRun, BadFlagsExitWithStatusTwo) {
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--headless"), std::string::npos);
 }
+
+// Ten minutes of the bot from a new profile at the easiest difficulty complete missions, gain a
+// level, and the profile holds the slots the run ended with.
+TEST(HeadlessRun, TenMinutesFromANewProfileCompleteMissionsAndGainALevel) {
+    const std::string profile = FreshProfile("ten-minutes");
+    GameRun r = RunGame("--headless --bot --frames 36000 --seed 7 --difficulty 0 --profile " + profile);
+    ASSERT_EQ(r.status, 0) << r.out;
+    nlohmann::json j = Summary(r);
+    ASSERT_FALSE(j.is_discarded()) << r.out;
+    const nlohmann::json& m = j["missions"];
+    for (const char* key : {"completed", "active", "experience", "level", "rank", "dailyRewardsPaid"})
+        EXPECT_TRUE(m.contains(key)) << key;
+    EXPECT_GE(m["completed"].get<int>(), 3) << m.dump();
+    EXPECT_GE(m["level"].get<int>(), 2) << m.dump();
+    EXPECT_EQ(m["rank"].get<int>(), (m["level"].get<int>()) / 3) << "a rank every third level";
+    GameRun prefs = testsupport::RunCommand(std::string(HEDGEHOP_PREFS_EXE) + " missions " + profile + " 2>/dev/null");
+    ASSERT_EQ(prefs.status, 0);
+    const std::vector<int> active = m["active"];
+    for (size_t slot = 0; slot < active.size(); ++slot)
+        EXPECT_NE(prefs.out.find("slot " + std::to_string(slot + 1) + "\tindex " + std::to_string(active[slot]) + "\t"),
+                  std::string::npos)
+            << prefs.out;
+}
