@@ -7,6 +7,8 @@
 #include "game/core/LogoManager.h"
 #include "game/hud/InGameMenuManager.h"
 #include "game/hud/MissionGUIManager.h"
+#include "game/menu/MenuGlobals.h"
+#include "game/menu/MenuManager.h"
 
 namespace app {
 
@@ -39,6 +41,20 @@ void BotDriver::ApplyTap(engine::InputState& state) {
     tapFrame = tapFrame == 0 ? 1 : -1;
 }
 
+// Buttons answer once the menu's animation is over; a tap that found nothing is tried again.
+void BotDriver::NavigateMenu() {
+    if (!game::MenuManager::ButtonsReady() || framesInScene % kReactionFrames != 0) return;
+    if (game::MenuGlobals::isPanelInitialControlsActive) {
+        Tap(kTouchSteering);
+        return;
+    }
+    switch (game::MenuGlobals::menuState) {
+    case game::MenuState::MainMenu: Tap(kPlay); break;
+    case game::MenuState::DifficultyMenu: Tap(kDifficultyButtons[difficulty]); break;
+    case game::MenuState::GarageMenu: break;
+    }
+}
+
 void BotDriver::Navigate() {
     const std::string& scene = world.ActiveSceneName();
     if (scene != lastScene) {
@@ -69,8 +85,7 @@ void BotDriver::Navigate() {
                 logo && logo->panelTerms && logo->panelTerms->activeSelf())
                 Tap(kTermsStart);
     } else if (scene == "menuScene") {
-        // Buttons answer once the menu's entry animation is over; a tap too early is tried again.
-        if (framesInScene >= kReactionFrames * 2 && framesInScene % kReactionFrames == 0) Tap(kPlay);
+        NavigateMenu();
     } else if (scene == "gameScene" && game::Globals::gameState == game::GameState::Over) {
         auto* menu = world.FindObjectOfType<game::InGameMenuManager>();
         if (!menu || !game::InGameMenuManager::ButtonsReady()) return;

@@ -1,5 +1,6 @@
 #pragma once
-// Plays as a sensible player would: agrees to the terms, presses Play, lets the pilot fly, and at
+// Plays as a sensible player would: agrees to the terms, goes through the menu (Play, a difficulty,
+// touch steering when asked), lets the pilot fly, and at
 // game over declines the revive offer, restarts once, then goes home and plays again. Moves only
 // through what a player could do: it taps the screens' buttons with a finger, so a recording of its input replays the run.
 #include <string>
@@ -21,7 +22,10 @@ public:
     static inline const std::string kBossTutorialLeftOk = "btnBossTutorialLeftOK";
     static inline const std::string kBossTutorialRightOk = "btnBossTutorialRightOK";
     static inline const std::string kTermsStart = "btnTermsStart";
-    static inline const std::string kPlay = "btnPlay";
+    static inline const std::string kPlay = "btnMainGarage";
+    static inline const std::string kTouchSteering = "btnInitialControls2";
+    static inline const std::string kDifficultyButtons[4] = {"btnDifficultyEasy", "btnDifficultyNormal",
+                                                             "btnDifficultyHard", "btnDifficultyNightmare"};
     static inline const std::string kSaveMeSkip = "btnSaveMeSkip";
     static inline const std::string kRestart = "btnPopupMenuRestart";
     static inline const std::string kHome = "btnPopupMenuHome";
@@ -31,6 +35,8 @@ public:
 
     explicit BotDriver(engine::World& world) : world(world) {}
     void SetPilot(engine::InputSource* p) { pilot = p; }
+    // The difficulty it picks in the menu (0 easy .. 3 nightmare).
+    void SetDifficulty(int d) { difficulty = d >= 0 && d < 4 ? d : 0; }
     void Poll(engine::InputState& state) override;
     int Restarts() const { return restarts; }
     int HomeVisits() const { return homes; }
@@ -39,6 +45,7 @@ private:
     enum class Choice { None, Restart, Home };
 
     void Navigate();
+    void NavigateMenu();
     // Puts a finger on the named button this frame and lifts it the next; false when the button
     // is not on screen.
     bool Tap(const std::string& objectName);
@@ -53,6 +60,7 @@ private:
     int restarts = 0;
     int homes = 0;
     Choice choice = Choice::None; // counted once the scene it asked for begins
+    int difficulty = 0;
     int tapFrame = -1;            // 0: finger down, 1: finger up, -1: no tap
     engine::Vector2 tapPoint{0, 0};
 };

@@ -23,6 +23,7 @@
 #include "game/flight/CornerTally.h"
 #include "game/world/LandscapeTally.h"
 #include "game/core/Globals.h"
+#include "game/menu/MenuDifficultyManager.h"
 #include "game/menu/MenuGlobals.h"
 #include "game/core/MainManager.h"
 #include "game/core/Utility.h"
@@ -91,10 +92,13 @@ bool GameSession::Start() {
     // process (sessions run one after another in the tests).
     game::Globals::sceneToBeLoaded.clear();
     content::RegisterAll(world);
+    // The run's difficulty is picked in the menu; the flag opens it there whatever the rank.
+    game::MenuDifficultyManager::forcedDifficulty = options.difficulty;
     if (options.difficulty >= 0) game::Globals::gameStats.selectedDifficulty = options.difficulty;
     if (options.bot || !options.uiScriptPath.empty()) {
         bot = std::make_unique<BotDriver>(world);
         bot->SetPilot(content::CreateBotPilot(world, options.botNovice));
+        bot->SetDifficulty(options.difficulty);
         engine::Input::SetSource(bot.get());
     }
     if (!SetUpInputFiles() || !SetUpScript()) return false;
@@ -173,8 +177,10 @@ bool GameSession::Finished() const {
     return engine::Application::QuitRequested() || (script && script->Finished());
 }
 
-int GameSession::ExitStatus() const {
+int GameSession::ExitStatus() {
     if (!script) return 0;
+    if (engine::Application::QuitRequested()) script->OnGameQuit();
+    ReportScriptFailure();
     if (script->Failed()) return 1;
     if (!script->Finished()) {
         std::fprintf(stderr, "hedgehop: %s: the script did not reach its end in %ld frames\n",
@@ -182,6 +188,12 @@ int GameSession::ExitStatus() const {
         return 1;
     }
     return 0;
+}
+
+void GameSession::ReportScriptFailure() {
+    if (!script || !script->Failed() || reportedFailure) return;
+    reportedFailure = true;
+    std::fprintf(stderr, "hedgehop: %s\n", script->FailureReport().c_str());
 }
 
 void GameSession::FrameRendered() {
@@ -204,10 +216,7 @@ void GameSession::Frame(float deltaTime) {
     TrackMenu();
     TrackGameOver();
     if (options.headless) TrackStartup();
-    if (script && script->Failed() && !reportedFailure) {
-        reportedFailure = true;
-        std::fprintf(stderr, "hedgehop: %s\n", script->FailureReport().c_str());
-    }
+    ReportScriptFailure();
     if (residentKbAfterFirstMinute < 0 && engine::Time::unscaledTime() >= kFirstMinute)
         residentKbAfterFirstMinute = ProcessMemory::ResidentKb();
 }

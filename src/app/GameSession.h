@@ -34,7 +34,7 @@ public:
     // A script ran to its end or the game asked to quit: the loop stops.
     bool Finished() const;
     // The process's exit status once the loop has stopped: 1 when a script line failed.
-    int ExitStatus() const;
+    int ExitStatus();
     engine::World& World() { return world; }
     long Frames() const { return frames; }
     // Frames a headless run plays: --frames, else the length of a replayed recording, else a default.
@@ -53,6 +53,7 @@ private:
     bool SetUpScript();
     void TrackMenu();
     void OpenFirstScene();
+    void ReportScriptFailure();
     static std::string ProfileFolder(const AppOptions& options);
 
     AppOptions options;

@@ -306,6 +306,19 @@ void UiScriptRunner::RunLines() {
     if (finished && !failed) engine::Application::Quit();
 }
 
+void UiScriptRunner::OnGameQuit() {
+    if (finished) return;
+    if (next + 1 >= script.Lines().size()) {
+        ++linesRun;
+        next = script.Lines().size();
+        finished = true;
+        return;
+    }
+    const UiScriptLine& l = script.Lines()[next];
+    failedLine = l.number;
+    Fail("the game quit before the script's end");
+}
+
 void UiScriptRunner::FingerDown(const engine::Vector2& pixels) {
     finger = Finger::Down;
     fingerBegan = false;
@@ -425,8 +438,9 @@ engine::Button* UiScriptRunner::FindButton(const std::string& target, std::strin
             why = "the button " + Quote(b->gameObject()->name) + " is disabled";
             return false;
         }
-        if (engine::UISystem::HitTest(world, b->ScreenRect().center()) != b) {
+        if (engine::UIWidget* top = engine::UISystem::HitTest(world, b->ScreenRect().center()); top != b) {
             why = "the button " + Quote(b->gameObject()->name) + " is covered";
+            if (top) why += " by " + Quote(top->gameObject()->name);
             return false;
         }
         return true;

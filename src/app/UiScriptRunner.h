@@ -53,6 +53,8 @@ public:
     void AfterRender();
 
     bool Finished() const { return finished; }
+    // The game itself quit (its quit box): that ends a script whose last line caused it.
+    void OnGameQuit();
     bool Failed() const { return failed; }
     const std::string& Error() const { return error; }
     // The failure as the player reads it: the line, what went wrong and the texts on screen.

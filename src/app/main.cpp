@@ -13,8 +13,9 @@ int RunHeadless(const app::AppOptions& options) {
     if (!session.Start()) return 1;
     long frames = session.HeadlessFrameCount();
     for (long i = 0; i < frames && !session.Finished(); ++i) session.Frame(app::kHeadlessFrameTime);
+    int status = session.ExitStatus();
     std::printf("%s\n", session.SummaryJson().c_str());
-    return session.ExitStatus();
+    return status;
 }
 
 int RunWindowed(const app::AppOptions& options) {
@@ -33,8 +34,9 @@ int RunWindowed(const app::AppOptions& options) {
     int status = engine::WindowedRunner::Run(session.World(), runner);
     // A run of a set length or a script is a scripted one: it reports like a headless run.
     bool scripted = options.frames >= 0 || !options.uiScriptPath.empty();
-    if (status == 0 && scripted) std::printf("%s\n", session.SummaryJson().c_str());
-    return status == 0 ? session.ExitStatus() : status;
+    if (status == 0) status = session.ExitStatus();
+    if (scripted) std::printf("%s\n", session.SummaryJson().c_str());
+    return status;
 }
 
 } // namespace

@@ -36,7 +36,8 @@ TEST(ScreenshotSmoke, StartMenuShowsSkyTitleAndPlayButton) {
     std::string dir = std::string(HEDGEHOP_BINARY_DIR) + "/test-profiles/shot";
     std::filesystem::remove_all(dir);
     std::string png = dir + "-menu.png";
-    if (!Shoot("--scene menuScene --frames 10 --size 1280x720 --profile " + dir, png))
+    // Once the menu has faded in from dark and its rows have slid in.
+    if (!Shoot("--scene menuScene --frames 100 --size 1280x720 --profile " + dir, png))
         GTEST_SKIP() << "NO GL CONTEXT: the window screenshot could not be taken on this machine";
     Image img;
     int channels = 0;
@@ -47,7 +48,7 @@ TEST(ScreenshotSmoke, StartMenuShowsSkyTitleAndPlayButton) {
     int top[3], bottom[3], play[3];
     img.At(0.5f, 0.01f, top);
     img.At(0.05f, 0.98f, bottom);
-    img.At(0.45f, 0.75f, play);
+    img.At(0.45f, 0.86f, play);
     EXPECT_GT(top[2], top[0] + 40) << "the sky is blue at the top";
     EXPECT_GT(bottom[0], bottom[2] + 40) << "and warm at the horizon";
     EXPECT_GT(play[0], 180) << "the Play button is orange";

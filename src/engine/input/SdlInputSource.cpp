@@ -33,6 +33,7 @@ SdlInputSource::SdlInputSource(SdlWindow* w) : window(w) {
     for (int i = 0; i < SDL_NumSensors(); ++i)
         if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
             accelerometer = SDL_SensorOpen(i);
+            Application::hasAccelerometer = accelerometer != nullptr;
             break;
         }
     for (int i = 0; i < SDL_NumJoysticks(); ++i)

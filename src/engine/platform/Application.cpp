@@ -13,6 +13,7 @@ int Application::sleepTimeout = 180;
 int Application::targetFrameRate = -1;
 NetworkReachability Application::reachability = NetworkReachability::ReachableViaLocalArea;
 bool Application::headless = true;
+bool Application::hasAccelerometer = false;
 std::string Application::userDataFolder;
 std::vector<std::function<void(bool)>> Application::pauseListeners;
 std::vector<std::function<void()>> Application::quitListeners;

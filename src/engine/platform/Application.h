@@ -20,6 +20,7 @@ public:
     static int targetFrameRate; // -1 is the platform default
     static NetworkReachability reachability;
     static bool headless;
+    static bool hasAccelerometer; // a tilt sensor was found (phones; rarely a desktop)
 
     static void OpenURL(const std::string& address);
     static const std::vector<std::string>& OpenedURLs() { return openedUrls; }

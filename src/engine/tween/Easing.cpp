@@ -19,6 +19,9 @@ float Ease(EaseType type, float t) {
     case EaseType::EaseInQuart: return E::quarticIn.run(t, 0.0f, 1.0f);
     case EaseType::EaseOutQuart: return E::quarticOut.run(t, 0.0f, 1.0f);
     case EaseType::EaseInOutQuart: return E::quarticInOut.run(t, 0.0f, 1.0f);
+    case EaseType::EaseInQuint: return E::quinticIn.run(t, 0.0f, 1.0f);
+    case EaseType::EaseOutQuint: return E::quinticOut.run(t, 0.0f, 1.0f);
+    case EaseType::EaseInOutQuint: return E::quinticInOut.run(t, 0.0f, 1.0f);
     case EaseType::EaseInSine: return E::sinusoidalIn.run(t, 0.0f, 1.0f);
     case EaseType::EaseOutSine: return E::sinusoidalOut.run(t, 0.0f, 1.0f);
     case EaseType::EaseInOutSine: return E::sinusoidalInOut.run(t, 0.0f, 1.0f);

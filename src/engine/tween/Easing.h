@@ -7,6 +7,7 @@ enum class EaseType {
     EaseInQuad, EaseOutQuad, EaseInOutQuad,
     EaseInCubic, EaseOutCubic, EaseInOutCubic,
     EaseInQuart, EaseOutQuart, EaseInOutQuart,
+    EaseInQuint, EaseOutQuint, EaseInOutQuint,
     EaseInSine, EaseOutSine, EaseInOutSine,
     EaseInExpo, EaseOutExpo, EaseInOutExpo,
     EaseInCirc, EaseOutCirc, EaseInOutCirc,

@@ -22,6 +22,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UISystem.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/menu/MenuGlobals.h"
 #include "game/menu/MessageBoxManager.h"
 
 using game::LanguageHelper;
@@ -42,6 +43,9 @@ protected:
         OPEN_OFFSCREEN_GL_OR_SKIP(window, renderer, kWidth, kHeight, "MESSAGE BOX SCREENSHOT");
         engine::RenderSettings::Reset();
         engine::Time::Reset();
+        // The menu answers the back key: no key left down by an earlier test may reach it.
+        engine::Input::Reset();
+        game::MenuGlobals::Reset();
         LanguageHelper::LoadTables();
     }
     void TearDown() override {
@@ -87,7 +91,7 @@ TEST_F(MessageBoxScreenshot, ABoxDimsTheMenuAndReadsInBothLanguages) {
     world.BeginBuild();
     content::BuildMenuScene(world);
     world.EndBuild();
-    world.Step(1.0f / 60);
+    for (int i = 0; i < 90; ++i) world.Step(1.0f / 60); // the menu's own entry fade is over
     Render("messagebox-none.png");
     const engine::Vector2 corner{40, 40};
     const int menuCorner = AtUI(corner).Luma();

@@ -1,0 +1,41 @@
+#include "game/menu/GUIButton.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+
+namespace game {
+
+std::map<std::string, GUIButton::Invoker>& GUIButton::Table() {
+    static std::map<std::string, Invoker> table;
+    return table;
+}
+
+void GUIButton::Register(const std::string& className, const std::string& functionName, Invoker invoker) {
+    Table()[className + "." + functionName] = std::move(invoker);
+}
+
+bool GUIButton::IsRegistered(const std::string& className, const std::string& functionName) {
+    return Table().count(className + "." + functionName) != 0;
+}
+
+bool GUIButton::Resolves() const { return instance && IsRegistered(className, functionName); }
+
+void GUIButton::Awake() {
+    if (!Resolves()) {
+        engine::Log::Error("button \"" + gameObject()->name + "\" names " + className + "." + functionName +
+                           ", which nothing answers; the button is hidden");
+        gameObject()->SetActive(false);
+        return;
+    }
+    if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick = [this] { OnClick(); };
+}
+
+bool GUIButton::OnClick() {
+    if (!instance) return false;
+    auto it = Table().find(className + "." + functionName);
+    if (it == Table().end()) return false;
+    it->second(*instance);
+    return true;
+}
+
+} // namespace game

@@ -1,0 +1,506 @@
+#include "game/menu/MenuManager.h"
+
+#include "config/BuildConfig.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/Globals.h"
+#include "game/core/ScreenManager.h"
+#include "game/localization/LanguageHelper.h"
+#include "game/menu/GUIButton.h"
+#include "game/menu/MenuGlobals.h"
+#include "game/menu/MenuItemTweener.h"
+#include "game/menu/MenuPopupTweener.h"
+#include "game/menu/MessageBoxManager.h"
+#include "game/save/SaveManager.h"
+
+namespace game {
+
+const std::array<const char*, MenuManager::kPanelCount> MenuManager::kPanelNames = {
+    "panelIAP",         "panelCalibration", "panelControls",   "panelInitialControls",
+    "panelGooglePlayPopup", "panelRateUsPopup", "panelLevelAward", "panelRankAward",
+    "panelSettings",    "panelStarterKit",  "panelInfo",       "panelPopupMenu"};
+
+namespace {
+const char* kQualityNames[] = {"High", "Medium", "Low"};
+const char* kQualityKeys[] = {"GraphicsHigh", "GraphicsMedium", "GraphicsLow"};
+
+template <typename T> T* FindComponent(engine::World& world, const char* name) {
+    engine::GameObject* o = world.FindIncludingInactive(name);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+} // namespace
+
+bool MenuManager::ButtonsReady() { return MenuGlobals::menuButtonMode == MenuButtonMode::Ready; }
+
+bool& MenuManager::PanelFlag(MenuPopupPanel panel) {
+    switch (panel) {
+    case MenuPopupPanel::Store: return MenuGlobals::isPanelStoreActive;
+    case MenuPopupPanel::Calibration: return MenuGlobals::isPanelCalibrationsActive;
+    case MenuPopupPanel::Controls: return MenuGlobals::isPanelControlsActive;
+    case MenuPopupPanel::InitialControls: return MenuGlobals::isPanelInitialControlsActive;
+    case MenuPopupPanel::GooglePlayPopup: return MenuGlobals::isPanelGooglePlayPopupActive;
+    case MenuPopupPanel::RateUsPopup: return MenuGlobals::isPanelRateUsPopupActive;
+    case MenuPopupPanel::LevelAward: return MenuGlobals::isPanelLevelAwardActive;
+    case MenuPopupPanel::RankAward: return MenuGlobals::isPanelRankAwardActive;
+    case MenuPopupPanel::Settings: return MenuGlobals::isPanelSettingsActive;
+    case MenuPopupPanel::StarterKit: return MenuGlobals::isPanelStarterKitActive;
+    case MenuPopupPanel::Info: return MenuGlobals::isPanelInfoActive;
+    default: return MenuGlobals::isPanelPopupMenuActive;
+    }
+}
+
+void MenuManager::RegisterButtonMethods() {
+    const std::string c = "MenuManager";
+    GUIButton::Register(c, "OnMainGarageClicked", &MenuManager::OnMainGarageClicked);
+    GUIButton::Register(c, "OnMainSettingsClicked", &MenuManager::OnMainSettingsClicked);
+    GUIButton::Register(c, "OnSettingsCloseClicked", &MenuManager::OnSettingsCloseClicked);
+    GUIButton::Register(c, "OnMainInfoClicked", &MenuManager::OnMainInfoClicked);
+    GUIButton::Register(c, "OnInfoCloseClicked", &MenuManager::OnInfoCloseClicked);
+    GUIButton::Register(c, "OnMainQuitClicked", &MenuManager::OnMainQuitClicked);
+    GUIButton::Register(c, "OnMainMoreGamesClicked", &MenuManager::OnMainMoreGamesClicked);
+    GUIButton::Register(c, "OnMainZemvarClicked", &MenuManager::OnMainZemvarClicked);
+    GUIButton::Register(c, "OnMainLeaderboardClicked", &MenuManager::OnMainLeaderboardClicked);
+    GUIButton::Register(c, "OnMainAchievementsClicked", &MenuManager::OnMainAchievementsClicked);
+    GUIButton::Register(c, "OnMainGPSignInClicked", &MenuManager::OnMainGPSignInClicked);
+    GUIButton::Register(c, "OnMainGPSignOutClicked", &MenuManager::OnMainGPSignOutClicked);
+    GUIButton::Register(c, "OnSettingsMusicOnClicked", &MenuManager::OnSettingsMusicOnClicked);
+    GUIButton::Register(c, "OnSettingsMusicOffClicked", &MenuManager::OnSettingsMusicOffClicked);
+    GUIButton::Register(c, "OnSettingsSoundOnClicked", &MenuManager::OnSettingsSoundOnClicked);
+    GUIButton::Register(c, "OnSettingsSoundOffClicked", &MenuManager::OnSettingsSoundOffClicked);
+    GUIButton::Register(c, "OnSettingsGraphicsNextClicked", &MenuManager::OnSettingsGraphicsNextClicked);
+    GUIButton::Register(c, "OnSettingsEnglishClicked", &MenuManager::OnSettingsEnglishClicked);
+    GUIButton::Register(c, "OnSettingsTurkishClicked", &MenuManager::OnSettingsTurkishClicked);
+    GUIButton::Register(c, "OnInfoVisitWebClicked", &MenuManager::OnInfoVisitWebClicked);
+    GUIButton::Register(c, "OnInfoVisitFacebookClicked", &MenuManager::OnInfoVisitFacebookClicked);
+    GUIButton::Register(c, "OnInfoVisitTwitterClicked", &MenuManager::OnInfoVisitTwitterClicked);
+}
+
+// --- creation ---
+
+void MenuManager::Awake() {
+    Globals::screenManager.InitializeScreen();
+    lastRealTime = engine::Time::realtimeSinceStartup();
+    FindObjects();
+    ReadSettingsIntoWidgets();
+    RefreshServiceButtons(false);
+    MenuGlobals::menuAnimationTimer = 0;
+    MenuGlobals::menuButtonMode = MenuButtonMode::Animating;
+    if (audio) {
+        audio->InGameMusicStop();
+        audio->InGameMusic2Stop();
+    }
+    engine::Application::sleepTimeout = kScreenSleepTimeout;
+    MenuGlobals::ResetMenuGarbageCollector();
+    panelCloseHandlers[static_cast<size_t>(MenuPopupPanel::Settings)] = [this] { OnSettingsCloseClicked(); };
+    panelCloseHandlers[static_cast<size_t>(MenuPopupPanel::Info)] = [this] { OnInfoCloseClicked(); };
+}
+
+void MenuManager::FindObjects() {
+    engine::World& world = *gameObject()->world();
+    audio = AudioManager::Find();
+    messageBox = gameObject()->GetComponent<MessageBoxManager>();
+    for (int i = 0; i < kPanelCount; ++i) panels[static_cast<size_t>(i)] = world.FindIncludingInactive(kPanelNames[static_cast<size_t>(i)]);
+    panelTransparency = world.FindIncludingInactive("panelTransparency");
+    transparentBackground = FindComponent<engine::Sprite>(world, "transparentBackground");
+    panelTransparency2 = world.FindIncludingInactive("panelTransparency2");
+    transparentBackground2 = FindComponent<engine::Sprite>(world, "transparentBackground2");
+    bottomRows = {FindComponent<MenuItemTweener>(world, "panelMainBottom"),
+                  FindComponent<MenuItemTweener>(world, "panelMainBottomLeft"),
+                  FindComponent<MenuItemTweener>(world, "panelMainBottomRight")};
+    mainLeft = FindComponent<MenuItemTweener>(world, "panelMainLeft");
+    mainLogo = FindComponent<MenuPopupTweener>(world, "imgMainLogo");
+    highScorePanel = FindComponent<MenuItemTweener>(world, "panelHighScore");
+    highScoreValue = FindComponent<engine::Label>(world, "lblHighScoreValue");
+    settingsPopup = FindComponent<MenuPopupTweener>(world, "panelSettings");
+    infoPopup = FindComponent<MenuPopupTweener>(world, "panelInfo");
+    leaderboardButton = FindComponent<engine::Button>(world, "btnMainLeaderboard");
+    achievementsButton = FindComponent<engine::Button>(world, "btnMainAchievements");
+    signInButton = world.FindIncludingInactive("btnMainGPSignIn");
+    signOutButton = world.FindIncludingInactive("btnMainGPSignOut");
+    musicSlider = FindComponent<engine::Slider>(world, "sldSettingsMusic");
+    soundSlider = FindComponent<engine::Slider>(world, "sldSettingsSound");
+    musicOn = world.FindIncludingInactive("btnSettingsMusicOn");
+    musicOff = world.FindIncludingInactive("btnSettingsMusicOff");
+    soundOn = world.FindIncludingInactive("btnSettingsSoundOn");
+    soundOff = world.FindIncludingInactive("btnSettingsSoundOff");
+    graphicsImages = {world.FindIncludingInactive("imgSettingsGraphicsHigh"), world.FindIncludingInactive("imgSettingsGraphicsMedium"),
+                      world.FindIncludingInactive("imgSettingsGraphicsLow")};
+    graphicsValue = FindComponent<engine::Label>(world, "lblSettingsGraphicsValue");
+    englishButton = world.FindIncludingInactive("btnSettingsEnglish");
+    turkishButton = world.FindIncludingInactive("btnSettingsTurkish");
+    if (musicSlider) musicSlider->onChange = [this](float v) { OnSettingsMusicSliderChange(v); };
+    if (soundSlider) soundSlider->onChange = [this](float v) { OnSettingsSoundSliderChange(v); };
+}
+
+void MenuManager::ReadSettingsIntoWidgets() {
+    if (audio) {
+        if (musicSlider) musicSlider->value = audio->MusicVolume();
+        if (soundSlider) soundSlider->value = audio->SfxVolume();
+    }
+    RefreshMusicButtons();
+    RefreshSoundButtons();
+    RefreshGraphicsImages();
+    RefreshLanguageButtons();
+}
+
+void MenuManager::Start() {
+    ActivateMainMenu(0);
+    MenuGlobals::activeGaragePanel = GaragePanel::None;
+    for (MenuPopupPanel p : {MenuPopupPanel::Settings, MenuPopupPanel::StarterKit, MenuPopupPanel::Info})
+        SetShown(Panel(p), false);
+    if (audio) audio->MenuMusicPlay();
+}
+
+void MenuManager::SetShown(engine::GameObject* o, bool shown) {
+    if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
+// --- transitions ---
+
+void MenuManager::SlideRows(bool in) {
+    for (MenuItemTweener* row : bottomRows)
+        if (row) in ? row->MoveIn() : row->MoveOut();
+    if (mainLogo) in ? mainLogo->MoveIn() : mainLogo->MoveOut();
+}
+
+void MenuManager::ActivateMainMenu(float delay) {
+    MenuGlobals::BeginTransition(delay);
+    MenuGlobals::menuState = MenuState::MainMenu;
+    SlideRows(true);
+}
+
+void MenuManager::DeactivateMainMenu(float delay) {
+    MenuGlobals::BeginTransition(delay);
+    SlideRows(false);
+}
+
+void MenuManager::ActivateSettingsMenu(float delay) {
+    MenuGlobals::BeginTransition(delay);
+    MenuGlobals::isPanelSettingsActive = true;
+    SetShown(Panel(MenuPopupPanel::Settings), true);
+    if (settingsPopup) settingsPopup->MoveIn();
+    if (mainLeft) mainLeft->MoveIn();
+}
+
+void MenuManager::DeactivateSettingsMenu(float delay) {
+    MenuGlobals::BeginTransition(delay);
+    MenuGlobals::isPanelSettingsActive = false;
+    MenuGlobals::menuGarbageCollectorTimer = 0;
+    if (settingsPopup) settingsPopup->MoveOut();
+    if (mainLeft) mainLeft->MoveOut();
+}
+
+void MenuManager::ActivateInfoMenu(float delay) {
+    MenuGlobals::BeginTransition(delay);
+    MenuGlobals::isPanelInfoActive = true;
+    SetShown(Panel(MenuPopupPanel::Info), true);
+    if (infoPopup) infoPopup->MoveIn();
+}
+
+void MenuManager::DeactivateInfoMenu(float delay) {
+    MenuGlobals::BeginTransition(delay);
+    MenuGlobals::isPanelInfoActive = false;
+    MenuGlobals::menuGarbageCollectorTimer = 0;
+    if (infoPopup) infoPopup->MoveOut();
+}
+
+// --- every frame ---
+
+void MenuManager::Update() {
+    float now = engine::Time::realtimeSinceStartup();
+    float dt = now - lastRealTime;
+    MenuGlobals::TickButtonLock(dt);
+    StepBackgrounds(dt);
+    StepGarbageCollector(dt);
+    if (engine::Input::GetKeyDown(engine::Key::Escape)) OnBackKey();
+    StepSignInPoll(engine::Time::deltaTime());
+    oldMenuState = MenuGlobals::menuState;
+    lastRealTime = now;
+}
+
+float MenuManager::TransparentBackgroundAlpha() const {
+    return transparentBackground ? transparentBackground->color.a : 0;
+}
+
+void MenuManager::StepBackgrounds(float dt) {
+    if (transparentBackground && panelTransparency) {
+        float a = transparentBackground->color.a;
+        a = isTransparentBackgroundActive ? std::min(kBackgroundAlpha, a + dt) : std::max(0.0f, a - dt);
+        if (a <= kHiddenAlpha) {
+            SetShown(panelTransparency, false);
+        } else {
+            SetShown(panelTransparency, true);
+            transparentBackground->color.a = a;
+        }
+    }
+    if (isTransparentBackground2FadingOut && transparentBackground2 && panelTransparency2) {
+        float a = std::max(0.0f, transparentBackground2->color.a - dt);
+        transparentBackground2->color.a = a;
+        if (a <= kHiddenAlpha) {
+            SetShown(panelTransparency2, false);
+            isTransparentBackground2FadingOut = false;
+            transparentBackground2->color.a = kBackgroundAlpha;
+        }
+    }
+}
+
+void MenuManager::StepGarbageCollector(float dt) {
+    MenuGlobals::menuGarbageCollectorTimer += dt;
+    if (MenuGlobals::menuGarbageCollectorTimer <= kGarbageCollectorPeriod) return;
+    for (int i = 0; i < kPanelCount; ++i) {
+        engine::GameObject* p = panels[static_cast<size_t>(i)];
+        if (p && p->activeSelf() && !PanelFlag(static_cast<MenuPopupPanel>(i))) p->SetActive(false);
+    }
+    MenuGlobals::menuGarbageCollectorTimer = 0;
+}
+
+void MenuManager::OnBackKey() {
+    if (messageBox && messageBox->IsActive()) {
+        if (messageBox->CanBeClosed()) messageBox->OnMessageBoxCloseClicked();
+        return;
+    }
+    if (MessageBoxManager::BackKeyTakenThisFrame()) return;
+    for (int i = 0; i < kPanelCount; ++i) {
+        if (!PanelFlag(static_cast<MenuPopupPanel>(i))) continue;
+        if (const auto& close = panelCloseHandlers[static_cast<size_t>(i)]) close();
+        return;
+    }
+    switch (MenuGlobals::menuState) {
+    case MenuState::GarageMenu:
+        if (onGarageBack) onGarageBack();
+        break;
+    case MenuState::DifficultyMenu:
+        if (onDifficultyBack) onDifficultyBack();
+        break;
+    case MenuState::MainMenu:
+        if (ButtonsReady()) OpenQuitBox();
+        break;
+    }
+}
+
+void MenuManager::OpenQuitBox() {
+    if (!messageBox) return;
+    // The free-game offer needs an interstitial ad; without one it is not offered.
+    bool freeGame = !Globals::playerStats.hasPermanentRemoveAds && messageBox->hasCachedInterstitial &&
+                    messageBox->hasCachedInterstitial();
+    messageBox->MoveIn(MessageBoxType::Quit, LanguageHelper::GetText("QuitMessage"), LanguageHelper::GetText("Quit"),
+                       true, true, freeGame);
+}
+
+void MenuManager::StepSignInPoll(float dt) {
+    gpSignInCheckTimer += dt;
+    if (gpSignInCheckTimer <= kSignInCheckPeriod) return;
+    gpSignInCheckTimer = 0;
+    bool signedIn = isGameServiceAvailable && isGameServiceAvailable();
+    if (signedIn != oldGPSingIn) RefreshServiceButtons(signedIn);
+    oldGPSingIn = signedIn;
+}
+
+// Without a game-services wrapper the sign-in and its screens are not offered at all.
+void MenuManager::RefreshServiceButtons(bool signedIn) {
+    bool services = static_cast<bool>(isGameServiceAvailable);
+    if (leaderboardButton) {
+        SetShown(leaderboardButton->gameObject(), services && showLeaderboards);
+        leaderboardButton->isEnabled = signedIn;
+    }
+    if (achievementsButton) {
+        SetShown(achievementsButton->gameObject(), services && showAchievements);
+        achievementsButton->isEnabled = signedIn;
+    }
+    SetShown(signInButton, services && authenticate && !signedIn);
+    SetShown(signOutButton, services && signOut && signedIn);
+}
+
+// --- main menu buttons ---
+
+void MenuManager::OnMainGarageClicked() {
+    if (!ButtonsReady()) return;
+    if (Globals::playerStats.localMaxScore > kHighScoreShownAbove && highScorePanel && activateGarage) {
+        if (highScoreValue) highScoreValue->text = LanguageHelper::FormatNumber(Globals::playerStats.localMaxScore);
+        MenuGlobals::menuButtonGlobalDelay = kHighScoreInDelay;
+        highScorePanel->MoveIn();
+    }
+    DeactivateMainMenu(0);
+    if (activateGarage) activateGarage(MenuGlobals::menuButtonMoveOutTime);
+    else if (activateDifficulty) activateDifficulty(MenuGlobals::menuButtonMoveOutTime);
+}
+
+void MenuManager::OnMainSettingsClicked() {
+    if (!ButtonsReady()) return;
+    ReadSettingsIntoWidgets();
+    DeactivateMainMenu(0);
+    ActivateSettingsMenu(0);
+}
+
+void MenuManager::OnSettingsCloseClicked() {
+    if (!ButtonsReady()) return;
+    SaveManager::SaveSettings();
+    SaveManager::SaveLanguage();
+    SaveManager::SaveAllGameData();
+    DeactivateTransparentBackground();
+    DeactivateSettingsMenu(0);
+    ActivateMainMenu(0);
+}
+
+void MenuManager::OnMainInfoClicked() {
+    if (!ButtonsReady()) return;
+    DeactivateSettingsMenu(0);
+    ActivateInfoMenu(MenuGlobals::menuButtonMoveOutTime);
+}
+
+void MenuManager::OnInfoCloseClicked() {
+    if (!ButtonsReady()) return;
+    DeactivateInfoMenu(0);
+    ActivateMainMenu(0);
+}
+
+void MenuManager::OnMainQuitClicked() {
+    if (ButtonsReady()) OpenQuitBox();
+}
+
+void MenuManager::OnMainMoreGamesClicked() {
+    if (!ButtonsReady()) return;
+    Globals::playerActions.lastPlayCountWhenMoreAppsClicked = Globals::playerStats.lifetimePlayCount;
+    SaveManager::SavePlayerActions();
+    engine::Application::OpenURL(std::string(buildconfig::links::developerPage));
+}
+
+void MenuManager::OnMainZemvarClicked() {
+    if (ButtonsReady()) engine::Application::OpenURL(std::string(buildconfig::links::otherGame));
+}
+
+void MenuManager::OnMainLeaderboardClicked() {
+    if (ButtonsReady() && showLeaderboards) showLeaderboards();
+}
+
+void MenuManager::OnMainAchievementsClicked() {
+    if (ButtonsReady() && showAchievements) showAchievements();
+}
+
+void MenuManager::OnMainGPSignInClicked() {
+    if (!ButtonsReady()) return;
+    Globals::playerActions.tryToConnectGPGSAtStart = true;
+    SaveManager::SavePlayerActions();
+    if (authenticate) authenticate();
+}
+
+void MenuManager::OnMainGPSignOutClicked() {
+    if (!ButtonsReady()) return;
+    Globals::playerActions.tryToConnectGPGSAtStart = false;
+    SaveManager::SavePlayerActions();
+    if (signOut) signOut();
+}
+
+// --- settings ---
+
+void MenuManager::RefreshMusicButtons() {
+    bool muted = audio && audio->MusicMute();
+    SetShown(musicOn, !muted);
+    SetShown(musicOff, muted);
+    if (musicSlider) SetShown(musicSlider->gameObject(), !muted);
+}
+
+void MenuManager::RefreshSoundButtons() {
+    bool muted = audio && audio->SfxMute();
+    SetShown(soundOn, !muted);
+    SetShown(soundOff, muted);
+    if (soundSlider) SetShown(soundSlider->gameObject(), !muted);
+}
+
+void MenuManager::OnSettingsMusicOnClicked() {
+    if (!ButtonsReady() || !audio) return;
+    audio->SetMusicMute(true);
+    RefreshMusicButtons();
+}
+
+void MenuManager::OnSettingsMusicOffClicked() {
+    if (!ButtonsReady() || !audio) return;
+    audio->SetMusicMute(false);
+    RefreshMusicButtons();
+}
+
+void MenuManager::OnSettingsSoundOnClicked() {
+    if (!ButtonsReady() || !audio) return;
+    audio->SetSfxMute(true);
+    RefreshSoundButtons();
+}
+
+void MenuManager::OnSettingsSoundOffClicked() {
+    if (!ButtonsReady() || !audio) return;
+    audio->SetSfxMute(false);
+    RefreshSoundButtons();
+}
+
+void MenuManager::OnSettingsMusicSliderChange(float value) {
+    if (audio) audio->SetMusicVolume(value);
+}
+
+void MenuManager::OnSettingsSoundSliderChange(float value) {
+    if (audio) audio->SetSfxVolume(value);
+}
+
+void MenuManager::OnSettingsGraphicsClicked() { graphicsClickedByUser = true; }
+
+void MenuManager::OnSettingsGraphicsValueChanged(const std::string& value) {
+    if (!graphicsClickedByUser) return;
+    GraphicsQuality q = value == "Medium" ? GraphicsQuality::Medium
+                        : value == "High" ? GraphicsQuality::High
+                                          : GraphicsQuality::Low;
+    if (q != Globals::graphicsQuality) {
+        Globals::graphicsQuality = q;
+        RefreshGraphicsImages();
+        Globals::AdjustGraphicsQuality();
+    }
+    graphicsClickedByUser = false;
+}
+
+void MenuManager::OnSettingsGraphicsNextClicked() {
+    if (!ButtonsReady()) return;
+    int next = (static_cast<int>(Globals::graphicsQuality) + 1) % 3;
+    OnSettingsGraphicsClicked();
+    OnSettingsGraphicsValueChanged(kQualityNames[next]);
+}
+
+void MenuManager::RefreshGraphicsImages() {
+    int q = static_cast<int>(Globals::graphicsQuality);
+    for (int i = 0; i < 3; ++i) SetShown(graphicsImages[static_cast<size_t>(i)], i == q);
+    if (auto* text = graphicsValue ? graphicsValue->gameObject()->GetComponent<engine::Label>() : nullptr)
+        text->text = LanguageHelper::GetText(kQualityKeys[q >= 0 && q < 3 ? q : 0]);
+}
+
+// The button shows the language in use; pressing it switches to the other one.
+void MenuManager::OnSettingsEnglishClicked() {
+    LanguageHelper::SetLanguage(LanguageHelper::kTurkish);
+    RefreshLanguageButtons();
+    RefreshGraphicsImages();
+}
+
+void MenuManager::OnSettingsTurkishClicked() {
+    LanguageHelper::SetLanguage(LanguageHelper::kEnglish);
+    RefreshLanguageButtons();
+    RefreshGraphicsImages();
+}
+
+void MenuManager::RefreshLanguageButtons() {
+    bool turkish = LanguageHelper::GetLanguage() == LanguageHelper::kTurkish;
+    SetShown(turkishButton, turkish);
+    SetShown(englishButton, !turkish);
+}
+
+void MenuManager::OnInfoVisitWebClicked() { engine::Application::OpenURL(std::string(buildconfig::links::website)); }
+
+void MenuManager::OnInfoVisitFacebookClicked() {
+    engine::Application::OpenURL(std::string(buildconfig::links::facebook));
+}
+
+void MenuManager::OnInfoVisitTwitterClicked() { engine::Application::OpenURL(std::string(buildconfig::links::twitter)); }
+
+} // namespace game
