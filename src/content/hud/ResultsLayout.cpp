@@ -91,7 +91,7 @@ void RankBadge(engine::World& world, engine::Transform* parent, int r) {
     if (stars == 0) glyphs = "\xE2\x98\x86";
     engine::Label* g =
         UiKit::Glyph(world, "imgPopupMenuRank" + std::to_string(r) + "Stars", badge->transform(),
-                     glyphs.c_str(), stars > 3 ? 16 : 24, tier == 2 ? Palette::Ink : Palette::White);
+                     glyphs.c_str(), stars > 3 ? 24 : 40, tier == 2 ? Palette::Ink : Palette::White);
     g->autoShrink = true;
 }
 
