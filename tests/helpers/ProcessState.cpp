@@ -22,6 +22,7 @@
 #include "game/combat/CombatTally.h"
 #include "game/core/Globals.h"
 #include "game/core/MainManager.h"
+#include "game/menu/MenuDifficultyManager.h"
 #include "game/menu/MenuGlobals.h"
 #include "game/menu/MessageBoxManager.h"
 #include "game/world/LandscapeTally.h"
@@ -157,6 +158,7 @@ void RestoreMenuGlobals(const ProcessSnapshot& s) {
     MenuGlobals::menuAnimationTimer = s.animationTimer;
     MenuGlobals::hasRateUsPopupShown = s.hasRateUsPopupShown;
     MenuGlobals::ResetMenuGarbageCollector();
+    game::MenuDifficultyManager::forcedDifficulty = -1;
 }
 
 // The text tables stay loaded (they are read-only content); the language goes back to the one a

@@ -52,6 +52,7 @@ void Application::Reset() {
     reachability = NetworkReachability::ReachableViaLocalArea;
     openedUrls.clear();
     quitRequested = false;
+    hasAccelerometer = false;
     pauseListeners.clear();
     quitListeners.clear();
 }

@@ -86,6 +86,14 @@ void MenuDifficultyManager::Awake() {
     mixedAnswer = FindComponent<engine::Button>(world, "btnInitialControls3");
     noTiltNote = world.FindIncludingInactive("lblInitialControlsNoTilt");
     RefreshRankLocks();
+    // Tilt steering starts the run from the message box, without the fade but prepared the same.
+    if (messageBox)
+        messageBox->startGame = [this] {
+            if (starting) return;
+            starting = true;
+            if (prepareRun) prepareRun();
+            Utility::StartGame();
+        };
     if (menu) {
         menu->activateDifficulty = [this](float delay) { ActivateDifficultyMenu(delay); };
         menu->onDifficultyBack = [this] { OnDifficultyBackClicked(); };

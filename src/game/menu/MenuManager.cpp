@@ -119,6 +119,9 @@ void MenuManager::FindObjects() {
     mainLogo = FindComponent<MenuPopupTweener>(world, "imgMainLogo");
     highScorePanel = FindComponent<MenuItemTweener>(world, "panelHighScore");
     highScoreValue = FindComponent<engine::Label>(world, "lblHighScoreValue");
+    bestLabel = FindComponent<engine::Label>(world, "lblMenuBest");
+    coinsLabel = FindComponent<engine::Label>(world, "panelCoinsValue");
+    gemsLabel = FindComponent<engine::Label>(world, "panelGemsValue");
     settingsPopup = FindComponent<MenuPopupTweener>(world, "panelSettings");
     infoPopup = FindComponent<MenuPopupTweener>(world, "panelInfo");
     leaderboardButton = FindComponent<engine::Button>(world, "btnMainLeaderboard");
@@ -141,14 +144,13 @@ void MenuManager::FindObjects() {
 }
 
 void MenuManager::ReadSettingsIntoWidgets() {
+    RefreshTexts();
     if (audio) {
         if (musicSlider) musicSlider->value = audio->MusicVolume();
         if (soundSlider) soundSlider->value = audio->SfxVolume();
     }
     RefreshMusicButtons();
     RefreshSoundButtons();
-    RefreshGraphicsImages();
-    RefreshLanguageButtons();
 }
 
 void MenuManager::Start() {
@@ -479,14 +481,23 @@ void MenuManager::RefreshGraphicsImages() {
 // The button shows the language in use; pressing it switches to the other one.
 void MenuManager::OnSettingsEnglishClicked() {
     LanguageHelper::SetLanguage(LanguageHelper::kTurkish);
-    RefreshLanguageButtons();
-    RefreshGraphicsImages();
+    RefreshTexts();
 }
 
 void MenuManager::OnSettingsTurkishClicked() {
     LanguageHelper::SetLanguage(LanguageHelper::kEnglish);
+    RefreshTexts();
+}
+
+// Texts made of a key and a number are rewritten here; the fixed ones follow by themselves.
+void MenuManager::RefreshTexts() {
     RefreshLanguageButtons();
     RefreshGraphicsImages();
+    const PlayerStats& stats = Globals::playerStats;
+    if (bestLabel) bestLabel->text = LanguageHelper::GetText("HighScore") + ": " + LanguageHelper::FormatNumber(stats.localMaxScore);
+    if (coinsLabel) coinsLabel->text = LanguageHelper::FormatNumber(stats.totalCoins);
+    if (gemsLabel) gemsLabel->text = LanguageHelper::FormatNumber(stats.totalGems);
+    if (highScoreValue) highScoreValue->text = LanguageHelper::FormatNumber(stats.localMaxScore);
 }
 
 void MenuManager::RefreshLanguageButtons() {

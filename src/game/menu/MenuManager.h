@@ -121,6 +121,7 @@ private:
     void RefreshSoundButtons();
     void RefreshGraphicsImages();
     void RefreshLanguageButtons();
+    void RefreshTexts();
     void RefreshServiceButtons(bool signedIn);
     void StepBackgrounds(float dt);
     void StepGarbageCollector(float dt);
@@ -141,6 +142,7 @@ private:
     MenuPopupTweener* mainLogo = nullptr;
     MenuItemTweener* highScorePanel = nullptr;
     engine::Label* highScoreValue = nullptr;
+    engine::Label *bestLabel = nullptr, *coinsLabel = nullptr, *gemsLabel = nullptr;
     MenuPopupTweener* settingsPopup = nullptr;
     MenuPopupTweener* infoPopup = nullptr;
     engine::Button* leaderboardButton = nullptr;

@@ -143,6 +143,8 @@ void MessageBoxManager::OnMessageBoxOKClicked() {
     Close();
     switch (type) {
     case MessageBoxType::Quit:
+        // Whatever is still pending reaches the disk before the game ends.
+        SaveManager::SaveAllGameData();
         engine::Application::Quit();
         break;
     case MessageBoxType::PopupIAPResult:
