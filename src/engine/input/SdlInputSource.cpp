@@ -38,6 +38,7 @@ SdlInputSource::SdlInputSource(SdlWindow* w) : window(w) {
         }
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
         if (SDL_IsGameController(i)) OpenController(i);
+    if (SDL_GetNumTouchDevices() > 0) Application::hasTouchScreen = true;
     RefreshNames();
 }
 
@@ -255,6 +256,7 @@ void SdlInputSource::HandleEvent(const SDL_Event& e) {
             }
         break;
     case SDL_FINGERDOWN:
+        Application::hasTouchScreen = true;
         if (!Find(static_cast<int64_t>(e.tfinger.fingerId)))
             Start(static_cast<int64_t>(e.tfinger.fingerId), FromNormalized(e.tfinger.x, e.tfinger.y));
         break;

@@ -14,6 +14,7 @@ int Application::targetFrameRate = -1;
 NetworkReachability Application::reachability = NetworkReachability::ReachableViaLocalArea;
 bool Application::headless = true;
 bool Application::hasAccelerometer = false;
+bool Application::hasTouchScreen = false;
 std::string Application::userDataFolder;
 std::vector<std::function<void(bool)>> Application::pauseListeners;
 std::vector<std::function<void()>> Application::quitListeners;
@@ -53,6 +54,7 @@ void Application::Reset() {
     openedUrls.clear();
     quitRequested = false;
     hasAccelerometer = false;
+    hasTouchScreen = false;
     pauseListeners.clear();
     quitListeners.clear();
 }

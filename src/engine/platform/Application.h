@@ -21,6 +21,8 @@ public:
     static NetworkReachability reachability;
     static bool headless;
     static bool hasAccelerometer; // a tilt sensor was found (phones; rarely a desktop)
+    // Whether the device has a touch screen (set by the input layer; false on a plain desktop).
+    static bool hasTouchScreen;
 
     static void OpenURL(const std::string& address);
     static const std::vector<std::string>& OpenedURLs() { return openedUrls; }

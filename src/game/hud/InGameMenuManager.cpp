@@ -24,6 +24,7 @@
 #include "game/core/Utility.h"
 #include "game/flight/FollowCamera.h"
 #include "game/flight/InGameInputManager.h"
+#include "game/flight/InputKind.h"
 #include "game/flight/PlaneMover.h"
 #include "game/hud/MissionGUIManager.h"
 #include "game/localization/LanguageHelper.h"
@@ -299,12 +300,10 @@ void InGameMenuManager::UpdateBossTutorials() {
     if (!Globals::gameStats.isInBossMode || (tutorials.shownBossTutorial && tutorials.shownBossTutorial2)) return;
     if (!Globals::selectedPlane.isAlive || Globals::gameState != GameState::Playing) return;
     if (messageBoxManager && messageBoxManager->IsActive()) return;
-    const bool controller = MainManager::isJoystickConnected;
+    const InputKind kind = CurrentInputKind();
     const bool joystickRight = Globals::controlSettings.joystickLocation == ScreenHalf::ScreenRight;
     if (!tutorials.shownBossTutorial) {
-        const std::string& text = controller        ? LanguageHelper::GetBossTutorialXText()
-                                  : joystickRight ? LanguageHelper::GetBossTutorialLeftText()
-                                                  : LanguageHelper::GetBossTutorialRightText();
+        const std::string& text = BossTutorialText(kind, joystickRight);
         if (messageBoxManager)
             messageBoxManager->MoveIn(MessageBoxType::Tutorial, text, LanguageHelper::GetMessageBoxOKText(), false,
                                       true, false);
@@ -312,7 +311,8 @@ void InGameMenuManager::UpdateBossTutorials() {
         SaveManager::SaveTutorialManager();
         return;
     }
-    if (!controller) {
+    // Only a touch screen has a side to light up; keys and buttons were named in the message.
+    if (kind == InputKind::Touch) {
         SetShown(joystickRight ? panelBossTutorialLeft : panelBossTutorialRight, true);
         Utility::PauseGame();
     }
@@ -320,8 +320,32 @@ void InGameMenuManager::UpdateBossTutorials() {
     SaveManager::SaveTutorialManager();
 }
 
+const std::string& InGameMenuManager::BossTutorialText(InputKind kind, bool joystickRight) {
+    switch (kind) {
+    case InputKind::Controller: return LanguageHelper::GetBossTutorialXText();
+    case InputKind::Keyboard: return LanguageHelper::GetBossTutorialKeysText();
+    case InputKind::Touch: break;
+    }
+    // The guns fire from the half of the screen the joystick does not use.
+    return joystickRight ? LanguageHelper::GetBossTutorialLeftText() : LanguageHelper::GetBossTutorialRightText();
+}
+
+const std::string& InGameMenuManager::MoveTutorialText(InputKind kind, bool vertical, bool tiltAxis) {
+    switch (kind) {
+    case InputKind::Controller:
+        return vertical ? LanguageHelper::GetMoveVerticalTutorialPadText() : LanguageHelper::GetMoveHorizontalTutorialPadText();
+    case InputKind::Keyboard:
+        return vertical ? LanguageHelper::GetMoveVerticalTutorialKeysText() : LanguageHelper::GetMoveHorizontalTutorialKeysText();
+    case InputKind::Touch: break;
+    }
+    if (tiltAxis)
+        return vertical ? LanguageHelper::GetMoveVerticalTutorialTiltText() : LanguageHelper::GetMoveHorizontalTutorialTiltText();
+    return vertical ? LanguageHelper::GetMoveVerticalTutorialTouchText() : LanguageHelper::GetMoveHorizontalTutorialTouchText();
+}
+
 // A touch player learns put-finger, then steering, then climbing, one message at a time; a tilt
-// axis gets its tilt text; a game controller needs none.
+// axis gets its tilt text. Keys and sticks need no finger put down: steering, then climbing,
+// each in the words of what is in hand.
 void InGameMenuManager::UpdateMoveTutorials() {
     TutorialManager& t = Globals::tutorialManager;
     if (t.shownPutFingerTutorial && t.shownMoveHorizontalTutorial && t.shownMoveVerticalTutorial) return;
@@ -329,26 +353,20 @@ void InGameMenuManager::UpdateMoveTutorials() {
     if (!Globals::selectedPlane.isAlive || Globals::gameState != GameState::Playing || !messageBoxManager ||
         messageBoxManager->IsActive())
         return;
-    if (MainManager::isJoystickConnected) {
-        t.shownPutFingerTutorial = t.shownMoveHorizontalTutorial = t.shownMoveVerticalTutorial = true;
-        SaveManager::SaveTutorialManager();
-        return;
-    }
+    const InputKind kind = CurrentInputKind();
     const ControlSettings& controls = Globals::controlSettings;
-    const bool touchH = controls.horizontalControllerMode == ControllerMode::Touch;
-    const bool touchV = controls.verticalControllerMode == ControllerMode::Touch;
-    if (!t.shownPutFingerTutorial && !touchH && !touchV) {
+    // Keys and sticks steer like touch axes here: no tilt text for them.
+    const bool touchH = kind != InputKind::Touch || controls.horizontalControllerMode == ControllerMode::Touch;
+    const bool touchV = kind != InputKind::Touch || controls.verticalControllerMode == ControllerMode::Touch;
+    if (!t.shownPutFingerTutorial && (kind != InputKind::Touch || (!touchH && !touchV))) {
         t.shownPutFingerTutorial = true;
         SaveManager::SaveTutorialManager();
     }
     const std::string* text = nullptr;
     bool* mark = nullptr;
-    auto pick = [&](bool touchAxis, const std::string& tilt, const std::string& touch, bool& axisShown) {
-        if (!touchAxis) {
-            text = &tilt;
-            mark = &axisShown;
-        } else if (t.shownPutFingerTutorial) {
-            text = &touch;
+    auto pick = [&](bool touchAxis, bool vertical, bool& axisShown) {
+        if (!touchAxis || t.shownPutFingerTutorial) {
+            text = &MoveTutorialText(kind, vertical, !touchAxis);
             mark = &axisShown;
         } else {
             text = controls.joystickLocation == ScreenHalf::ScreenRight ? &LanguageHelper::GetPutFingerTutorialRightText()
@@ -357,11 +375,9 @@ void InGameMenuManager::UpdateMoveTutorials() {
         }
     };
     if (!t.shownMoveHorizontalTutorial)
-        pick(touchH, LanguageHelper::GetMoveHorizontalTutorialTiltText(),
-             LanguageHelper::GetMoveHorizontalTutorialTouchText(), t.shownMoveHorizontalTutorial);
+        pick(touchH, false, t.shownMoveHorizontalTutorial);
     else if (!t.shownMoveVerticalTutorial)
-        pick(touchV, LanguageHelper::GetMoveVerticalTutorialTiltText(), LanguageHelper::GetMoveVerticalTutorialTouchText(),
-             t.shownMoveVerticalTutorial);
+        pick(touchV, true, t.shownMoveVerticalTutorial);
     else
         return;
     messageBoxManager->MoveIn(MessageBoxType::Tutorial, *text, LanguageHelper::GetMessageBoxOKText(), false, true, false);

@@ -21,6 +21,8 @@ class Sprite;
 
 namespace game {
 
+enum class InputKind;
+
 class AudioManager;
 class InGameInputManager;
 class MenuPopupTweener;
@@ -33,6 +35,10 @@ class LandscapeManager;
 class InGameMenuManager : public engine::Component {
 public:
     // Dimming background.
+    // The tutorial texts for what the player holds: the boss (fire) message, and the steering
+    // (vertical false) and climbing messages, with the tilt words for a tilt axis on a phone.
+    static const std::string& BossTutorialText(InputKind kind, bool joystickRight);
+    static const std::string& MoveTutorialText(InputKind kind, bool vertical, bool tiltAxis);
     static constexpr float kOverlayAlpha = 0.8f;
     static constexpr float kHiddenAlpha = 0.001f;
     // Counters' backings grow with their text.

@@ -78,6 +78,10 @@ public:
     static const std::string& GetMoveHorizontalTutorialTouchText();
     static const std::string& GetMoveVerticalTutorialTiltText();
     static const std::string& GetMoveVerticalTutorialTouchText();
+    static const std::string& GetMoveHorizontalTutorialKeysText();
+    static const std::string& GetMoveVerticalTutorialKeysText();
+    static const std::string& GetMoveHorizontalTutorialPadText();
+    static const std::string& GetMoveVerticalTutorialPadText();
     static const std::string& GetTurnLeftTutorialText();
     static const std::string& GetTurnRightTutorialText();
     static const std::string& GetLowFuelTutorialText();
@@ -89,6 +93,7 @@ public:
     static const std::string& GetBossTutorialLeftText();
     static const std::string& GetBossTutorialRightText();
     static const std::string& GetBossTutorialXText();
+    static const std::string& GetBossTutorialKeysText();
     // In-run banners
     static const std::string& GetFireAtWillText();
     static const std::string& GetCeaseFireText();

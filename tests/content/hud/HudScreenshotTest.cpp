@@ -18,6 +18,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/UISystem.h"
 #include "game/hud/RunFixture.h"
+#include "game/menu/MessageBoxManager.h"
 
 using game::LanguageHelper;
 
@@ -74,6 +75,21 @@ protected:
         EXPECT_GT(resume.g, resume.r + 30) << png << ": resume is green";
         ASSERT_TRUE(Press("btnPopupMenuClose"));
         ASSERT_TRUE(FramesUntil([] { return game::Globals::gameState == game::GameState::Playing; }, 300));
+    }
+
+    // A keyboard player's first steering tutorial: it names the arrow keys and WASD.
+    void CheckKeyboardTutorial(const std::string& png, const std::string& keys) {
+        engine::Application::hasTouchScreen = false;
+        game::Globals::tutorialManager.shownPutFingerTutorial = false;
+        game::Globals::tutorialManager.shownMoveHorizontalTutorial = false;
+        auto* box = session->World().FindObjectOfType<game::MessageBoxManager>();
+        ASSERT_TRUE(FramesUntil([&] { return box->IsActive(); }, 600));
+        Frames(60);
+        Render(png);
+        EXPECT_NE(box->Message().find(keys), std::string::npos) << box->Message();
+        EXPECT_TRUE(game::Globals::tutorialManager.shownPutFingerTutorial) << "no finger to put down";
+        box->OnMessageBoxOKClicked();
+        Frames(60);
     }
 
     engine::SdlWindow window;
@@ -141,6 +157,7 @@ TEST_F(HudScreenshot, WarningsAndTheNewBestBannerShow) {
     EXPECT_FALSE(Shown("lblFuelWarning"));
     EXPECT_FALSE(Shown("lblHealthWarning"));
 
+    engine::Application::hasTouchScreen = true; // the lit fire side is a touch screen's
     game::Globals::tutorialManager.shownBossTutorial = true;
     game::Globals::tutorialManager.shownBossTutorial2 = false;
     game::Globals::controlSettings.joystickLocation = game::ScreenHalf::ScreenRight;
@@ -160,7 +177,12 @@ protected:
     HudScreenshotTurkish() { runLanguage = LanguageHelper::kTurkish; }
 };
 
+TEST_F(HudScreenshot, KeyboardTutorialNamesTheKeys) {
+    CheckKeyboardTutorial("tutorial-keys-English.png", "arrow keys (or A and D)");
+}
+
 TEST_F(HudScreenshotTurkish, PauseMenuReadsInTurkish) {
+    CheckKeyboardTutorial("tutorial-keys-Turkish.png", "ok tuşlarına (ya da A ve D");
     Frames(60);
     Render("hud-run-Turkish.png");
     CheckPauseMenu("hud-pause-Turkish.png");

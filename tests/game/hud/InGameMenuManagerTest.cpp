@@ -9,7 +9,10 @@
 #include "game/menu/MessageBoxManager.h"
 #include "game/save/SaveConstants.h"
 #include "game/save/SaveHelper.h"
+#include "game/flight/InputKind.h"
+#include "game/hud/InGameMenuManager.h"
 #include "game/hud/RunFixture.h"
+#include "game/localization/LanguageHelper.h"
 
 using game::GameState;
 using game::Globals;
@@ -126,6 +129,7 @@ TEST_F(InGameMenuTest, RestartFromThePauseMenuStartsAFreshRun) {
 // The first boss fight explains the guns once: a message, then the fire side lit up with the
 // run held until its button is pressed; never again after that.
 TEST_F(InGameMenuTest, BossTutorialShowsOnceThenTheFireSide) {
+    engine::Application::hasTouchScreen = true; // a phone: the fire side of the screen lights up
     Globals::tutorialManager.shownBossTutorial = Globals::tutorialManager.shownBossTutorial2 = false;
     Globals::controlSettings.joystickLocation = game::ScreenHalf::ScreenRight;
     Globals::gameStats.isInBossMode = true;
@@ -152,6 +156,7 @@ TEST_F(InGameMenuTest, BossTutorialShowsOnceThenTheFireSide) {
 // A touch player sees put-finger, then steering, then climbing, each after the last is
 // dismissed and never before 3 s of run time; a tilt axis gets its tilt text.
 TEST_F(InGameMenuTest, MoveTutorialsComeOneAtATimeInOrder) {
+    engine::Application::hasTouchScreen = true;
     game::TutorialManager& t = Globals::tutorialManager;
     t.shownPutFingerTutorial = t.shownMoveHorizontalTutorial = t.shownMoveVerticalTutorial = false;
     Globals::controlSettings.horizontalControllerMode = game::ControllerMode::Touch;
@@ -177,6 +182,54 @@ TEST_F(InGameMenuTest, MoveTutorialsComeOneAtATimeInOrder) {
     EXPECT_TRUE(game::SaveHelper::LoadBool(game::SaveConstants::shownMoveVerticalTutorial, false));
     Frames(2 * kSecond);
     EXPECT_FALSE(box->IsActive()) << "all shown: no more";
+}
+
+// Each tutorial names what is in hand: the keys on a keyboard, the stick and buttons on a
+// controller, fingers or tilt on a touch screen; in both languages.
+TEST(TutorialTexts, NameTheInputInHand) {
+    using game::InGameMenuManager;
+    using game::InputKind;
+    using game::LanguageHelper;
+    LanguageHelper::LoadTables();
+    struct Case {
+        InputKind kind;
+        bool vertical, tilt;
+        const char* english;
+        const char* turkish;
+    };
+    const Case moves[] = {
+        {InputKind::Keyboard, false, false, "arrow keys (or A and D)", "ok tuşlarına (ya da A ve D"},
+        {InputKind::Keyboard, true, true, "arrow keys (or W and S)", "ok tuşlarına (ya da W ve S"},
+        {InputKind::Controller, false, false, "left stick", "sol çubuğu"},
+        {InputKind::Controller, true, false, "up and down", "yukarı ve aşağı"},
+        {InputKind::Touch, false, false, "finger", "parmağını"},
+        {InputKind::Touch, true, true, "Tilt your device", "eğ"},
+    };
+    struct Boss {
+        InputKind kind;
+        bool joystickRight;
+        const char* english;
+        const char* turkish;
+    };
+    const Boss bosses[] = {
+        {InputKind::Keyboard, true, "Hold Space", "Boşluk tuşunu"},
+        {InputKind::Controller, false, "A button", "A tuşunu"},
+        {InputKind::Touch, true, "left side of the screen", "sol"},
+        {InputKind::Touch, false, "right side of the screen", "sağ"},
+    };
+    for (const char* language : {LanguageHelper::kEnglish, LanguageHelper::kTurkish}) {
+        LanguageHelper::SetLanguage(language);
+        const bool en = std::string(language) == LanguageHelper::kEnglish;
+        for (const Case& c : moves) {
+            const std::string& text = InGameMenuManager::MoveTutorialText(c.kind, c.vertical, c.tilt);
+            EXPECT_NE(text.find(en ? c.english : c.turkish), std::string::npos) << language << ": " << text;
+        }
+        for (const Boss& b : bosses) {
+            const std::string& text = InGameMenuManager::BossTutorialText(b.kind, b.joystickRight);
+            EXPECT_NE(text.find(en ? b.english : b.turkish), std::string::npos) << language << ": " << text;
+        }
+    }
+    LanguageHelper::SetLanguage(LanguageHelper::kEnglish);
 }
 
 // The switches mute and unmute through the audio manager and land in the settings group.
