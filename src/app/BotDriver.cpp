@@ -64,6 +64,8 @@ void BotDriver::Navigate() {
         if (choice == Choice::Restart) ++restarts;
         if (choice == Choice::Home) ++homes;
         choice = Choice::None;
+        if (scene == "gameScene") ++runs;
+        shopped = false;
     }
     ++framesInScene;
     if (framesInScene < kReactionFrames || !world.PendingSceneName().empty() || tapFrame >= 0) return;
@@ -86,6 +88,8 @@ void BotDriver::Navigate() {
                 Tap(kTermsStart);
     } else if (scene == "menuScene") {
         NavigateMenu();
+    } else if (scene == "gameScene" && game::Globals::gameState == game::GameState::Playing) {
+        ShopAtStart();
     } else if (scene == "gameScene" && game::Globals::gameState == game::GameState::Over) {
         auto* menu = world.FindObjectOfType<game::InGameMenuManager>();
         if (!menu || !game::InGameMenuManager::ButtonsReady()) return;
@@ -111,6 +115,24 @@ void BotDriver::Navigate() {
             if (Tap(kHome)) choice = Choice::Home;
         }
     }
+}
+
+void BotDriver::ShopAtStart() {
+    if (shopped || framesInScene < kOfferLookFrames || !game::InGameMenuManager::ButtonsReady()) return;
+    auto* menu = world.FindObjectOfType<game::InGameMenuManager>();
+    if (!menu || !menu->IsOfferWindowOpen()) return;
+    const game::SelectedPlane& plane = game::Globals::selectedPlane;
+    const game::PlayerStats& stats = game::Globals::playerStats;
+    if (menu->repairButtonShouldMoveOut && plane.currentArmor < kRepairBelowShare * plane.maxArmor &&
+        stats.totalCoins >= menu->repairPrice) {
+        Tap(kRepair);
+        return; // a boost, if any, on a later frame
+    }
+    shopped = true;
+    if (runs % kBoostEveryRuns != 0) return;
+    const int pick = (runs / kBoostEveryRuns) % 4;
+    const game::InGameMenuManager::OfferPrice& price = game::InGameMenuManager::kOfferPrices[static_cast<size_t>(pick)];
+    if (stats.totalCoins >= price.coins && stats.totalGems >= price.gems) Tap(kBoosts[pick]);
 }
 
 } // namespace app

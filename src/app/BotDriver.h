@@ -31,6 +31,13 @@ public:
     static inline const std::string kHome = "btnPopupMenuHome";
     static inline const std::string kLevelAwardClose = "btnLevelAwardClose";
     static inline const std::string kRankAwardClose = "btnRankAwardClose";
+    static inline const std::string kRepair = "btnInGameRepair";
+    // The boosts, taken in turn, one in every kBoostEveryRuns runs.
+    static inline const std::string kBoosts[4] = {"btnInGameNoPowerDown", "btnInGameHeadStart",
+                                                  "btnInGameDoubleCoins", "btnInGameScoreBooster"};
+    static constexpr int kBoostEveryRuns = 3;
+    static constexpr int kOfferLookFrames = 100; // the offers have come in by then
+    static constexpr float kRepairBelowShare = 0.5f;
     static constexpr int kFingerId = 7;
 
     explicit BotDriver(engine::World& world) : world(world) {}
@@ -46,6 +53,8 @@ private:
 
     void Navigate();
     void NavigateMenu();
+    // In a run's first seconds: repairs a plane below half its armour, and now and then a boost.
+    void ShopAtStart();
     // Puts a finger on the named button this frame and lifts it the next; false when the button
     // is not on screen.
     bool Tap(const std::string& objectName);
@@ -59,6 +68,8 @@ private:
     int boxFrames = 0;
     int restarts = 0;
     int homes = 0;
+    int runs = 0;
+    bool shopped = false;
     Choice choice = Choice::None; // counted once the scene it asked for begins
     int difficulty = 0;
     int tapFrame = -1;            // 0: finger down, 1: finger up, -1: no tap

@@ -43,7 +43,8 @@ const StoredValue kProfile[] = {
 } // namespace
 
 // Whatever scene a launch starts in, the profile is loaded before the first save: the runs'
-// game overs, restarts and trips home write back what was stored plus what was earned.
+// game overs, restarts and trips home write back what was stored plus what was earned, less what
+// was spent.
 TEST(LaunchProfile, EveryStartSceneKeepsTheStoredProfile) {
     for (const char* scene : {"logoScene", "mainScene", "menuScene", "gameScene"}) {
         SCOPED_TRACE(scene);
@@ -63,7 +64,11 @@ TEST(LaunchProfile, EveryStartSceneKeepsTheStoredProfile) {
         ASSERT_FALSE(j.is_discarded()) << out;
         ASSERT_GE(j["restarts"].get<int>() + j["homeVisits"].get<int>(), 1) << "no run ended in a save";
 
-        EXPECT_GE(std::stoi(Prefs("get " + dir.string() + " totalCoins")), 335);
+        // The bot may spend at a run's start offers; what it spent is in the summary.
+        int spent = 0;
+        for (const auto& offer : j["offers"].items())
+            if (offer.value().is_object()) spent += offer.value()["coins"].get<int>();
+        EXPECT_GE(std::stoi(Prefs("get " + dir.string() + " totalCoins")), 335 - spent);
         EXPECT_GE(std::stoi(Prefs("get " + dir.string() + " localMaxScore")), 2869);
         EXPECT_EQ(Prefs("get " + dir.string() + " daily_currentDay"), "4");
         EXPECT_EQ(Prefs("get " + dir.string() + " daily_isActive"), "False");

@@ -12,6 +12,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
+#include "game/hud/PanelShaker.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MenuPopupTweener.h"
 
@@ -379,7 +380,10 @@ void BuildPopupMenu(engine::World& world) {
     world.BeginBuild();
     engine::Panel* popup = UiKit::Screen(world, "panelPopupMenu");
     popup->depth = kPopupDepth;
-    engine::Sprite* card = UiKit::Card(world, "panelPopupMenuInner", popup->transform(), kPopupWidth, kPopupHeight);
+    // "Panel" carries the card, so a shake moves the card and all on it.
+    engine::Panel* shaken = world.CreateObject("Panel", popup->transform())->AddComponent<engine::Panel>();
+    shaken->gameObject()->AddComponent<game::PanelShaker>();
+    engine::Sprite* card = UiKit::Card(world, "panelPopupMenuInner", shaken->transform(), kPopupWidth, kPopupHeight);
     engine::Transform* c = card->transform();
     auto* band = world.CreateObject("imgPopupMenuBand", c)->AddComponent<engine::Sprite>();
     band->SetAnchor(AnchorPreset::StretchTop);

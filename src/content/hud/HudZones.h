@@ -12,5 +12,7 @@ constexpr float kFuelWarningHeight = 52;
 constexpr float kHealthWarningTop = kFuelWarningTop + kFuelWarningHeight;
 constexpr float kHealthWarningHeight = 46;
 constexpr float kBossPanelTop = kHealthWarningTop + kHealthWarningHeight + 8;
+// The offers of a run's first seconds sit below the banner's place.
+constexpr float kOffersTop = kBannerTop + kBannerHeight + 14;
 
 } // namespace content::hud_zones

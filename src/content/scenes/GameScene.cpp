@@ -7,6 +7,7 @@
 #include "content/hud/HudLayout.h"
 #include "content/hud/ResultsLayout.h"
 #include "content/terrain/CornerMarks.h"
+#include "content/hud/StartOffersLayout.h"
 #include "content/terrain/LandscapeBuilder.h"
 #include "content/ui/MessageBoxLayout.h"
 #include "content/ui/Palette.h"
@@ -53,6 +54,9 @@ void BuildGameScene(engine::World& world) {
     BuildResultsAwards(world);
     BuildSaveMePanel(world);
     BuildBossTutorials(world);
+    BuildStartOffers(world);
+    BuildStartCover(world);
+    BuildSparkles(world);
     BuildEventBanner(world);
     manager->AddComponent<game::EventDisplayer>();
     auto* results = manager->AddComponent<game::MissionGUIManager>();

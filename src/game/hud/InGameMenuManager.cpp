@@ -27,6 +27,8 @@
 #include "game/flight/InputKind.h"
 #include "game/flight/PlaneMover.h"
 #include "game/hud/MissionGUIManager.h"
+#include "game/hud/PanelShaker.h"
+#include "game/hud/Sparkles.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MenuGlobals.h"
 #include "game/missions/InGameMissionController.h"
@@ -102,6 +104,7 @@ void InGameMenuManager::Awake() {
     FindHud(world);
     FindPopup(world);
     FindSaveMe(world);
+    FindStartOffers(world);
     live = this;
     // Registered once per process; it answers whichever run is on screen.
     bool registered = false;
@@ -231,6 +234,7 @@ void InGameMenuManager::Start() {
     SyncSwitches();
     UpdateRightPanel();
     UpdatePlaneUI();
+    MoveInStartOffers();
 }
 
 void InGameMenuManager::OnDestroy() {
@@ -248,7 +252,9 @@ void InGameMenuManager::Update() {
     float now = engine::Time::realtimeSinceStartup();
     float dt = std::max(0.0f, now - lastRealTime);
     MenuGlobals::TickButtonLock(dt);
+    UpdateStartOffers(dt);
     StepOverlay(dt);
+    StepStartCover(dt);
     lastRealTime = now;
     messageBoxWasUp = messageBoxManager && messageBoxManager->IsActive();
     UpdateMoveTutorials();
@@ -479,7 +485,7 @@ static void PulseWarning(engine::GameObject* obj, engine::Label* label, bool on,
         phase = 0;
         a = 0;
     }
-    if (label) label->alpha = std::fabs(a);
+    if (label) label->alpha = std::max(0.0f, a); // dark for the half of the pulse below zero
 }
 
 void InGameMenuManager::UpdateWarnings(float dt) {
@@ -528,6 +534,12 @@ void InGameMenuManager::UpdateModePanelBlink(float dt) {
 
 void InGameMenuManager::UpdateGarbageCollector(float dt) {
     garbageCollectorTimer += dt;
+    if (arePowerUpButtonsActive && garbageCollectorTimer > kOfferButtonsLifetime) {
+        arePowerUpButtonsActive = false;
+        for (MenuPopupTweener* b : {btnInGameNoPowerDown, btnInGameHeadStart, btnInGameDoubleCoins, btnInGameScoreBooster,
+                                    btnInGameRepair})
+            if (b) SetShown(b->gameObject(), false);
+    }
     if (panelSaveMeToBeDeactivated && garbageCollectorTimer > kTidyUpDelay && Globals::selectedPlane.isAlive) {
         SetShown(panelSaveMeObj, false);
         panelSaveMeToBeDeactivated = false;
@@ -851,9 +863,7 @@ void InGameMenuManager::OnSaveMeClicked() {
     }
     // Short of gems: the clock goes on; giving up or the clock ends the run.
     saveMeClicked = false;
-    if (messageBoxManager)
-        messageBoxManager->MoveIn(MessageBoxType::Info, LanguageHelper::GetSpendGemsFailText(),
-                                  LanguageHelper::GetMessageBoxOKText(), false, true, false);
+    HandleShortfall(true, price, "OnSaveMeClicked");
 }
 
 void InGameMenuManager::OnSaveMeForFreeClicked() {
@@ -980,6 +990,207 @@ void InGameMenuManager::OnHighScoreMoveInComplete() {
         audioManager->HitPlay();
         audioManager->ExplosionPlay();
     }
+}
+
+} // namespace game
+
+namespace game {
+
+// --- start of the run: offers, start cover, side panels ---
+
+int InGameMenuManager::RepairPrice(float currentArmor, float maxArmor) {
+    return Utility::CalculateRepairCost(static_cast<int>(currentArmor), static_cast<int>(maxArmor));
+}
+
+void InGameMenuManager::FindStartOffers(engine::World& world) {
+    auto offer = [&](const char* name, void (InGameMenuManager::*handler)()) -> MenuPopupTweener* {
+        engine::GameObject* o = world.FindIncludingInactive(name);
+        if (!o) return nullptr;
+        if (auto* b = o->GetComponent<engine::Button>()) b->onClick = [this, handler] { (this->*handler)(); };
+        return o->GetComponent<MenuPopupTweener>();
+    };
+    btnInGameNoPowerDown = offer("btnInGameNoPowerDown", &InGameMenuManager::OnNoPowerDownClicked);
+    btnInGameHeadStart = offer("btnInGameHeadStart", &InGameMenuManager::OnHeadStartClicked);
+    btnInGameDoubleCoins = offer("btnInGameDoubleCoins", &InGameMenuManager::OnDoubleCoinsClicked);
+    btnInGameScoreBooster = offer("btnInGameScoreBooster", &InGameMenuManager::OnScoreBoosterClicked);
+    btnInGameRepair = offer("btnInGameRepair", &InGameMenuManager::OnRepairClicked);
+    labelValueRepair = FindWidget<engine::Label>(world, "labelValueRepair");
+    panelTransparency2 = world.FindIncludingInactive("panelTransparency2");
+    transparentBackground2 = FindWidget<engine::Sprite>(world, "transparentBackground2");
+    if (transparentBackground2) transparentBackground2->alpha = coverAlpha;
+    SetShown(panelTransparency2, true);
+    panelInGameLeft = world.FindIncludingInactive("panelInGameLeft");
+    panelInGameRight = world.FindIncludingInactive("panelInGameRight");
+    SlideSidePanels(false, -1);
+    sparkles = world.FindObjectOfType<Sparkles>();
+    if (engine::GameObject* panel = world.FindIncludingInactive("Panel")) panelShaker = panel->GetComponent<PanelShaker>();
+}
+
+// The side panels wait beyond the screen's left and right edges; `delay` < 0 puts them there at once.
+void InGameMenuManager::SlideSidePanels(bool in, float delay) {
+    const float away = ScreenManager::kUiHeight * 3; // past the widest screen's edge
+    engine::TweenManager& tweens = gameObject()->world()->Tweens();
+    for (auto [panel, side] : {std::pair{panelInGameLeft, -1.0f}, std::pair{panelInGameRight, 1.0f}}) {
+        if (!panel) continue;
+        engine::Vector3 target(in ? 0 : side * away, 0, 0);
+        if (delay < 0) {
+            panel->transform()->SetLocalPosition(target);
+            continue;
+        }
+        engine::Tween& t = tweens.MoveTo(panel, target, MenuGlobals::menuButtonMoveInTime, true);
+        t.delay = delay;
+        t.ease = engine::EaseType::EaseOutQuart;
+        t.name = "SidePanels";
+    }
+    areSidePanelsIn = in;
+}
+
+void InGameMenuManager::MoveInStartOffers() {
+    MenuGlobals::menuButtonGlobalDelay = 0;
+    MenuGlobals::menuAnimationTimer = 0;
+    float delay = 0;
+    for (MenuPopupTweener* b : {btnInGameNoPowerDown, btnInGameHeadStart, btnInGameDoubleCoins, btnInGameScoreBooster}) {
+        MenuGlobals::menuButtonGlobalDelay = delay;
+        if (b) b->MoveIn(true);
+        delay += kOfferStagger;
+    }
+    const SelectedPlane& plane = Globals::selectedPlane;
+    repairPrice = RepairPrice(plane.currentArmor, plane.maxArmor);
+    if (repairPrice > kMinRepairOffer) {
+        if (labelValueRepair) LanguageHelper::WriteNumber(labelValueRepair->text, repairPrice);
+        MenuGlobals::menuButtonGlobalDelay = delay;
+        if (btnInGameRepair) btnInGameRepair->MoveIn(true);
+        repairButtonShouldMoveOut = true;
+    }
+    MenuGlobals::menuButtonGlobalDelay = 0;
+}
+
+bool InGameMenuManager::AllPowerUpsBought() const {
+    const GameStats& run = Globals::gameStats;
+    return run.startedWithNoPowerDown && run.startedWithHeadStart && run.startedWithDoubleCoins &&
+           run.startedWithScoreBooster;
+}
+
+void InGameMenuManager::UpdateStartOffers(float realDt) {
+    startPowerUpTimer += realDt;
+    if (startPowerUpTargetTimer <= 0) return;
+    if (startPowerUpTargetTimer < startPowerUpTimer) CloseStartOffers();
+    else if (AllPowerUpsBought() && !repairButtonShouldMoveOut) startPowerUpTargetTimer = kOfferAllBoughtWindow;
+}
+
+void InGameMenuManager::CloseStartOffers() {
+    const GameStats& run = Globals::gameStats;
+    struct Offer {
+        MenuPopupTweener* button;
+        bool open;
+    };
+    const Offer offers[] = {{btnInGameNoPowerDown, !run.startedWithNoPowerDown},
+                            {btnInGameHeadStart, !run.startedWithHeadStart},
+                            {btnInGameDoubleCoins, !run.startedWithDoubleCoins},
+                            {btnInGameScoreBooster, !run.startedWithScoreBooster},
+                            {btnInGameRepair, repairButtonShouldMoveOut}};
+    float d = 0;
+    for (size_t i = 0; i < std::size(offers); ++i) {
+        if (i > 0) d += kOfferStagger;
+        MenuGlobals::menuButtonGlobalDelay = d;
+        if (offers[i].open && offers[i].button) offers[i].button->MoveOut(true);
+    }
+    if (!repairButtonShouldMoveOut) d -= kOfferStagger; // no repair on offer: the last step is not taken
+    MenuGlobals::menuButtonGlobalDelay = 0;
+    if (auto* tracker = GetComponent<InGameMissionController>()) tracker->CheckStartPowerUps();
+    if (run.startedWithHeadStart) {
+        Globals::selectedPlane.shieldMode = ShieldMode::AutoPilot;
+        if (audioManager) audioManager->SpeedPlay();
+    }
+    shownCoinMultiplier = -1; // the multiplier label is written afresh on the next step
+    SlideSidePanels(true, d + kSidePanelsExtraDelay);
+    MenuGlobals::menuAnimationTimer = 0;
+    startPowerUpTargetTimer = -1;
+}
+
+void InGameMenuManager::StepStartCover(float dt) {
+    if (!isTransparentBackground2FadingOut) return;
+    coverAlpha = std::max(0.0f, coverAlpha - dt);
+    if (coverAlpha <= kHiddenAlpha) {
+        SetShown(panelTransparency2, false);
+        isTransparentBackground2FadingOut = false;
+        coverAlpha = kStartCoverRestAlpha;
+    }
+    if (transparentBackground2) transparentBackground2->alpha = coverAlpha;
+}
+
+void InGameMenuManager::HandleShortfall(bool gems, int /*price*/, const char* /*handlerName*/) {
+    PresentationTally::offersRefused += 1;
+    if (!messageBoxManager) return;
+    messageBoxManager->MoveIn(MessageBoxType::Info,
+                              gems ? LanguageHelper::GetSpendGemsFailText() : LanguageHelper::GetSpendCoinsFailText(),
+                              LanguageHelper::GetMessageBoxOKText(), false, true, false);
+}
+
+void InGameMenuManager::BuyPowerUp(StartOffer offer, bool& flag, MenuPopupTweener* button, const char* handlerName) {
+    if (!ButtonsReady() || flag || !IsOfferWindowOpen()) return;
+    const OfferPrice& price = kOfferPrices[static_cast<size_t>(offer)];
+    PlayerStats& stats = Globals::playerStats;
+    if (stats.totalCoins < price.coins || stats.totalGems < price.gems) {
+        HandleShortfall(price.gems > 0, price.gems > 0 ? price.gems : price.coins, handlerName);
+        return;
+    }
+    stats.totalCoins -= price.coins;
+    stats.totalGems -= price.gems;
+    flag = true;
+    startPowerUpTargetTimer += kOfferExtendPerBuy;
+    MenuGlobals::menuButtonGlobalDelay = 0;
+    if (button) button->MoveOut(true);
+    if (audioManager) audioManager->BuyPlay();
+    if (auto* tracker = GetComponent<InGameMissionController>(); tracker && price.coins > 0)
+        tracker->HandleCoinsSpent(price.coins);
+    PresentationTally::NoteOffer(offer, price.coins, price.gems);
+    SaveManager::SavePlayerStats();
+}
+
+void InGameMenuManager::OnNoPowerDownClicked() {
+    BuyPowerUp(StartOffer::NoPowerDown, Globals::gameStats.startedWithNoPowerDown, btnInGameNoPowerDown,
+               "OnNoPowerDownClicked");
+}
+
+void InGameMenuManager::OnHeadStartClicked() {
+    BuyPowerUp(StartOffer::HeadStart, Globals::gameStats.startedWithHeadStart, btnInGameHeadStart, "OnHeadStartClicked");
+}
+
+void InGameMenuManager::OnDoubleCoinsClicked() {
+    BuyPowerUp(StartOffer::DoubleCoins, Globals::gameStats.startedWithDoubleCoins, btnInGameDoubleCoins,
+               "OnDoubleCoinsClicked");
+}
+
+void InGameMenuManager::OnScoreBoosterClicked() {
+    BuyPowerUp(StartOffer::ScoreBooster, Globals::gameStats.startedWithScoreBooster, btnInGameScoreBooster,
+               "OnScoreBoosterClicked");
+}
+
+void InGameMenuManager::OnRepairClicked() {
+    if (!ButtonsReady() || !repairButtonShouldMoveOut || !IsOfferWindowOpen()) return;
+    PlayerStats& stats = Globals::playerStats;
+    if (stats.totalCoins < repairPrice) {
+        HandleShortfall(false, repairPrice, "OnRepairClicked");
+        return;
+    }
+    stats.totalCoins -= repairPrice;
+    SelectedPlane& plane = Globals::selectedPlane;
+    plane.currentArmor = plane.maxArmor;
+    if (auto* tracker = GetComponent<InGameMissionController>()) {
+        tracker->HandleRepair();
+        tracker->HandleCoinsSpent(repairPrice);
+    }
+    StoreArmor();
+    repairButtonShouldMoveOut = false;
+    repairBought = true;
+    startPowerUpTargetTimer += kOfferExtendPerBuy;
+    MenuGlobals::menuButtonGlobalDelay = 0;
+    if (btnInGameRepair) btnInGameRepair->MoveOut(true);
+    if (audioManager) audioManager->RepairPlay();
+    PresentationTally::NoteOffer(StartOffer::Repair, repairPrice, 0);
+    SaveManager::SavePlaneStats(plane.index);
+    SaveManager::SavePlayerStats();
 }
 
 } // namespace game

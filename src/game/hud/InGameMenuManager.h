@@ -8,6 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/hud/HudCounter.h"
+#include "game/hud/PresentationTally.h"
 #include "game/hud/ScoreGUIMode.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ class MissionGUIManager;
 class PlaneMover;
 class FollowCamera;
 class LandscapeManager;
+class PanelShaker;
+class Sparkles;
 
 class InGameMenuManager : public engine::Component {
 public:
@@ -78,6 +81,24 @@ public:
         float divisor;
     };
     static constexpr std::array<ArmorTopUp, 4> kArmorTopUps{{{0.3f, 6}, {0.5f, 9}, {0.8f, 12}, {1e30f, 20}}};
+    // Start-of-run offers: the window's length in real time, what each purchase adds to it, and
+    // when it closes once every power-up is bought; the buttons come and go this far apart.
+    static constexpr float kOfferWindow = 4.0f;
+    static constexpr float kOfferExtendPerBuy = 0.35f;
+    static constexpr float kOfferAllBoughtWindow = 1.0f;
+    static constexpr float kOfferStagger = 0.2f;
+    static constexpr float kOfferButtonsLifetime = 10.0f; // physics-step time, then they go for good
+    static constexpr float kSidePanelsExtraDelay = 1.0f;
+    static constexpr int kMinRepairOffer = 4; // a repair is offered only when it costs more
+    struct OfferPrice {
+        int coins;
+        int gems;
+    };
+    // By StartOffer: no power-down, head start, double coins, score booster (the repair's is computed).
+    static constexpr std::array<OfferPrice, 4> kOfferPrices{{{200, 0}, {500, 0}, {0, 1}, {0, 2}}};
+    static constexpr float kStartCoverAlpha = 1.0f;
+    static constexpr float kStartCoverRestAlpha = 0.8f;
+    static constexpr float kNewBestShake = 0.05f;
 
     // --- HUD ---
     engine::Label* lblInGameScore = nullptr;
@@ -164,6 +185,30 @@ public:
     // The final panel is up (the bot and the tests wait for it).
     bool isGameOverShown = false;
 
+    // --- start of the run: offers, start cover, side panels ---
+    float startPowerUpTimer = 0;
+    float startPowerUpTargetTimer = kOfferWindow; // -1 once the window has closed
+    bool arePowerUpButtonsActive = true;
+    MenuPopupTweener* btnInGameNoPowerDown = nullptr;
+    MenuPopupTweener* btnInGameHeadStart = nullptr;
+    MenuPopupTweener* btnInGameDoubleCoins = nullptr;
+    MenuPopupTweener* btnInGameScoreBooster = nullptr;
+    MenuPopupTweener* btnInGameRepair = nullptr;
+    engine::Label* labelValueRepair = nullptr;
+    int repairPrice = 0;
+    bool repairButtonShouldMoveOut = false; // the repair is on offer
+    bool repairBought = false;
+    engine::GameObject* panelTransparency2 = nullptr;
+    engine::Sprite* transparentBackground2 = nullptr;
+    bool isTransparentBackground2FadingOut = true;
+    float coverAlpha = kStartCoverAlpha;
+    engine::GameObject* panelInGameLeft = nullptr;
+    engine::GameObject* panelInGameRight = nullptr;
+    bool areSidePanelsIn = false;
+    Sparkles* sparkles = nullptr;
+    PanelShaker* panelShaker = nullptr;
+
+
     AudioManager* audioManager = nullptr;
     MessageBoxManager* messageBoxManager = nullptr;
     MissionGUIManager* missionGUIManager = nullptr;
@@ -229,6 +274,19 @@ public:
     void OnHighScoreMoveInUpdate(float v);
     void OnHighScoreMoveInComplete();
 
+    // Start-of-run offers.
+    void OnNoPowerDownClicked();
+    void OnHeadStartClicked();
+    void OnDoubleCoinsClicked();
+    void OnScoreBoosterClicked();
+    void OnRepairClicked();
+    bool IsOfferWindowOpen() const { return startPowerUpTargetTimer > 0; }
+    // A press the player cannot pay for: tells them so; `handlerName` is the press to repeat
+    // once a purchase has made up the difference.
+    void HandleShortfall(bool gems, int price, const char* handlerName);
+    // The repair's price for the plane's armour now (whole coins).
+    static int RepairPrice(float currentArmor, float maxArmor);
+
     // Revive rules: the number allowed per run and the price of the next one.
     static int AllowedRevives(int saveMeUpgradeCount);
     static bool CanOfferRevive(int usedSaveMeCount, int saveMeUpgradeCount);
@@ -241,6 +299,14 @@ private:
     void FindHud(engine::World& world);
     void FindPopup(engine::World& world);
     void FindSaveMe(engine::World& world);
+    void FindStartOffers(engine::World& world);
+    void MoveInStartOffers();
+    void UpdateStartOffers(float realDt);
+    void CloseStartOffers();
+    void StepStartCover(float dt);
+    void SlideSidePanels(bool in, float delay);
+    void BuyPowerUp(StartOffer offer, bool& flag, MenuPopupTweener* button, const char* handlerName);
+    bool AllPowerUpsBought() const;
     void StepOverlay(float dt);
     void SyncSwitches();
     void SetSaveMeButtonsEnabled(bool enabled);

@@ -3,6 +3,7 @@
 // bot's pilot (so the plane stays up), with the back key pressed on demand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -85,7 +86,16 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return Scene() == "gameScene" && menu(); }, 600));
         input.pilot = content::CreateBotPilot(session->World());
         engine::Input::SetSource(&input);
+        if (!keepStartOffers) {
+            // The offers close at once and the HUD's side panels come in.
+            menu()->startPowerUpTargetTimer = 0.001f;
+            ASSERT_TRUE(FramesUntil([&] { return SidePanelsInPlace(); }, 400));
+        }
         Frames(60); // past the click lock of the run's start
+    }
+    bool SidePanelsInPlace() {
+        engine::GameObject* right = session->World().Find("panelInGameRight");
+        return right && std::abs(right->transform()->localPosition().x) < 0.5f;
     }
     void TearDown() override {
         engine::Input::SetSource(nullptr);
@@ -133,6 +143,7 @@ protected:
     std::unique_ptr<app::GameSession> session;
     PilotWithBackKey input;
     std::string runLanguage; // the run's screens are built in this language when set
+    bool keepStartOffers = false; // the run opens with its offers, as a player sees it
 };
 
 } // namespace hudtest
