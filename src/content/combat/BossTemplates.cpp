@@ -28,6 +28,7 @@ namespace bt = boss_templates;
 
 namespace {
 
+using parts::Blast;
 using parts::Burst;
 using parts::Child;
 using parts::Show;
@@ -51,29 +52,6 @@ engine::MeshRenderer* Glow(GameObject* o, const SharedMesh& mesh, Color tint) {
 }
 
 
-
-// A blast owned by a boss: it hides itself when done rather than going back to a pool.
-GameObject* Blast(World& w, const char* name, float scale, int fire, int smoke, float life) {
-    GameObject* o = w.CreateObject(name);
-    Glow(o, BlastMesh(), Color(1, 0.75f, 0.5f, 1))->material.emission = 0.55f;
-    auto* f = Burst(Child(o, "Fire"), fire, pal::kFlashYellow, pal::kFireOrange.WithAlpha(0.9f),
-                    Color(0.5f, 0.1f, 0.05f, 0), {0.4f, 0.8f}, {4 * scale, 12 * scale}, {1.2f * scale, 2.4f * scale},
-                    true);
-    f->drag = 2.5f;
-    auto* s = Burst(Child(o, "Smoke"), smoke, pal::kSmokeGrey.WithAlpha(0.85f), pal::kRockDark.WithAlpha(0.6f),
-                    pal::kBlack.WithAlpha(0), {1.0f, life}, {1.5f * scale, 4 * scale}, {1.6f * scale, 3 * scale},
-                    false);
-    s->endSizeFactor = 3.0f;
-    s->gravity = {0, 3, 0};
-    s->drag = 1.2f;
-    auto* pulse = o->AddComponent<game::EffectPulse>();
-    pulse->duration = 0.7f;
-    pulse->linger = life + 0.2f;
-    pulse->startScale = scale;
-    pulse->endScale = 6.0f * scale;
-    pulse->parkWhenDone = false;
-    return o;
-}
 
 void RegisterEffects(World& w) {
     w.RegisterPrefab(bt::kBossHit, [](World& w) {

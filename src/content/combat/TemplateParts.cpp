@@ -5,6 +5,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "content/combat/CombatPalette.h"
+#include "content/combat/HandicapModels.h"
+#include "game/combat/EffectPulse.h"
 
 namespace content::parts {
 
@@ -40,6 +43,32 @@ engine::ParticleSystem* Burst(engine::GameObject* o, int count, engine::Color st
     p->endColor = end;
     p->blend = additive ? engine::ParticleBlend::Additive : engine::ParticleBlend::Alpha;
     return p;
+}
+
+engine::GameObject* Blast(engine::World& w, const char* name, float scale, int fire, int smoke, float life) {
+    namespace pal = palette;
+    using engine::Color;
+    engine::GameObject* o = w.CreateObject(name);
+    auto* glow = Show(o, BlastMesh(), Color(1, 0.75f, 0.5f, 1), 0.55f);
+    glow->material.unlit = true;
+    glow->castShadows = false;
+    auto* f = Burst(Child(o, "Fire"), fire, pal::kFlashYellow, pal::kFireOrange.WithAlpha(0.9f),
+                    Color(0.5f, 0.1f, 0.05f, 0), {0.4f, 0.8f}, {4 * scale, 12 * scale}, {1.2f * scale, 2.4f * scale},
+                    true);
+    f->drag = 2.5f;
+    auto* s = Burst(Child(o, "Smoke"), smoke, pal::kSmokeGrey.WithAlpha(0.85f), pal::kRockDark.WithAlpha(0.6f),
+                    pal::kBlack.WithAlpha(0), {1.0f, life}, {1.5f * scale, 4 * scale}, {1.6f * scale, 3 * scale},
+                    false);
+    s->endSizeFactor = 3.0f;
+    s->gravity = {0, 3, 0};
+    s->drag = 1.2f;
+    auto* pulse = o->AddComponent<game::EffectPulse>();
+    pulse->duration = 0.7f;
+    pulse->linger = life + 0.2f;
+    pulse->startScale = scale;
+    pulse->endScale = 6.0f * scale;
+    pulse->parkWhenDone = false;
+    return o;
 }
 
 engine::BoxCollider* Box(engine::GameObject* o, const engine::Vector3& size, const engine::Vector3& center) {

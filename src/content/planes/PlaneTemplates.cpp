@@ -4,6 +4,7 @@
 
 #include "content/PlaneCatalogue.h"
 #include "content/combat/CombatTemplates.h"
+#include "content/planes/PlaneEffectTemplates.h"
 #include "content/planes/PlaneModelBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/BlobShadow.h"
@@ -14,6 +15,7 @@
 #include "game/flight/FollowCamera.h"
 #include "game/flight/PlaneMover.h"
 #include "game/flight/PropellerSpinner.h"
+#include "game/hud/Effects.h"
 
 namespace content {
 
@@ -84,12 +86,21 @@ GameObject* BuildPlane(engine::World& world, int index, bool flying) {
         root->AddComponent<game::PlaneMover>();
         root->AddComponent<game::FollowCamera>();
         AddPlaneCombat(root); // contacts, damage and shields
+        auto* effects = root->AddComponent<game::Effects>();
+        effects->nitroTemplate = plane_effects::kNitro;
+        effects->fireTemplate = plane_effects::kFire;
+        effects->explosionTemplate = plane_effects::kHitBlast;
+        effects->explosionBig1Template = plane_effects::kBigBlast;
+        effects->explosionBig2Template = plane_effects::kBigBlast;
+        effects->explosionBiggestTemplate = plane_effects::kBiggestBlast;
+        effects->burningFireTemplate = plane_effects::kBurningFire;
     }
     world.EndBuild();
     return root;
 }
 
 void RegisterPlaneTemplates(engine::World& world) {
+    plane_effects::Register(world);
     for (int i = 0; i < kPlaneCatalogueSize; ++i)
         world.RegisterPrefab("Airplane" + std::to_string(i), [i](engine::World& w) { return BuildPlane(w, i); });
 }

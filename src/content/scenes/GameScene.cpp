@@ -14,6 +14,7 @@
 #include "content/ui/UiKit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -34,6 +35,25 @@
 namespace content {
 
 namespace {
+// Streaks rushing past at speed: the plane's effects keep this ahead of it, facing back at it.
+void BuildSpeedEffect(engine::World& world) {
+    auto* p = world.CreateObject("SpeedEffect")->AddComponent<engine::ParticleSystem>();
+    p->maxParticles = 120;
+    p->emissionRate = 0;
+    p->lifetime = {0.6f, 0.9f};
+    p->startSpeed = {320, 420};
+    p->startSize = {0.12f, 0.22f};
+    p->endSizeFactor = 1;
+    p->shape = engine::ParticleShape::Cone;
+    p->coneAngle = 9;
+    p->shapeRadius = 30;
+    p->startColor = engine::Color(1, 1, 1, 0);
+    p->midColor = engine::Color(1, 1, 1, 0.55f);
+    p->endColor = engine::Color(1, 1, 1, 0.2f);
+    p->midPoint = 0.5f;
+    p->blend = engine::ParticleBlend::Additive;
+}
+
 void BuildSun(engine::World& world) {
     engine::GameObject* sun = world.CreateObject("Directional Light");
     sun->transform()->SetEulerAngles({50, -30, 0});
@@ -44,6 +64,7 @@ void BuildSun(engine::World& world) {
 
 void BuildGameScene(engine::World& world) {
     BuildSun(world);
+    BuildSpeedEffect(world);
     // The plane's follow camera takes this view over; the input manager steers the plane.
     world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
     world.CreateObject("Input Manager")->AddComponent<game::InGameInputManager>();

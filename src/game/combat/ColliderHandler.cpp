@@ -13,6 +13,7 @@
 #include "game/core/Utility.h"
 #include "game/flight/FollowCamera.h"
 #include "game/flight/PlaneMover.h"
+#include "game/hud/Effects.h"
 
 namespace game {
 
@@ -50,7 +51,14 @@ void ColliderHandler::ShakeAndSound() {
 }
 
 void ColliderHandler::Explode(bool right) {
-    if (Globals::graphicsQuality == GraphicsQuality::Low || !handicapPool) return;
+    if (Globals::graphicsQuality == GraphicsQuality::Low) return;
+    // The plane's own explosion set when it has one; a pooled blast beside it otherwise.
+    if (auto* effects = GetComponent<Effects>()) {
+        if (right) effects->ExplodeRight();
+        else effects->ExplodeLeft();
+        return;
+    }
+    if (!handicapPool) return;
     // A burst on the side that took the hit.
     engine::Transform* t = transform();
     handicapPool->PlayExplosion(t->position() + t->right() * (right ? kHitSideOffset : -kHitSideOffset));

@@ -12,7 +12,9 @@
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
 #include "game/flight/PlaneMover.h"
+#include "game/hud/Effects.h"
 #include "game/hud/EventDisplayer.h"
+#include "game/hud/PresentationTally.h"
 #include "game/hud/InGameMenuManager.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/missions/DeathMissions.h"
@@ -36,6 +38,7 @@ void GameManager::Awake() {
         if (engine::Camera* camera = engine::Camera::main())
             camera->clearFlags = engine::CameraClearFlags::SolidColor;
     }
+    if (plane) effects = plane->GetComponent<Effects>();
     audioManager = AudioManager::Find();
     Globals::ResetGame();
     Utility::ResumeGame();
@@ -77,6 +80,11 @@ void GameManager::Update() {
                        static_cast<int>(std::trunc(stats.elapsedTime / kDifficultyStepSeconds));
     if (Globals::selectedPlane.isAlive && Globals::gameState == GameState::Playing) UpdateScore();
     if (!Globals::selectedPlane.isAlive) HandleDeath();
+    else if (!oldIsAlive && effects) {
+        // Alive again after a revive: the wreck's fire and blasts go.
+        effects->StopAllEffects();
+        effects->ClearAllEffects();
+    }
     oldIsAlive = Globals::selectedPlane.isAlive;
 }
 
@@ -94,19 +102,23 @@ void GameManager::UpdateScore() {
                                              kBossScore * static_cast<float>(stats.killedBossCount));
 }
 
-void GameManager::PlayExplosion(const char* /*which*/) { ++explosions; }
+void GameManager::PlayExplosion(void (Effects::*play)()) {
+    ++explosions;
+    PresentationTally::deathExplosions += 1;
+    if (effects) (effects->*play)();
+}
 
 void GameManager::HandleDeath() {
     bool reduced = Globals::graphicsQuality == GraphicsQuality::Low;
     if (oldIsAlive) {
         ++deaths;
         if (Globals::selectedPlane.currentFuel > kEmptyTankFuel) {
-            PlayExplosion("explosionBiggest");
+            PlayExplosion(&Effects::ExplodeBiggest);
             if (!reduced) {
-                PlayExplosion("ExplodeLeft");
-                PlayExplosion("ExplodeRight");
-                PlayExplosion("explosionBig1");
-                PlayExplosion("burningFire");
+                PlayExplosion(&Effects::ExplodeLeft);
+                PlayExplosion(&Effects::ExplodeRight);
+                PlayExplosion(&Effects::ExplodeBig1);
+                if (effects) effects->BurnFire();
             }
             if (audioManager) {
                 audioManager->ExplosionPlay();
@@ -123,16 +135,16 @@ void GameManager::HandleDeath() {
     explosionBig2Timer += dt;
     explosionBiggestTimer += dt;
     if (explosionBig1Timer >= kBig1Delay) {
-        if (!reduced) PlayExplosion("explosionBig1");
+        if (!reduced) PlayExplosion(&Effects::ExplodeBig1);
         explosionBig1Timer = kBig1Rearm;
     }
     if (explosionBig2Timer >= kBig2Delay) {
-        if (!reduced) PlayExplosion("explosionBig2");
+        if (!reduced) PlayExplosion(&Effects::ExplodeBig2);
         explosionBig2Timer = kBig2Rearm;
     }
     if (explosionBiggestTimer >= kBiggestDelay) {
         explosionBiggestTimer = kBiggestRearm;
-        PlayExplosion("explosionBiggest");
+        PlayExplosion(&Effects::ExplodeBiggest);
         if (audioManager) audioManager->ExplosionBigPlay();
     }
 }

@@ -11,6 +11,7 @@ class LandscapeManager;
 class InGameMenuManager;
 class AudioManager;
 class EventDisplayer;
+class Effects;
 
 class GameManager : public engine::Component {
 public:
@@ -37,6 +38,7 @@ public:
     PlaneMover* planeMover = nullptr;
     AudioManager* audioManager = nullptr;
     EventDisplayer* eventDisplayer = nullptr;
+    Effects* effects = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -52,7 +54,8 @@ public:
 private:
     void UpdateScore();
     void HandleDeath();
-    void PlayExplosion(const char* which);
+    // Plays one of the death's blasts through `play` and counts it.
+    void PlayExplosion(void (Effects::*play)());
 
     int deaths = 0;
     int explosions = 0;

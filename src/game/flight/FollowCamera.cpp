@@ -78,8 +78,20 @@ void FollowCamera::LateUpdate() {
     const engine::Vector3& l = planeMover->lookDirection;
     const engine::Vector3& s = planeMover->strafeDirection;
     const float d = planeMover->strafeDist;
-    cameraTrans->SetPosition({p.x - currentFollowDistance * l.x - d * s.x, kBaseHeight + heightDistance,
-                              p.z - currentFollowDistance * l.z - d * s.z});
+    float x = p.x - currentFollowDistance * l.x - d * s.x;
+    float z = p.z - currentFollowDistance * l.z - d * s.z;
+    if (Globals::selectedPlane.isAlive) {
+        hasDeathSpot = false;
+    } else if (!hasDeathSpot) {
+        hasDeathSpot = true;
+        deathSpotX = x;
+        deathSpotZ = z;
+    }
+    if (hasDeathSpot) {
+        x = deathSpotX;
+        z = deathSpotZ;
+    }
+    cameraTrans->SetPosition({x, kBaseHeight + heightDistance, z});
     cameraTrans->LookAt(p + l * lookAtDistance, engine::Vec::Up);
     originPosition = cameraTrans->position();
     originRotation = cameraTrans->rotation();

@@ -1,7 +1,8 @@
 #pragma once
 // Places the main camera behind the plane on its track every frame: a steady view that widens
 // with speed, sways while drunk, rises over the wreck when the plane dies and always shakes a
-// little (more at speed, after a hit and at a boss's last blast).
+// little (more at speed, after a hit and at a boss's last blast). Over a wreck it stays where
+// it stood at the death, on the track, so it never ends up inside the terrain.
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -47,6 +48,10 @@ public:
     float oldShakeX = 0, oldShakeY = 0, oldShakeZ = 0, oldShakeW = 0;
     engine::Transform* cameraTrans = nullptr;
     engine::Transform* parentTrans = nullptr;
+    // Where the camera stood on the track when the plane died: it rises from there and no
+    // further, so a wreck sliding on into a hillside never drags the view into the ground.
+    bool hasDeathSpot = false;
+    float deathSpotX = 0, deathSpotZ = 0;
 
     void Start() override;
     void LateUpdate() override;

@@ -160,6 +160,7 @@ TEST(AudioDevice, DummyDriverMixesThroughTheDeviceHook) {
     // The device thread pulls on its own schedule; give a busy machine a few seconds.
     for (int i = 0; i < 300 && Audio::RecordedSeconds() < 0.3f; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    m.ReleaseVoice(v); // the looping tone must not sound on into the next test
     Audio::Shutdown();
     testing_audio::WavFile wav = testing_audio::ReadWav(path);
     ASSERT_TRUE(wav.ok);

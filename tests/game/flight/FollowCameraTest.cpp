@@ -63,6 +63,25 @@ TEST_F(FollowCameraTest, AfterDeathTheCameraRisesToItsTopInTwoPointSevenSeconds)
     EXPECT_NEAR(follow->lookAtDistance, 50 - 2 * 2.8f, 0.05f);
 }
 
+// The wreck slides on, perhaps into a hillside; the camera rises where it stood and goes no
+// further, and follows again once the plane is back.
+TEST_F(FollowCameraTest, OverAWreckTheCameraStaysOnTheTrackWhereItStood) {
+    BuildWithCamera();
+    Fly(3);
+    Globals::selectedPlane.isAlive = false;
+    Fly(kFrame);
+    const engine::Vector3 atDeath = CameraPosition();
+    const float wreckZ = plane->transform()->position().z;
+    Fly(1.5f);
+    ASSERT_GT(plane->transform()->position().z, wreckZ + 20) << "the wreck slid on";
+    EXPECT_NEAR(CameraPosition().x, atDeath.x, 0.2f);
+    EXPECT_NEAR(CameraPosition().z, atDeath.z, 0.2f);
+    EXPECT_GT(CameraPosition().y, atDeath.y + 20) << "it rises";
+    Globals::selectedPlane.isAlive = true;
+    Fly(1);
+    EXPECT_GT(CameraPosition().z, atDeath.z + 20) << "it follows the plane again";
+}
+
 TEST_F(FollowCameraTest, DrunkSwaysTheViewTowardsNinetyDegrees) {
     BuildWithCamera();
     Globals::selectedPlane.shieldMode = game::ShieldMode::Drunk;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/AppOptions.h"
@@ -82,10 +83,16 @@ protected:
         game::Globals::tutorialManager.shownMoveHorizontalTutorial = true;
         game::Globals::tutorialManager.shownMoveVerticalTutorial = true;
         if (!runLanguage.empty()) game::LanguageHelper::SetLanguage(runLanguage);
-        session->World().LoadScene("gameScene");
-        ASSERT_TRUE(FramesUntil([&] { return Scene() == "gameScene" && menu(); }, 600));
         input.pilot = content::CreateBotPilot(session->World());
         engine::Input::SetSource(&input);
+        StartRun();
+    }
+    // A new run; `beforeFirstFrame` runs once the run is built, before its first frame.
+    void StartRun(const std::function<void()>& beforeFirstFrame = nullptr) {
+        session->World().LoadScene("gameScene");
+        Frames(1);
+        if (beforeFirstFrame) beforeFirstFrame();
+        ASSERT_TRUE(FramesUntil([&] { return Scene() == "gameScene" && menu(); }, 600));
         if (!keepStartOffers) {
             // The offers close at once and the HUD's side panels come in.
             menu()->startPowerUpTargetTimer = 0.001f;

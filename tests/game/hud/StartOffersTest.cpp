@@ -25,11 +25,7 @@ protected:
 
     // A new run of the selected plane with this much armour left and money to spend.
     void NewRun(float armor, int coins, int gems) {
-        session->World().LoadScene("gameScene");
-        Frames(1); // the new run is built; its first frame, which prices the repair, comes next
-        Globals::selectedPlane.currentArmor = armor;
-        ASSERT_TRUE(FramesUntil([&] { return Scene() == "gameScene" && menu(); }, 600));
-        Frames(kSecond); // past the click lock
+        StartRun([armor] { Globals::selectedPlane.currentArmor = armor; });
         Globals::playerStats.totalCoins = coins;
         Globals::playerStats.totalGems = gems;
     }
