@@ -184,10 +184,11 @@ void BuildPopupResults(engine::World& world, engine::Transform* card, float x) {
 
 void BuildResultsAwards(engine::World& world) {
     world.BeginBuild();
+    // Also the run's start cover: it fades off the screen as the run opens.
     engine::Panel* backdrop = UiKit::Screen(world, "panelTransparency2");
     backdrop->depth = kBackdropDepth;
     auto* shade =
-        world.CreateObject("imgTransparency2", backdrop->transform())->AddComponent<engine::Sprite>();
+        world.CreateObject("transparentBackground2", backdrop->transform())->AddComponent<engine::Sprite>();
     shade->SetAnchor(engine::AnchorPreset::Stretch);
     shade->size = {0, 0};
     shade->color = Palette::Shade;

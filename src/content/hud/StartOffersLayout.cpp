@@ -25,7 +25,7 @@ using game::LanguageHelper;
 constexpr float kCardWidth = 176, kCardHeight = 156, kCardGap = 14;
 constexpr float kBadge = 58;
 constexpr int kOfferDepth = 25; // over the HUD and the banner's place, under the pop-ups
-constexpr int kCoverDepth = 70; // over everything of the run
+constexpr int kSparklesDepth = 69; // over the game-over popup, under the award backdrop
 
 struct OfferSpec {
     const char* name;
@@ -133,18 +133,9 @@ void BuildStartOffers(engine::World& world) {
     }
 }
 
-void BuildStartCover(engine::World& world) {
-    engine::Panel* cover = UiKit::Screen(world, "panelTransparency2");
-    cover->depth = kCoverDepth;
-    auto* fill = world.CreateObject("transparentBackground2", cover->transform())->AddComponent<engine::Sprite>();
-    fill->SetAnchor(AnchorPreset::Stretch);
-    fill->size = {0, 0};
-    fill->color = Palette::Dusk;
-}
-
 void BuildSparkles(engine::World& world) {
     engine::Panel* layer = UiKit::Screen(world, "panelSparkles");
-    layer->depth = kCoverDepth - 1; // over the game-over popup
+    layer->depth = kSparklesDepth;
     engine::GameObject* burst = world.CreateObject("Sparkles", layer->transform());
     auto* anchor = burst->AddComponent<engine::Panel>();
     anchor->SetAnchor(AnchorPreset::BottomLeft);

@@ -1,8 +1,7 @@
 #pragma once
 // The first seconds of a run: the row of offers at the top of the screen (no power-downs, head
-// start, double coins, score booster, and a repair when the armour needs one), the cover that
-// fades off the screen as the run opens, and the sparkle burst that crowns a new best. Names are
-// the ones game::InGameMenuManager looks for.
+// start, double coins, score booster, and a repair when the armour needs one) and the sparkle
+// burst that crowns a new best. Names are the ones game::InGameMenuManager looks for.
 namespace engine {
 class World;
 }
@@ -10,7 +9,6 @@ class World;
 namespace content {
 
 void BuildStartOffers(engine::World& world);
-void BuildStartCover(engine::World& world);
 void BuildSparkles(engine::World& world);
 
 } // namespace content

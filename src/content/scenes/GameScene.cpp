@@ -76,7 +76,6 @@ void BuildGameScene(engine::World& world) {
     BuildSaveMePanel(world);
     BuildBossTutorials(world);
     BuildStartOffers(world);
-    BuildStartCover(world);
     BuildSparkles(world);
     BuildEventBanner(world);
     manager->AddComponent<game::EventDisplayer>();

@@ -235,6 +235,9 @@ void InGameMenuManager::Start() {
     UpdateRightPanel();
     UpdatePlaneUI();
     MoveInStartOffers();
+    // The cover is the results' backdrop too; on the first frame it covers the screen.
+    if (transparentBackground2) transparentBackground2->alpha = coverAlpha;
+    SetShown(panelTransparency2, true);
 }
 
 void InGameMenuManager::OnDestroy() {
@@ -1017,8 +1020,6 @@ void InGameMenuManager::FindStartOffers(engine::World& world) {
     labelValueRepair = FindWidget<engine::Label>(world, "labelValueRepair");
     panelTransparency2 = world.FindIncludingInactive("panelTransparency2");
     transparentBackground2 = FindWidget<engine::Sprite>(world, "transparentBackground2");
-    if (transparentBackground2) transparentBackground2->alpha = coverAlpha;
-    SetShown(panelTransparency2, true);
     panelInGameLeft = world.FindIncludingInactive("panelInGameLeft");
     panelInGameRight = world.FindIncludingInactive("panelInGameRight");
     SlideSidePanels(false, -1);
