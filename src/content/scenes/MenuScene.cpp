@@ -1,4 +1,5 @@
 #include "content/scenes/Scenes.h"
+#include "content/scenes/MenuBackdrop.h"
 #include "content/ui/MenuLayout.h"
 #include "content/ui/MessageBoxLayout.h"
 #include "engine/scene/World.h"
@@ -14,6 +15,7 @@ void BuildMenuScene(engine::World& world) {
     game::MenuManager::RegisterButtonMethods();
     game::MenuDifficultyManager::RegisterButtonMethods();
     engine::GameObject* manager = world.CreateObject("Menu Manager");
+    MenuBackdrop::Build(world, manager);
     MenuLayout::Build(world, manager);
     BuildMessageBoxLayout(world);
     MenuLayout::BuildStartFade(world);

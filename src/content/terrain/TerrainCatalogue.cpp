@@ -49,16 +49,18 @@ const std::vector<TerrainPieceRecipe>& TerrainCatalogue::Recipes() {
     return recipes;
 }
 
+// Meshes outlive scenes: a restart, or the menu's backdrop, reuses them instead of building them again.
+const TerrainPieceMeshes& TerrainCatalogue::Meshes(size_t index) {
+    static std::vector<TerrainPieceMeshes> meshes(Recipes().size());
+    TerrainPieceMeshes& m = meshes.at(index);
+    if (!m.ground) m = TerrainPieceBuilder::BuildMeshes(Recipes()[index]);
+    return m;
+}
+
 void TerrainCatalogue::Build(engine::World& world, game::TerrainManager& catalogue) {
     const auto& recipes = Recipes();
-    // Meshes outlive scenes: a restart reuses them instead of growing them again.
-    static std::vector<TerrainPieceMeshes> meshes;
-    if (meshes.size() != recipes.size()) {
-        meshes.clear();
-        for (const TerrainPieceRecipe& r : recipes) meshes.push_back(TerrainPieceBuilder::BuildMeshes(r));
-    }
     for (size_t i = 0; i < recipes.size(); ++i) {
-        engine::GameObject* piece = TerrainPieceBuilder::Build(world, recipes[i], meshes[i]);
+        engine::GameObject* piece = TerrainPieceBuilder::Build(world, recipes[i], Meshes(i));
         switch (recipes[i].direction) {
         case TerrainDirection::Left: catalogue.turnLeftTerrains.push_back(piece); break;
         case TerrainDirection::Right: catalogue.turnRightTerrains.push_back(piece); break;

@@ -368,7 +368,6 @@ void BuildInitialControls(engine::World& world, engine::Transform* canvas, engin
 
 void Build(engine::World& world, engine::GameObject* manager) {
     engine::Panel* canvas = UiKit::Screen(world, "Canvas");
-    UiKit::Backdrop(world, canvas->transform(), Palette::SkyTop, Palette::SkyBottom);
     BuildMainMenu(world, canvas->transform(), manager);
     BuildDifficultyMenu(world, canvas->transform(), manager);
     DimLayer(world, canvas->transform(), "panelTransparency", "transparentBackground", kDimDepth, 0, false);

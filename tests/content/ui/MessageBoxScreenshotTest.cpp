@@ -22,6 +22,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UISystem.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/menu/MenuBackground.h"
+#include "game/menu/MenuCameraBobber.h"
 #include "game/menu/MenuGlobals.h"
 #include "game/menu/MessageBoxManager.h"
 
@@ -91,6 +93,9 @@ TEST_F(MessageBoxScreenshot, ABoxDimsTheMenuAndReadsInBothLanguages) {
     world.BeginBuild();
     content::BuildMenuScene(world);
     world.EndBuild();
+    // The backdrop holds still, so any change in the picture is the box's.
+    world.FindObjectOfType<game::MenuBackground>()->terrainMoveSpeed = 0;
+    world.FindObjectOfType<game::MenuCameraBobber>()->bobbingAmount = 0;
     for (int i = 0; i < 90; ++i) world.Step(1.0f / 60); // the menu's own entry fade is over
     Render("messagebox-none.png");
     const engine::Vector2 corner{40, 40};
