@@ -71,6 +71,10 @@ TEST(UiScript, PassesOrStopsAtTheLineThatFails) {
     } cases[] = {
         {"passes", "wait 0.5\nexpect HEDGEHOP\nexpect-not Garage\nwait-for Accept & Play 2\nquit\n", 0, 0, ""},
         {"taps", "tap Accept & Play\nwait-for Best 20\nexpect-not Accept & Play\n", 0, 0, ""},
+        {"keys-clock-bot", "hold left 0.3\nkey fire\nclock +24\nclock -1\nbot on\nbot off\nquit\n", 0, 0, ""},
+        {"game-quits", "tap Accept & Play\nwait-for Quit 20\ntap Quit\ntap #btnMessageBoxOK\n", 0, 0, ""},
+        {"quit-too-soon", "tap Accept & Play\nwait-for Quit 20\ntap Quit\ntap #btnMessageBoxOK\nwait 1\n", 1, 4,
+         "the game quit before the script's end"},
         {"missing-text", "# first\n\nwait 0.2\nexpect Nowhere\nquit\n", 1, 4, "\"Nowhere\" is not on screen"},
         {"shown-text", "wait 0.2\nexpect-not HEDGEHOP\n", 1, 2, "\"HEDGEHOP\" is on screen"},
         {"times-out", "wait-for Nowhere 0.5\n", 1, 1, "did not show within 0.5 s"},

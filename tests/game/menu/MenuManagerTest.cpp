@@ -119,6 +119,10 @@ TEST(MenuManager, TransitionsAndTheBackKeyFollowTheMenuStates) {
         EXPECT_EQ(f.box, step.open.box);
     }
     EXPECT_FALSE(engine::Application::QuitRequested());
+    // Closed pop-ups are switched off by the clean-up once their shrink is over.
+    s.Frames(4 * 60);
+    for (const char* panel : {"panelSettings", "panelInfo", "panelInitialControls"})
+        EXPECT_FALSE(s.session.World().FindIncludingInactive(panel)->activeSelf()) << panel;
 }
 
 TEST(MenuManager, ClickLockOpensThreeQuartersOfASecondAfterTheTransitionDelay) {
