@@ -67,11 +67,11 @@ void BuildEventBanner(engine::World& world) {
     engine::Sprite* coin = UiKit::Disc(world, "imgEventDisplayerCoin", c, 46, Palette::Gold, engine::Color::Hex(0xe0a020));
     coin->SetAnchor(AnchorPreset::Right);
     coin->SetPosition({-16, 0});
-    UiKit::Glyph(world, "imgEventDisplayerCoinGlyph", coin->transform(), "\xE2\x98\x85", 26, engine::Color::Hex(0xb07010));
+    UiKit::Glyph(world, "imgEventDisplayerCoinGlyph", coin->transform(), UiKit::kCoinGlyph, 26, engine::Color::Hex(0xb07010));
     engine::Sprite* gem = UiKit::Disc(world, "imgEventDisplayerGem", c, 46, Palette::Gem, engine::Color::Hex(0x2f8fc0));
     gem->SetAnchor(AnchorPreset::Right);
     gem->SetPosition({-16, 0});
-    UiKit::Glyph(world, "imgEventDisplayerGemGlyph", gem->transform(), "\xE2\x97\x86", 26, Palette::White);
+    UiKit::Glyph(world, "imgEventDisplayerGemGlyph", gem->transform(), UiKit::kGemGlyph, 26, Palette::White);
 }
 
 } // namespace content

@@ -200,13 +200,13 @@ void BuildRightPanel(engine::World& world, engine::Transform* hud) {
     float coinY = -kEdge - kScoreHeight - 44;
     engine::Sprite* coin = Counter(world, r, "imgInGameCoinBack", "lblInGameCoin", coinY, kCounterHeight, 32);
     engine::Sprite* coinIcon = Badge(world, "imgInGameCoinIcon", coin->transform(), kCounterHeight - 12, Palette::Gold,
-                                     engine::Color::Hex(0xe0a020), "\xE2\x98\x85", engine::Color::Hex(0xb07010));
+                                     engine::Color::Hex(0xe0a020), UiKit::kCoinGlyph, engine::Color::Hex(0xb07010));
     coinIcon->SetAnchor(AnchorPreset::Right);
     coinIcon->SetPosition({-6, 0});
     engine::Sprite* gem = Counter(world, r, "imgInGameGemBack", "lblInGameGem", coinY - kCounterHeight - 10,
                                   kCounterHeight, 32);
     engine::Sprite* gemIcon = Badge(world, "imgInGameGemIcon", gem->transform(), kCounterHeight - 12, Palette::Gem,
-                                    engine::Color::Hex(0x2f8fc0), "\xE2\x97\x86", Palette::White);
+                                    engine::Color::Hex(0x2f8fc0), UiKit::kGemGlyph, Palette::White);
     gemIcon->SetAnchor(AnchorPreset::Right);
     gemIcon->SetPosition({-6, 0});
 
@@ -408,6 +408,12 @@ void BuildPopupMenu(engine::World& world) {
     FigureRow(world, c, "Distance", "lblPopupMenuDistanceValue", 100);
     FigureRow(world, c, "Coins", "lblPopupMenuCoinsValue", 50);
     FigureRow(world, c, "Multiplier", "lblPopupMenuMultiplierValue", 0);
+    // What the multiplier is, right under it, so "10X" is not a riddle.
+    engine::Label* why = UiKit::Text(world, "lblPopupMenuMultiplierExplained", c,
+                                     LanguageHelper::GetText("MultiplierExplained"), 20, Palette::InkSoft);
+    why->SetSize(500, 28);
+    why->SetPosition({kFiguresX, -34});
+    why->alignment = engine::TextAlignment::MiddleLeft;
     Switch(world, c, "btnPopupMenuMusicOn", "SettingsMusic", true, kFiguresX - 122, -84);
     Switch(world, c, "btnPopupMenuMusicOff", "SettingsMusic", false, kFiguresX - 122, -84);
     Switch(world, c, "btnPopupMenuSoundOn", "SettingsSound", true, kFiguresX + 122, -84);
@@ -461,7 +467,7 @@ void BuildSaveMePanel(engine::World& world) {
                                      LanguageHelper::GetText("SaveMeRevive"), 34, Palette::White);
     caption->SetSize(kButton - 20, 44);
     caption->SetPosition({0, 24});
-    engine::Label* gemGlyph = HudText(world, "lblSaveMeGemGlyph", save->transform(), "\xE2\x97\x86", 34, Palette::White);
+    engine::Label* gemGlyph = HudText(world, "lblSaveMeGemGlyph", save->transform(), UiKit::kGemGlyph, 34, Palette::White);
     gemGlyph->SetSize(40, 44);
     gemGlyph->SetPosition({-30, -26});
     engine::Label* price = HudText(world, "lblSaveMeGemValue", save->transform(), "1", 40, Palette::White);

@@ -199,7 +199,7 @@ void BuildResultsAwards(engine::World& world) {
         UiKit::Text(world, "lblLevelAwardText", level->transform(), "", 32, Palette::Ink);
     levelText->SetSize(500, 50);
     levelText->SetPosition({0, 60});
-    AwardValue(world, level->transform(), "lblLevelAwardCoinValue", "\xE2\x98\x85", Palette::Gold,
+    AwardValue(world, level->transform(), "lblLevelAwardCoinValue", UiKit::kCoinGlyph, Palette::Gold,
                Palette::Accent, {0, -20});
     CloseButton(world, "btnLevelAwardClose", level->transform(), -130);
 
@@ -213,9 +213,9 @@ void BuildResultsAwards(engine::World& world) {
         UiKit::Text(world, "lblRankAwardText2", rank->transform(), "", 26, Palette::GreenDark);
     rankText2->SetSize(560, 40);
     rankText2->SetPosition({0, 52});
-    AwardValue(world, rank->transform(), "lblRankAwardCoinValue", "\xE2\x98\x85", Palette::Gold,
+    AwardValue(world, rank->transform(), "lblRankAwardCoinValue", UiKit::kCoinGlyph, Palette::Gold,
                Palette::Accent, {-130, -30});
-    AwardValue(world, rank->transform(), "lblRankAwardGemValue", "\xE2\x97\x86", Palette::Gem,
+    AwardValue(world, rank->transform(), "lblRankAwardGemValue", UiKit::kGemGlyph, Palette::Gem,
                engine::Color::Hex(0x2f8fc0), {150, -30});
     CloseButton(world, "btnRankAwardClose", rank->transform(), -160);
 

@@ -90,7 +90,7 @@ void BuildOffer(engine::World& world, engine::Transform* parent, const OfferSpec
     pill->cornerRadius = 17;
     pill->color = engine::Color::Hex(0x1d2230, 0.85f);
     engine::Label* glyph = UiKit::Text(world, name + "Currency", pill->transform(),
-                                       spec.gems ? "\xE2\x97\x86" : "\xE2\x98\x85", 22,
+                                       spec.gems ? UiKit::kGemGlyph : UiKit::kCoinGlyph, 22,
                                        spec.gems ? Palette::Gem : Palette::Gold);
     glyph->SetAnchor(AnchorPreset::Left);
     glyph->SetSize(30, 30);

@@ -104,8 +104,8 @@ engine::Sprite* DimLayer(engine::World& world, engine::Transform* parent, const 
 
 void BuildMainMenu(engine::World& world, engine::Transform* canvas, engine::GameObject* manager) {
     const game::PlayerStats& stats = game::Globals::playerStats;
-    Counter(world, canvas, "panelCoins", AnchorPreset::TopLeft, 24, Palette::Gold, "$", stats.totalCoins);
-    Counter(world, canvas, "panelGems", AnchorPreset::TopRight, -24, Palette::Gem, "\xE2\x97\x86", stats.totalGems);
+    Counter(world, canvas, "panelCoins", AnchorPreset::TopLeft, 24, Palette::Gold, UiKit::kCoinGlyph, stats.totalCoins);
+    Counter(world, canvas, "panelGems", AnchorPreset::TopRight, -24, Palette::Gem, UiKit::kGemGlyph, stats.totalGems);
 
     // The logo: emblem, title and best score, popping in and out together.
     engine::Sprite* emblem = UiKit::Emblem(world, "imgMainLogo", canvas, 170);

@@ -16,6 +16,11 @@ class Panel;
 
 namespace content::UiKit {
 
+// The coin and gem marks, one of each for every screen, so a coin looks the same in the menu,
+// the run, the banners and the results.
+inline constexpr const char* kCoinGlyph = "\xE2\x98\x85";
+inline constexpr const char* kGemGlyph = "\xE2\x97\x86";
+
 // A full-screen panel: the root of a screen or a modal layer.
 engine::Panel* Screen(engine::World& world, const std::string& name, engine::Transform* parent = nullptr);
 // A vertical gradient that fills its parent.

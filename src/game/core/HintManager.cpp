@@ -16,6 +16,7 @@ namespace {
 const char* const kHintPanelName = "panelHints";
 const char* const kHintImagePrefix = "imgHint";
 const char* const kHintLabelName = "lblHint";
+const char* const kHintTitleName = "lblHintTitle";
 } // namespace
 
 void HintManager::SetLastHintIndex(int lastIndex) {
@@ -38,6 +39,7 @@ void HintManager::SetLastHintIndex(int lastIndex) {
 void HintManager::InitializeHints() {
     currentHintImage = nullptr;
     hintLabel = nullptr;
+    hintPanel = hintTitle = nullptr;
     engine::World* world = engine::World::Current();
     if (!world) return;
     engine::GameObject* panel = world->FindIncludingInactive(kHintPanelName);
@@ -51,11 +53,17 @@ void HintManager::InitializeHints() {
     hintLabel = world->FindIncludingInactive(kHintLabelName);
     for (engine::Transform* child : panel->transform()->Children())
         child->gameObject()->SetActive(false);
+    hintPanel = panel;
+    hintTitle = world->FindIncludingInactive(kHintTitleName);
+    hintPanel->SetActive(false);
+    if (hintTitle) hintTitle->SetActive(false);
 }
 
 void HintManager::ActivateCurrentHint() {
     if (currentHintImage) currentHintImage->SetActive(true);
     if (!hintLabel) return;
+    if (hintPanel) hintPanel->SetActive(true);
+    if (hintTitle) hintTitle->SetActive(true);
     hintLabel->SetActive(true);
     if (auto* label = hintLabel->GetComponent<engine::Label>())
         label->text = LanguageHelper::GetHintText(currentHintIndex);

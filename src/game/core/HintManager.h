@@ -15,6 +15,9 @@ struct HintManager {
     int hintCount = kHintCount;
     engine::GameObject* currentHintImage = nullptr;
     engine::GameObject* hintLabel = nullptr; // the "lblHint" object
+    // The card and its "Tip" title: shown only with a hint in them, never as an empty box.
+    engine::GameObject* hintPanel = nullptr;
+    engine::GameObject* hintTitle = nullptr;
     int currentHintIndex = kNoHint;
 
     int GetCurrentHintIndex() const { return currentHintIndex; }

@@ -6,7 +6,7 @@
 namespace game {
 
 namespace {
-constexpr long long kFirstPluralDistance = 2; // whole miles shown with the singular below this
+constexpr long long kSingularDistance = 1; // the one whole-mile count shown with the singular
 }
 
 void HudCounter::Write(std::string& out, Kind kind, long long value) {
@@ -17,7 +17,7 @@ void HudCounter::Write(std::string& out, Kind kind, long long value) {
         // The same words as the language helper's distance text, without building a new string.
         LanguageHelper::WriteNumber(out, value);
         out.push_back(' ');
-        out += LanguageHelper::GetText(value < kFirstPluralDistance ? "mile" : "miles");
+        out += LanguageHelper::GetText(value == kSingularDistance ? "mile" : "miles");
         break;
     case Kind::Multiplier:
         LanguageHelper::WriteNumber(out, value);

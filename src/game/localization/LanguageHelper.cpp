@@ -182,7 +182,8 @@ std::string LanguageHelper::GetDistanceText(double distance) {
     // Truncate toward zero; out-of-range or NaN distances show as 0 rather than overflow.
     const double whole = std::trunc(distance);
     const long long n = std::isfinite(whole) && std::fabs(whole) < 9e18 ? static_cast<long long>(whole) : 0;
-    return FormatNumber(n) + " " + Text(n < 2 ? "mile" : "miles");
+    // The singular is for exactly one mile shown: "0 miles", "1 mile", "2 miles".
+    return FormatNumber(n) + " " + Text(n == 1 ? "mile" : "miles");
 }
 
 std::string LanguageHelper::GetLevelAwardText(int level) { return FilledPlain("LevelAwardText", level); }

@@ -43,6 +43,7 @@ TEST(HintManagerScene, FindsTheHintAndHidesThePanelUntilActivated) {
     engine::GameObject* label = world.CreateObject("lblHint", panel->transform());
     engine::GameObject* other = world.CreateObject("imgHint3", panel->transform());
     engine::GameObject* hint = world.CreateObject("imgHint7", panel->transform());
+    engine::GameObject* title = world.CreateObject("lblHintTitle");
 
     HintManager hints;
     hints.SetLastHintIndex(6);
@@ -50,8 +51,10 @@ TEST(HintManagerScene, FindsTheHintAndHidesThePanelUntilActivated) {
     EXPECT_EQ(hints.currentHintImage, hint);
     EXPECT_EQ(hints.hintLabel, label);
     EXPECT_FALSE(label->activeSelf() || other->activeSelf() || hint->activeSelf());
+    EXPECT_FALSE(panel->activeSelf() || title->activeSelf()) << "no empty \"Tip\" card while no hint is shown";
 
     hints.ActivateCurrentHint();
+    EXPECT_TRUE(panel->activeSelf() && title->activeSelf());
     EXPECT_TRUE(hint->activeSelf());
     EXPECT_TRUE(label->activeSelf());
     EXPECT_FALSE(other->activeSelf());

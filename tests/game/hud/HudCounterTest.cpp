@@ -35,6 +35,7 @@ TEST_F(HudCounterTest, TextsAreGroupedInBothLanguages) {
         {LanguageHelper::kEnglish, HudCounter::Kind::Number, 1000, "1,000"},
         {LanguageHelper::kEnglish, HudCounter::Kind::Number, 1234567, "1,234,567"},
         {LanguageHelper::kTurkish, HudCounter::Kind::Number, 1234567, "1.234.567"},
+        {LanguageHelper::kEnglish, HudCounter::Kind::Distance, 0, "0 miles"},
         {LanguageHelper::kEnglish, HudCounter::Kind::Distance, 1, "1 mile"},
         {LanguageHelper::kEnglish, HudCounter::Kind::Distance, 2, "2 miles"},
         {LanguageHelper::kEnglish, HudCounter::Kind::Distance, 12500, "12,500 miles"},

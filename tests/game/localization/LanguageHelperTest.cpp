@@ -50,10 +50,11 @@ TEST_F(LanguageHelperTest, GroupedNumbersFollowTheGameLanguageNotTheProcessLocal
     }
 }
 
-TEST_F(LanguageHelperTest, DistanceTakesTheSingularBelowTwoWholeMiles) {
+TEST_F(LanguageHelperTest, DistanceTakesTheSingularForExactlyOneWholeMile) {
     struct Case { double miles; const char* english; const char* turkish; };
     const Case cases[] = {
-        {0.0, "0 mile", "0 mil"},
+        {0.0, "0 miles", "0 mil"},
+        {0.6, "0 miles", "0 mil"},
         {1.0, "1 mile", "1 mil"},
         {1.99, "1 mile", "1 mil"},
         {2.0, "2 miles", "2 mil"},
