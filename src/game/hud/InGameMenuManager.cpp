@@ -229,6 +229,7 @@ void InGameMenuManager::Start() {
     if (missionGUIManager) {
         missionGUIManager->AddButtonToDisable(btnPopupMenuHome);
         missionGUIManager->AddButtonToDisable(btnPopupMenuRestart);
+        missionGUIManager->SetSparkles(sparkles);
     }
     MenuGlobals::BeginTransition(0);
     SyncSwitches();

@@ -14,6 +14,8 @@
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
 #include "game/hud/HudCounter.h"
+#include "game/hud/PanelShaker.h"
+#include "game/hud/Sparkles.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MenuGlobals.h"
 #include "game/menu/MenuPopupTweener.h"
@@ -25,6 +27,7 @@ namespace game {
 
 namespace {
 
+// A component on the named object, active or not.
 template <typename T> T* FindWidget(engine::World& world, const std::string& name) {
     engine::GameObject* o = world.FindIncludingInactive(name);
     return o ? o->GetComponent<T>() : nullptr;
@@ -92,6 +95,8 @@ void MissionGUIManager::FindObjects(engine::World& world) {
     lblRankAwardText1 = FindWidget<engine::Label>(world, "lblRankAwardText1");
     lblRankAwardText2 = FindWidget<engine::Label>(world, "lblRankAwardText2");
     lblPopupMenuMultiplierValue = FindWidget<engine::Label>(world, "lblPopupMenuMultiplierValue");
+    if (engine::GameObject* panel = world.FindIncludingInactive("Panel")) panelShaker = panel->GetComponent<PanelShaker>();
+    sparkles = FindWidget<Sparkles>(world, "Sparkles");
     if (hasTiredPanel) {
         panelTired = world.FindIncludingInactive("panelTired");
         panelTiredTweener = panelTired ? panelTired->GetComponent<MenuPopupTweener>() : nullptr;
@@ -105,9 +110,8 @@ void MissionGUIManager::FindObjects(engine::World& world) {
     wire("btnTiredWatch", &MissionGUIManager::OnTiredWatchClicked);
 }
 
-void MissionGUIManager::SetSparkles(engine::GameObject* sprk, engine::Transform* sprkTrans) {
-    sparkles = sprk;
-    sparklesTrans = sprkTrans;
+void MissionGUIManager::SetSparkles(Sparkles* sprk) {
+    if (sprk) sparkles = sprk;
 }
 
 void MissionGUIManager::AddButtonToDisable(engine::Button* button) {
@@ -357,8 +361,10 @@ void MissionGUIManager::OnLevelValueMoveInUpdate(float v) {
     SetLevelScale(v);
 }
 
-void MissionGUIManager::PlayLanding() {
-    if (sparkles) sparkles->SetActive(true);
+// The award lands: sparkles on its figure, a knock and a boom, the panel shaken.
+void MissionGUIManager::PlayLanding(const engine::UIWidget* target) {
+    if (sparkles) sparkles->Play(target);
+    if (panelShaker) panelShaker->shakeIntensity = PanelShaker::kShakeIntensity;
     if (!audioManager) return;
     audioManager->HitPlay();
     audioManager->ExplosionPlay();
@@ -370,7 +376,7 @@ void MissionGUIManager::SetBackdrop(bool inFront) {
 
 engine::Routine MissionGUIManager::OnLevelValueMoveInComplete() {
     SetLevelScale(1);
-    PlayLanding();
+    PlayLanding(lblPopupMenuLevelValue);
     co_await engine::WaitForSeconds{kAwardWait};
     SetBackdrop(true);
     MenuGlobals::BeginTransition(0);
@@ -436,7 +442,7 @@ engine::Routine MissionGUIManager::OnRankPanelMoveInComplete() {
     if (lblPopupMenuMultiplierValue)
         HudCounter::Write(lblPopupMenuMultiplierValue->text, HudCounter::Kind::Multiplier,
                           Globals::playerStats.scoreMultiplier);
-    PlayLanding();
+    PlayLanding(lblPopupMenuRank);
     co_await engine::WaitForSeconds{kAwardWait};
     SetBackdrop(true);
     MenuGlobals::BeginTransition(0);

@@ -15,6 +15,7 @@ class Label;
 class ProgressBar;
 class Sprite;
 class Transform;
+class UIWidget;
 } // namespace engine
 
 namespace game {
@@ -22,6 +23,8 @@ namespace game {
 class AudioManager;
 class MenuPopupTweener;
 class MissionManager;
+class PanelShaker;
+class Sparkles;
 
 class MissionGUIManager : public engine::Component {
   public:
@@ -66,8 +69,8 @@ class MissionGUIManager : public engine::Component {
     engine::Label* lblRankAwardText1 = nullptr;
     engine::Label* lblRankAwardText2 = nullptr;
     engine::Label* lblPopupMenuMultiplierValue = nullptr;
-    engine::GameObject* sparkles = nullptr;
-    engine::Transform* sparklesTrans = nullptr;
+    Sparkles* sparkles = nullptr;
+    PanelShaker* panelShaker = nullptr;
     bool hasTiredPanel = false;
     engine::GameObject* panelTired = nullptr;
     MenuPopupTweener* panelTiredTweener = nullptr;
@@ -93,7 +96,8 @@ class MissionGUIManager : public engine::Component {
 
     void Awake() override;
 
-    void SetSparkles(engine::GameObject* sprk, engine::Transform* sprkTrans);
+    // The sparkle burst the screen layer lends for the award landings.
+    void SetSparkles(Sparkles* sprk);
     void AddButtonToDisable(engine::Button* button);
     void UpdateActiveMissions();
     void UpdateLevelPanel();
@@ -137,7 +141,7 @@ class MissionGUIManager : public engine::Component {
     void SetLevelValue(int level);
     void SetLevelScale(float factor);
     void SetBackdrop(bool inFront);
-    void PlayLanding();
+    void PlayLanding(const engine::UIWidget* target);
     void SaveProgress();
 };
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "game/hud/MissionGUIManager.h"
+#include "game/hud/PanelShaker.h"
+#include "game/hud/Sparkles.h"
 #include "game/hud/RunFixture.h"
 #include "game/missions/MissionManager.h"
 
@@ -61,11 +63,18 @@ TEST_F(ResultsPass, AKillMidAnimationLosesNothing) {
     EXPECT_EQ(OnDisc("activeMission2Index"), "4");
     EXPECT_EQ(OnDisc("activeMission2IsCompleted"), "False");
 
-    // Left to run, the pass shows the awards; the back key closes each once it has landed.
+    // Left to run, the pass shows the awards, each landing with sparkles and a shake; the back
+    // key closes each once it has landed.
+    game::Sparkles* sparkles = results()->sparkles;
+    ASSERT_TRUE(sparkles);
     ASSERT_TRUE(FramesUntil([&] { return results()->levelAwardIn; }, 900));
+    const int burstsAtLevel = sparkles->PlayCount();
+    EXPECT_GE(burstsAtLevel, 1);
     Frames(60);
     PressBack();
+    ASSERT_TRUE(FramesUntil([&] { return results()->panelShaker->IsShaking(); }, 900)) << "the rank lands";
     ASSERT_TRUE(FramesUntil([&] { return results()->rankAwardIn; }, 900));
+    EXPECT_GT(sparkles->PlayCount(), burstsAtLevel);
     EXPECT_FALSE(menu()->btnPopupMenuHome->isEnabled) << "held until the last award is closed";
     Frames(60);
     PressBack();
