@@ -48,7 +48,8 @@ void UiScript::Parse(const std::string& text) {
         l.command = line.substr(0, space);
         l.rest = space == std::string::npos ? "" : Trim(line.substr(space));
         std::istringstream words(l.rest);
-        for (std::string w; words >> w;) l.words.push_back(w);
+        for (std::string w; words >> w;)
+            l.words.push_back(w);
         lines.push_back(std::move(l));
     }
 }

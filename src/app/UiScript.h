@@ -15,7 +15,7 @@ struct UiScriptLine {
 };
 
 class UiScript {
-public:
+  public:
     // False, with `error` set, when the file cannot be read.
     bool Load(const std::string& path, std::string& error);
     // Parses script text; never fails (checking the commands is the runner's work).
@@ -23,7 +23,7 @@ public:
     const std::vector<UiScriptLine>& Lines() const { return lines; }
     const std::string& Path() const { return path; }
 
-private:
+  private:
     std::string path;
     std::vector<UiScriptLine> lines;
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include <nlohmann/json.hpp>
@@ -32,10 +32,10 @@ struct KeyBinding {
 // Space key and the fire button, back is Esc (the device's back button), enter is Return, tab
 // steps a screen's focus.
 constexpr KeyBinding kKeys[] = {
-    {"left", engine::Key::Left, -1, 0, false},     {"right", engine::Key::Right, 1, 0, false},
-    {"up", engine::Key::Up, 0, 1, false},          {"down", engine::Key::Down, 0, -1, false},
-    {"fire", engine::Key::Space, 0, 0, true},      {"back", engine::Key::Escape, 0, 0, false},
-    {"enter", engine::Key::Return, 0, 0, false},   {"tab", engine::Key::Tab, 0, 0, false},
+    {"left", engine::Key::Left, -1, 0, false},   {"right", engine::Key::Right, 1, 0, false},
+    {"up", engine::Key::Up, 0, 1, false},        {"down", engine::Key::Down, 0, -1, false},
+    {"fire", engine::Key::Space, 0, 0, true},    {"back", engine::Key::Escape, 0, 0, false},
+    {"enter", engine::Key::Return, 0, 0, false}, {"tab", engine::Key::Tab, 0, 0, false},
 };
 
 const KeyBinding* FindKey(const std::string& name) {
@@ -53,7 +53,8 @@ void SplitTextAndSeconds(const UiScriptLine& line, std::string& text, float& sec
     if (!UiScriptRunner::ParseSeconds(line.words.back(), s)) return;
     seconds = s;
     text = line.rest.substr(0, line.rest.rfind(line.words.back()));
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.pop_back();
 }
 
 std::string NeedSeconds(const std::string& word) {
@@ -61,7 +62,9 @@ std::string NeedSeconds(const std::string& word) {
     return UiScriptRunner::ParseSeconds(word, s) ? "" : "\"" + word + "\" is not a number of seconds";
 }
 
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+std::string Quote(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 } // namespace
 
@@ -73,7 +76,9 @@ bool UiScriptRunner::ParseSeconds(const std::string& text, float& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0;
 }
 
-bool UiScriptRunner::IsKeyName(const std::string& name) { return FindKey(name) != nullptr; }
+bool UiScriptRunner::IsKeyName(const std::string& name) {
+    return FindKey(name) != nullptr;
+}
 
 std::map<std::string, UiScriptCommand>& UiScriptRunner::Commands() {
     static std::map<std::string, UiScriptCommand> table = [] {
@@ -111,8 +116,10 @@ void UiScriptRunner::RegisterBuiltins(std::map<std::string, UiScriptCommand>& t)
                 }};
     t["key"] = {"key KEY", 1, 1,
                 [](const UiScriptLine& l) {
-                    return IsKeyName(l.words[0]) ? "" : Quote(l.words[0]) +
-                                                            " is not a key (left, right, up, down, fire, back, enter)";
+                    return IsKeyName(l.words[0])
+                               ? ""
+                               : Quote(l.words[0]) +
+                                     " is not a key (left, right, up, down, fire, back, enter)";
                 },
                 [](UiScriptRunner& r, const UiScriptLine& l) {
                     if (r.Phase() == 0) {
@@ -153,10 +160,12 @@ void UiScriptRunner::RegisterBuiltins(std::map<std::string, UiScriptCommand>& t)
                          return r.Fail(Quote(text) + " did not show within " + limit + " s");
                      }};
     t["expect"] = {"expect TEXT", 1, -1, nullptr, [](UiScriptRunner& r, const UiScriptLine& l) {
-                       return r.TextOnScreen(l.rest) ? UiStep::Done : r.Fail(Quote(l.rest) + " is not on screen");
+                       return r.TextOnScreen(l.rest) ? UiStep::Done
+                                                     : r.Fail(Quote(l.rest) + " is not on screen");
                    }};
     t["expect-not"] = {"expect-not TEXT", 1, -1, nullptr, [](UiScriptRunner& r, const UiScriptLine& l) {
-                           return r.TextOnScreen(l.rest) ? r.Fail(Quote(l.rest) + " is on screen") : UiStep::Done;
+                           return r.TextOnScreen(l.rest) ? r.Fail(Quote(l.rest) + " is on screen")
+                                                         : UiStep::Done;
                        }};
     t["shot"] = {"shot FILE.png", 1, 1, nullptr, [](UiScriptRunner& r, const UiScriptLine& l) {
                      if (!r.windowed) { // headless there is no picture; the same script runs on
@@ -176,7 +185,8 @@ void UiScriptRunner::RegisterBuiltins(std::map<std::string, UiScriptCommand>& t)
                       float h = 0;
                       const std::string& w = l.words[0];
                       bool back = !w.empty() && w[0] == '-';
-                      return ParseSeconds(back ? w.substr(1) : w, h) ? "" : Quote(w) + " is not a number of hours";
+                      return ParseSeconds(back ? w.substr(1) : w, h) ? ""
+                                                                     : Quote(w) + " is not a number of hours";
                   },
                   [](UiScriptRunner& r, const UiScriptLine& l) {
                       const std::string& w = l.words[0];
@@ -188,7 +198,8 @@ void UiScriptRunner::RegisterBuiltins(std::map<std::string, UiScriptCommand>& t)
                   }};
     t["bot"] = {"bot on|off", 1, 1,
                 [](const UiScriptLine& l) {
-                    return l.words[0] == "on" || l.words[0] == "off" ? "" : std::string("bot takes on or off");
+                    return l.words[0] == "on" || l.words[0] == "off" ? ""
+                                                                     : std::string("bot takes on or off");
                 },
                 [](UiScriptRunner& r, const UiScriptLine& l) {
                     if (!r.bot) return r.Fail("there is no bot in this build of the session");
@@ -214,7 +225,8 @@ bool UiScriptRunner::Validate(std::string& out) const {
         auto it = table.find(l.command);
         if (it == table.end()) {
             out = where + "unknown command " + Quote(l.command) + "; the commands are:";
-            for (const auto& [name, c] : table) out += " " + name;
+            for (const auto& [name, c] : table)
+                out += " " + name;
             return false;
         }
         const UiScriptCommand& c = it->second;
@@ -234,7 +246,9 @@ bool UiScriptRunner::Validate(std::string& out) const {
     return true;
 }
 
-float UiScriptRunner::LineSeconds() const { return engine::Time::unscaledTime() - lineStart; }
+float UiScriptRunner::LineSeconds() const {
+    return engine::Time::unscaledTime() - lineStart;
+}
 
 UiStep UiScriptRunner::Fail(std::string message) {
     failed = true;
@@ -253,7 +267,8 @@ std::string UiScriptRunner::FailureReport() const {
     std::string out = script.Path() + ":" + std::to_string(failedLine) + ": " + line + ": " + error + "\n";
     out += "texts on screen:";
     if (failureTexts.empty()) out += " none";
-    for (const std::string& t : failureTexts) out += "\n  " + Quote(t);
+    for (const std::string& t : failureTexts)
+        out += "\n  " + Quote(t);
     return out;
 }
 
@@ -325,7 +340,9 @@ void UiScriptRunner::FingerDown(const engine::Vector2& pixels) {
     fingerPoint = pixels;
 }
 
-void UiScriptRunner::FingerUp() { finger = Finger::Up; }
+void UiScriptRunner::FingerUp() {
+    finger = Finger::Up;
+}
 
 bool UiScriptRunner::HoldKey(const std::string& name, float seconds) {
     if (!FindKey(name)) return false;
@@ -333,7 +350,9 @@ bool UiScriptRunner::HoldKey(const std::string& name, float seconds) {
     return true;
 }
 
-bool UiScriptRunner::KeyHeld() const { return !held.empty(); }
+bool UiScriptRunner::KeyHeld() const {
+    return !held.empty();
+}
 
 void UiScriptRunner::Apply(engine::InputState& state) {
     constexpr int kFinger = 9; // apart from the bot's finger
@@ -353,7 +372,8 @@ void UiScriptRunner::Apply(engine::InputState& state) {
     std::vector<std::string> now;
     float h = 0, v = 0;
     bool fire = false;
-    for (const KeyBinding& k : kKeys) state.keys[static_cast<size_t>(k.key)] = false;
+    for (const KeyBinding& k : kKeys)
+        state.keys[static_cast<size_t>(k.key)] = false;
     for (auto it = held.begin(); it != held.end();) {
         const KeyBinding* k = FindKey(it->name);
         size_t i = static_cast<size_t>(k->key);
@@ -415,12 +435,14 @@ std::vector<std::string> UiScriptRunner::TextsOnScreen() {
     for (const auto& o : world.Objects()) {
         if (!o->activeInHierarchy()) continue;
         for (const auto& c : o->Components())
-            if (auto* label = dynamic_cast<engine::Label*>(c.get()); label && !label->text.empty() && OnScreen(*label))
+            if (auto* label = dynamic_cast<engine::Label*>(c.get());
+                label && !label->text.empty() && OnScreen(*label))
                 found.emplace_back(label->DrawOrder(), label->text);
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> texts;
-    for (auto& [order, text] : found) texts.push_back(std::move(text));
+    for (auto& [order, text] : found)
+        texts.push_back(std::move(text));
     return texts;
 }
 
@@ -459,7 +481,8 @@ engine::Button* UiScriptRunner::FindButton(const std::string& target, std::strin
         if (!label || label->text != target || !OnScreen(*label)) continue;
         // The button is the label's own object or the nearest one above it.
         engine::Button* b = nullptr;
-        for (engine::Transform* t = o->transform(); t && !b; t = t->parent()) b = t->gameObject()->GetComponent<engine::Button>();
+        for (engine::Transform* t = o->transform(); t && !b; t = t->parent())
+            b = t->gameObject()->GetComponent<engine::Button>();
         if (usable(b) && (!best || b->DrawOrder() > best->DrawOrder())) best = b;
     }
     return best;

@@ -35,7 +35,7 @@ struct UiScriptCommand {
 };
 
 class UiScriptRunner : public engine::InputSource {
-public:
+  public:
     static constexpr float kDefaultWaitFor = 10;  // seconds wait-for and tap wait at most
     static constexpr int kMaxLinesPerFrame = 256; // instant lines run together in one frame
 
@@ -69,10 +69,10 @@ public:
     float LineSeconds() const; // frame-clock seconds since the current line began
     UiStep Fail(std::string message);
     void Finish() { finished = true; }
-    bool windowed = false;               // shots are taken only in a window
-    engine::InputSource* bot = nullptr;  // "bot on" hands the player's input to it
+    bool windowed = false;              // shots are taken only in a window
+    engine::InputSource* bot = nullptr; // "bot on" hands the player's input to it
     bool botOn = false;
-    std::function<bool()> buttonsReady;  // the screens' click lock; null: always ready
+    std::function<bool()> buttonsReady; // the screens' click lock; null: always ready
     // Puts a finger down at a pixel point this frame (phase of a tap).
     void FingerDown(const engine::Vector2& pixels);
     void FingerUp();
@@ -97,7 +97,7 @@ public:
     static bool IsKeyName(const std::string& name);
     static bool ParseSeconds(const std::string& text, float& out);
 
-private:
+  private:
     static void RegisterBuiltins(std::map<std::string, UiScriptCommand>& table);
     void RunLines();
     void Apply(engine::InputState& state);

@@ -21,8 +21,10 @@ TEST(UiScript, ReadsCommandsAndSkipsComments) {
         const char* command;
         const char* rest;
         size_t words;
-    } cases[] = {
-        {3, "tap", "Accept & Play", 3}, {4, "tap", "#btnPlay", 1}, {5, "wait-for", "Play 20", 2}, {6, "quit", "", 0}};
+    } cases[] = {{3, "tap", "Accept & Play", 3},
+                 {4, "tap", "#btnPlay", 1},
+                 {5, "wait-for", "Play 20", 2},
+                 {6, "quit", "", 0}};
     for (size_t i = 0; i < std::size(cases); ++i) {
         const app::UiScriptLine& l = s.Lines()[i];
         EXPECT_EQ(l.number, cases[i].number);
@@ -50,7 +52,8 @@ ScriptRun RunScript(const std::string& name, const std::string& text) {
     std::string out;
     if (FILE* p = popen(cmd.c_str(), "r")) {
         std::array<char, 4096> buf{};
-        while (fgets(buf.data(), buf.size(), p)) out += buf.data();
+        while (fgets(buf.data(), buf.size(), p))
+            out += buf.data();
         int status = pclose(p);
         r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -69,12 +72,13 @@ TEST(UiScript, PassesOrStopsAtTheLineThatFails) {
         int failedLine;        // 0: passes
         const char* errorPart; // in stderr
     } cases[] = {
-        {"passes", "wait 0.5\nexpect HEDGEHOP\nexpect-not Garage\nwait-for Accept & Play 2\nquit\n", 0, 0, ""},
+        {"passes", "wait 0.5\nexpect HEDGEHOP\nexpect-not Garage\nwait-for Accept & Play 2\nquit\n", 0, 0,
+         ""},
         {"taps", "tap Accept & Play\nwait-for Best 20\nexpect-not Accept & Play\n", 0, 0, ""},
         {"keys-clock-bot", "hold left 0.3\nkey fire\nclock +24\nclock -1\nbot on\nbot off\nquit\n", 0, 0, ""},
         {"game-quits", "tap Accept & Play\nwait-for Quit 20\ntap Quit\ntap #btnMessageBoxOK\n", 0, 0, ""},
-        {"quit-too-soon", "tap Accept & Play\nwait-for Quit 20\ntap Quit\ntap #btnMessageBoxOK\nwait 1\n", 1, 4,
-         "the game quit before the script's end"},
+        {"quit-too-soon", "tap Accept & Play\nwait-for Quit 20\ntap Quit\ntap #btnMessageBoxOK\nwait 1\n", 1,
+         4, "the game quit before the script's end"},
         {"missing-text", "# first\n\nwait 0.2\nexpect Nowhere\nquit\n", 1, 4, "\"Nowhere\" is not on screen"},
         {"shown-text", "wait 0.2\nexpect-not HEDGEHOP\n", 1, 2, "\"HEDGEHOP\" is on screen"},
         {"times-out", "wait-for Nowhere 0.5\n", 1, 1, "did not show within 0.5 s"},

@@ -8,7 +8,7 @@ class World;
 
 namespace content::MenuBackdrop {
 
-constexpr float kScrollSpeed = 60;   // units a second, about a plane's cruising speed
+constexpr float kScrollSpeed = 60; // units a second, about a plane's cruising speed
 constexpr float kCameraHeight = 26;
 constexpr float kBobbingAmount = 0.6f;
 

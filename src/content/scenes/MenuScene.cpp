@@ -1,5 +1,5 @@
-#include "content/scenes/Scenes.h"
 #include "content/scenes/MenuBackdrop.h"
+#include "content/scenes/Scenes.h"
 #include "content/ui/MenuLayout.h"
 #include "content/ui/MessageBoxLayout.h"
 #include "engine/scene/World.h"

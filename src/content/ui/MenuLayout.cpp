@@ -42,13 +42,15 @@ void Counter(engine::World& world, engine::Transform* canvas, const char* name, 
     pill->shape = engine::SpriteShape::RoundedRect;
     pill->cornerRadius = 32;
     pill->color = Palette::Shade;
-    auto* coin = world.CreateObject(std::string(name) + "Icon", pill->transform())->AddComponent<engine::Sprite>();
+    auto* coin =
+        world.CreateObject(std::string(name) + "Icon", pill->transform())->AddComponent<engine::Sprite>();
     coin->SetAnchor(AnchorPreset::Left);
     coin->SetSize(48, 48);
     coin->SetPosition({8, 0});
     coin->shape = engine::SpriteShape::Circle;
     coin->color = dot;
-    engine::Label* mark = UiKit::Text(world, std::string(name) + "Glyph", coin->transform(), glyph, 28, Palette::White);
+    engine::Label* mark =
+        UiKit::Text(world, std::string(name) + "Glyph", coin->transform(), glyph, 28, Palette::White);
     mark->SetSize(48, 48);
     engine::Label* amount = UiKit::Text(world, std::string(name) + "Value", pill->transform(),
                                         LanguageHelper::FormatNumber(value), 32, Palette::White);
@@ -80,7 +82,8 @@ engine::Sprite* PopupCard(engine::World& world, const char* name, engine::Transf
     return UiKit::Card(world, std::string(name) + "Card", layer->transform(), w, h);
 }
 
-engine::Label* CardTitle(engine::World& world, const std::string& name, engine::Transform* card, const char* key) {
+engine::Label* CardTitle(engine::World& world, const std::string& name, engine::Transform* card,
+                         const char* key) {
     engine::Label* title = KeyText(world, name, card, key, 44, Palette::Ink);
     title->SetAnchor(AnchorPreset::Top);
     title->SetSize(560, 64);
@@ -89,8 +92,8 @@ engine::Label* CardTitle(engine::World& world, const std::string& name, engine::
     return title;
 }
 
-engine::Sprite* DimLayer(engine::World& world, engine::Transform* parent, const char* panel, const char* sprite,
-                         int depth, float alpha, bool on) {
+engine::Sprite* DimLayer(engine::World& world, engine::Transform* parent, const char* panel,
+                         const char* sprite, int depth, float alpha, bool on) {
     auto* layer = world.CreateObject(panel, parent)->AddComponent<engine::Panel>();
     layer->depth = depth;
     auto* dim = world.CreateObject(sprite, layer->transform())->AddComponent<engine::Sprite>();
@@ -104,21 +107,26 @@ engine::Sprite* DimLayer(engine::World& world, engine::Transform* parent, const 
 
 void BuildMainMenu(engine::World& world, engine::Transform* canvas, engine::GameObject* manager) {
     const game::PlayerStats& stats = game::Globals::playerStats;
-    Counter(world, canvas, "panelCoins", AnchorPreset::TopLeft, 24, Palette::Gold, UiKit::kCoinGlyph, stats.totalCoins);
-    Counter(world, canvas, "panelGems", AnchorPreset::TopRight, -24, Palette::Gem, UiKit::kGemGlyph, stats.totalGems);
+    Counter(world, canvas, "panelCoins", AnchorPreset::TopLeft, 24, Palette::Gold, UiKit::kCoinGlyph,
+            stats.totalCoins);
+    Counter(world, canvas, "panelGems", AnchorPreset::TopRight, -24, Palette::Gem, UiKit::kGemGlyph,
+            stats.totalGems);
 
     // The logo: emblem, title and best score, popping in and out together.
     engine::Sprite* emblem = UiKit::Emblem(world, "imgMainLogo", canvas, 170);
     emblem->SetPosition({0, 170});
     emblem->gameObject()->AddComponent<game::MenuPopupTweener>();
-    engine::Label* title = UiKit::Text(world, "lblMenuTitle", emblem->transform(), "HEDGEHOP", 96, Palette::White);
+    engine::Label* title =
+        UiKit::Text(world, "lblMenuTitle", emblem->transform(), "HEDGEHOP", 96, Palette::White);
     title->SetSize(800, 120);
     title->SetPosition({0, -160});
     title->bold = true;
     title->outlineWidth = 3;
     title->outlineColor = Palette::AccentDark;
-    std::string best = LanguageHelper::GetText("HighScore") + ": " + LanguageHelper::FormatNumber(stats.localMaxScore);
-    engine::Label* bestLabel = UiKit::Text(world, "lblMenuBest", emblem->transform(), best, 34, Palette::White);
+    std::string best =
+        LanguageHelper::GetText("HighScore") + ": " + LanguageHelper::FormatNumber(stats.localMaxScore);
+    engine::Label* bestLabel =
+        UiKit::Text(world, "lblMenuBest", emblem->transform(), best, 34, Palette::White);
     bestLabel->SetSize(700, 50);
     bestLabel->SetPosition({0, -245});
     bestLabel->shadow = true;
@@ -129,8 +137,8 @@ void BuildMainMenu(engine::World& world, engine::Transform* canvas, engine::Game
               "OnMainGarageClicked")
         ->isDefault = true;
 
-    engine::Panel* left = Row(world, "panelMainBottomLeft", canvas, AnchorPreset::BottomLeft, {300, 200}, {30, 40},
-                              OutScreenOrientation::OutLeft);
+    engine::Panel* left = Row(world, "panelMainBottomLeft", canvas, AnchorPreset::BottomLeft, {300, 200},
+                              {30, 40}, OutScreenOrientation::OutLeft);
     engine::Button* settings = KeyButton(world, "btnMainSettings", left->transform(), "MainSettings", 260, 76,
                                          Palette::Dusk, manager, kMenu, "OnMainSettingsClicked");
     MenuWidgets::Anchor(settings, AnchorPreset::BottomLeft);
@@ -153,8 +161,9 @@ void BuildMainMenu(engine::World& world, engine::Transform* canvas, engine::Game
                               {"btnMainMoreGames", "MainMoreGames", "OnMainMoreGamesClicked"},
                               {"btnMainZemvar", "MainOtherGame", "OnMainZemvarClicked"}};
     for (int i = 0; i < 3; ++i) {
-        engine::Button* b = KeyButton(world, links[i][0], right->transform(), links[i][1], 260, 56,
-                                      i == 0 ? Palette::AccentDark : Palette::Dusk, manager, kMenu, links[i][2]);
+        engine::Button* b =
+            KeyButton(world, links[i][0], right->transform(), links[i][1], 260, 56,
+                      i == 0 ? Palette::AccentDark : Palette::Dusk, manager, kMenu, links[i][2]);
         MenuWidgets::Anchor(b, AnchorPreset::BottomRight);
         b->SetPosition({0, 66.0f * static_cast<float>(i)});
     }
@@ -168,23 +177,25 @@ void BuildMainMenu(engine::World& world, engine::Transform* canvas, engine::Game
 }
 
 // A settings row: its name on the left, its control on the right.
-engine::Transform* SettingsRow(engine::World& world, engine::Transform* card, const char* name, const char* key,
-                               float y) {
+engine::Transform* SettingsRow(engine::World& world, engine::Transform* card, const char* name,
+                               const char* key, float y) {
     auto* row = world.CreateObject(name, card)->AddComponent<engine::Panel>();
     row->SetAnchor(AnchorPreset::Top);
     row->size = {600, 70};
     row->SetPosition({0, y});
-    engine::Label* label = KeyText(world, std::string(name) + "Label", row->transform(), key, 32, Palette::Ink);
+    engine::Label* label =
+        KeyText(world, std::string(name) + "Label", row->transform(), key, 32, Palette::Ink);
     label->SetAnchor(AnchorPreset::Left);
     label->SetSize(200, 60);
     label->alignment = engine::TextAlignment::MiddleLeft;
     return row->transform();
 }
 
-void Toggle(engine::World& world, engine::Transform* row, const char* on, const char* off, const char* onHandler,
-            const char* offHandler, engine::GameObject* manager) {
+void Toggle(engine::World& world, engine::Transform* row, const char* on, const char* off,
+            const char* onHandler, const char* offHandler, engine::GameObject* manager) {
     engine::Button* a = KeyButton(world, on, row, "On", 110, 56, Palette::Green, manager, kMenu, onHandler);
-    engine::Button* b = KeyButton(world, off, row, "Off", 110, 56, Palette::InkSoft, manager, kMenu, offHandler);
+    engine::Button* b =
+        KeyButton(world, off, row, "Off", 110, 56, Palette::InkSoft, manager, kMenu, offHandler);
     for (engine::Button* t : {a, b}) {
         MenuWidgets::Anchor(t, AnchorPreset::Left);
         t->SetPosition({200, 0});
@@ -204,17 +215,21 @@ void VolumeSlider(engine::World& world, engine::Transform* row, const char* name
 void BuildSettings(engine::World& world, engine::Transform* canvas, engine::GameObject* manager) {
     engine::Sprite* card = PopupCard(world, "panelSettings", canvas, 660, 540);
     CardTitle(world, "lblSettingsTitle", card->transform(), "SettingsTitle");
-    engine::Transform* music = SettingsRow(world, card->transform(), "rowSettingsMusic", "SettingsMusic", -110);
+    engine::Transform* music =
+        SettingsRow(world, card->transform(), "rowSettingsMusic", "SettingsMusic", -110);
     Toggle(world, music, "btnSettingsMusicOn", "btnSettingsMusicOff", "OnSettingsMusicOnClicked",
            "OnSettingsMusicOffClicked", manager);
     VolumeSlider(world, music, "sldSettingsMusic");
-    engine::Transform* sound = SettingsRow(world, card->transform(), "rowSettingsSound", "SettingsSound", -190);
+    engine::Transform* sound =
+        SettingsRow(world, card->transform(), "rowSettingsSound", "SettingsSound", -190);
     Toggle(world, sound, "btnSettingsSoundOn", "btnSettingsSoundOff", "OnSettingsSoundOnClicked",
            "OnSettingsSoundOffClicked", manager);
     VolumeSlider(world, sound, "sldSettingsSound");
 
-    engine::Transform* graphics = SettingsRow(world, card->transform(), "rowSettingsGraphics", "SettingsGraphics", -270);
-    engine::Button* quality = UiKit::PushButton(world, "btnSettingsGraphics", graphics, "", 250, 56, Palette::Dusk);
+    engine::Transform* graphics =
+        SettingsRow(world, card->transform(), "rowSettingsGraphics", "SettingsGraphics", -270);
+    engine::Button* quality =
+        UiKit::PushButton(world, "btnSettingsGraphics", graphics, "", 250, 56, Palette::Dusk);
     MenuWidgets::Anchor(quality, AnchorPreset::Left);
     quality->SetPosition({200, 0});
     MenuWidgets::CallByName(quality, manager, kMenu, "OnSettingsGraphicsNextClicked");
@@ -227,7 +242,8 @@ void BuildSettings(engine::World& world, engine::Transform* canvas, engine::Game
         icon->size = {80, 50};
         icon->SetPosition({-40, 0});
         for (int bar = 0; bar < 3 - i; ++bar) {
-            auto* b = world.CreateObject(std::string(images[i]) + "Bar", icon->transform())->AddComponent<engine::Sprite>();
+            auto* b = world.CreateObject(std::string(images[i]) + "Bar", icon->transform())
+                          ->AddComponent<engine::Sprite>();
             b->SetAnchor(AnchorPreset::BottomLeft);
             b->SetSize(18, 16.0f + 14.0f * static_cast<float>(bar));
             b->SetPosition({8.0f + 24.0f * static_cast<float>(bar), 4});
@@ -237,18 +253,19 @@ void BuildSettings(engine::World& world, engine::Transform* canvas, engine::Game
         }
     }
 
-    engine::Transform* language = SettingsRow(world, card->transform(), "rowSettingsLanguage", "SettingsLanguage", -350);
+    engine::Transform* language =
+        SettingsRow(world, card->transform(), "rowSettingsLanguage", "SettingsLanguage", -350);
     // The button shows the language in use; a press switches to the other one.
-    engine::Button* en = KeyButton(world, "btnSettingsEnglish", language, "LanguageEnglish", 250, 56, Palette::Dusk,
-                                   manager, kMenu, "OnSettingsEnglishClicked");
-    engine::Button* tr = KeyButton(world, "btnSettingsTurkish", language, "LanguageTurkish", 250, 56, Palette::Dusk,
-                                   manager, kMenu, "OnSettingsTurkishClicked");
+    engine::Button* en = KeyButton(world, "btnSettingsEnglish", language, "LanguageEnglish", 250, 56,
+                                   Palette::Dusk, manager, kMenu, "OnSettingsEnglishClicked");
+    engine::Button* tr = KeyButton(world, "btnSettingsTurkish", language, "LanguageTurkish", 250, 56,
+                                   Palette::Dusk, manager, kMenu, "OnSettingsTurkishClicked");
     for (engine::Button* b : {en, tr}) {
         MenuWidgets::Anchor(b, AnchorPreset::Left);
         b->SetPosition({200, 0});
     }
-    engine::Button* close = KeyButton(world, "btnSettingsClose", card->transform(), "Close", 240, 70, Palette::Accent,
-                                      manager, kMenu, "OnSettingsCloseClicked");
+    engine::Button* close = KeyButton(world, "btnSettingsClose", card->transform(), "Close", 240, 70,
+                                      Palette::Accent, manager, kMenu, "OnSettingsCloseClicked");
     close->isDefault = true;
     MenuWidgets::Anchor(close, AnchorPreset::Bottom);
     close->SetPosition({0, 30});
@@ -264,19 +281,20 @@ void BuildInfo(engine::World& world, engine::Transform* canvas, engine::GameObje
                               {"btnInfoVisitFacebook", "InfoVisitFacebook", "OnInfoVisitFacebookClicked"},
                               {"btnInfoVisitTwitter", "InfoVisitTwitter", "OnInfoVisitTwitterClicked"}};
     for (int i = 0; i < 3; ++i) {
-        engine::Button* b = KeyButton(world, links[i][0], card->transform(), links[i][1], 190, 60, Palette::Dusk,
-                                      manager, kMenu, links[i][2]);
+        engine::Button* b = KeyButton(world, links[i][0], card->transform(), links[i][1], 190, 60,
+                                      Palette::Dusk, manager, kMenu, links[i][2]);
         b->SetPosition({-205.0f + 205.0f * static_cast<float>(i), -100});
     }
-    engine::Button* close = KeyButton(world, "btnInfoClose", card->transform(), "Close", 240, 70, Palette::Accent,
-                                      manager, kMenu, "OnInfoCloseClicked");
+    engine::Button* close = KeyButton(world, "btnInfoClose", card->transform(), "Close", 240, 70,
+                                      Palette::Accent, manager, kMenu, "OnInfoCloseClicked");
     close->isDefault = true;
     MenuWidgets::Anchor(close, AnchorPreset::Bottom);
     close->SetPosition({0, 30});
 }
 
 void BuildDifficultyMenu(engine::World& world, engine::Transform* canvas, engine::GameObject* manager) {
-    engine::Label* header = KeyText(world, "lblDifficultyHeader", canvas, "DifficultyHeader", 60, Palette::White);
+    engine::Label* header =
+        KeyText(world, "lblDifficultyHeader", canvas, "DifficultyHeader", 60, Palette::White);
     header->SetAnchor(AnchorPreset::Top);
     header->SetSize(900, 90);
     header->SetPosition({0, -70});
@@ -294,13 +312,14 @@ void BuildDifficultyMenu(engine::World& world, engine::Transform* canvas, engine
         int unlockRank;
         engine::Color color;
     } choices[] = {
-        {"btnDifficultyEasyHolder", "btnDifficultyEasy", "DifficultyEasy", "OnEasyClicked", nullptr, 0, Palette::Green},
+        {"btnDifficultyEasyHolder", "btnDifficultyEasy", "DifficultyEasy", "OnEasyClicked", nullptr, 0,
+         Palette::Green},
         {"btnDifficultyNormalHolder", "btnDifficultyNormal", "DifficultyNormal", "OnNormalClicked",
          "panelDifficultyRankNormal", 3, Palette::Gold},
-        {"btnDifficultyHardHolder", "btnDifficultyHard", "DifficultyHard", "OnHardClicked", "panelDifficultyRankHard", 12,
-         Palette::Accent},
-        {"btnDifficultyNightmareHolder", "btnDifficultyNightmare", "DifficultyNightmare", "OnNightmareClicked",
-         "panelDifficultyRankNightmare", 20, Palette::AccentDark},
+        {"btnDifficultyHardHolder", "btnDifficultyHard", "DifficultyHard", "OnHardClicked",
+         "panelDifficultyRankHard", 12, Palette::Accent},
+        {"btnDifficultyNightmareHolder", "btnDifficultyNightmare", "DifficultyNightmare",
+         "OnNightmareClicked", "panelDifficultyRankNightmare", 20, Palette::AccentDark},
     };
     for (int i = 0; i < 4; ++i) {
         const Choice& c = choices[i];
@@ -312,14 +331,15 @@ void BuildDifficultyMenu(engine::World& world, engine::Transform* canvas, engine
         b->SetPosition({0, 60});
         b->isDefault = i == 0;
         char factor[32];
-        std::snprintf(factor, sizeof factor, "\xC3\x97%g", static_cast<double>(game::Utility::scoresByDifficulty[i]));
-        engine::Label* score = UiKit::Text(world, std::string(c.holder) + "Score", holder->transform(), factor, 40,
-                                           Palette::Ink);
+        std::snprintf(factor, sizeof factor, "\xC3\x97%g",
+                      static_cast<double>(game::Utility::scoresByDifficulty[i]));
+        engine::Label* score = UiKit::Text(world, std::string(c.holder) + "Score", holder->transform(),
+                                           factor, 40, Palette::Ink);
         score->SetSize(230, 50);
         score->SetPosition({0, -30});
         score->bold = true;
-        engine::Label* scoreName = KeyText(world, std::string(c.holder) + "ScoreName", holder->transform(), "Score",
-                                           24, Palette::InkSoft);
+        engine::Label* scoreName = KeyText(world, std::string(c.holder) + "ScoreName", holder->transform(),
+                                           "Score", 24, Palette::InkSoft);
         scoreName->SetSize(230, 34);
         scoreName->SetPosition({0, -70});
         if (!c.badge) continue;
@@ -330,13 +350,14 @@ void BuildDifficultyMenu(engine::World& world, engine::Transform* canvas, engine
         badge->shape = engine::SpriteShape::RoundedRect;
         badge->cornerRadius = 18;
         badge->color = Palette::Dusk;
-        engine::Label* need = UiKit::Text(world, std::string(c.badge) + "Label", badge->transform(),
-                                          LanguageHelper::GetDifficultyUnlockText(c.unlockRank), 22, Palette::White);
+        engine::Label* need =
+            UiKit::Text(world, std::string(c.badge) + "Label", badge->transform(),
+                        LanguageHelper::GetDifficultyUnlockText(c.unlockRank), 22, Palette::White);
         need->SetAnchor(AnchorPreset::Stretch);
         need->size = {-16, 0};
     }
-    engine::Panel* bottomLeft = Row(world, "panelDifficultyBottomLeft", canvas, AnchorPreset::BottomLeft, {300, 100},
-                                    {30, 40}, OutScreenOrientation::OutLeft);
+    engine::Panel* bottomLeft = Row(world, "panelDifficultyBottomLeft", canvas, AnchorPreset::BottomLeft,
+                                    {300, 100}, {30, 40}, OutScreenOrientation::OutLeft);
     engine::Button* back = KeyButton(world, "btnDifficultyBack", bottomLeft->transform(), "Back", 240, 76,
                                      Palette::Dusk, manager, kDifficulty, "OnDifficultyBackClicked");
     MenuWidgets::Anchor(back, AnchorPreset::BottomLeft);
@@ -349,17 +370,19 @@ void BuildInitialControls(engine::World& world, engine::Transform* canvas, engin
                                 {"btnInitialControls2", "InitialControlsTouch", "OnInitialControls2Clicked"},
                                 {"btnInitialControls3", "InitialControlsMixed", "OnInitialControls3Clicked"}};
     for (int i = 0; i < 3; ++i) {
-        engine::Button* b = KeyButton(world, answers[i][0], card->transform(), answers[i][1], 600, 80,
-                                      i == 1 ? Palette::Green : Palette::Dusk, manager, kDifficulty, answers[i][2]);
+        engine::Button* b =
+            KeyButton(world, answers[i][0], card->transform(), answers[i][1], 600, 80,
+                      i == 1 ? Palette::Green : Palette::Dusk, manager, kDifficulty, answers[i][2]);
         b->SetPosition({0, 110.0f - 100.0f * static_cast<float>(i)});
         b->isDefault = i == 1; // touch works on every device
     }
-    engine::Label* note = KeyText(world, "lblInitialControlsNoTilt", card->transform(), "InitialControlsNoTilt", 24,
-                                  Palette::AccentDark);
+    engine::Label* note = KeyText(world, "lblInitialControlsNoTilt", card->transform(),
+                                  "InitialControlsNoTilt", 24, Palette::AccentDark);
     note->SetSize(620, 60);
     note->SetPosition({0, -160});
-    engine::Button* close = KeyButton(world, "btnInitialControlsClose", card->transform(), "Back", 220, 64,
-                                      Palette::InkSoft, manager, kDifficulty, "OnInitialControlsCloseClicked");
+    engine::Button* close =
+        KeyButton(world, "btnInitialControlsClose", card->transform(), "Back", 220, 64, Palette::InkSoft,
+                  manager, kDifficulty, "OnInitialControlsCloseClicked");
     MenuWidgets::Anchor(close, AnchorPreset::Bottom);
     close->SetPosition({0, 24});
 }
@@ -375,13 +398,15 @@ void Build(engine::World& world, engine::GameObject* manager) {
     BuildInfo(world, canvas->transform(), manager);
     BuildInitialControls(world, canvas->transform(), manager);
     // The menu comes in from dark: this layer fades out on entry.
-    DimLayer(world, canvas->transform(), "panelTransparency2", "transparentBackground2", kEntryFadeDepth, 0.8f, true);
+    DimLayer(world, canvas->transform(), "panelTransparency2", "transparentBackground2", kEntryFadeDepth,
+             0.8f, true);
 }
 
 void BuildStartFade(engine::World& world) {
     engine::Panel* layer = UiKit::Screen(world, "panelTransparencyStartGame");
     layer->depth = kStartFadeDepth;
-    auto* black = world.CreateObject("transparentBackgroundStartGame", layer->transform())->AddComponent<engine::Sprite>();
+    auto* black = world.CreateObject("transparentBackgroundStartGame", layer->transform())
+                      ->AddComponent<engine::Sprite>();
     black->SetAnchor(AnchorPreset::Stretch);
     black->size = {0, 0};
     black->color = engine::Color(0, 0, 0, 0);

@@ -12,7 +12,8 @@ namespace content::MenuWidgets {
 
 engine::Label* KeyText(engine::World& world, const std::string& name, engine::Transform* parent,
                        const std::string& key, float fontSize, engine::Color color) {
-    engine::Label* label = UiKit::Text(world, name, parent, game::LanguageHelper::GetText(key), fontSize, color);
+    engine::Label* label =
+        UiKit::Text(world, name, parent, game::LanguageHelper::GetText(key), fontSize, color);
     label->gameObject()->AddComponent<game::LocalizedText>()->key = key;
     return label;
 }
@@ -34,7 +35,8 @@ void CallByName(engine::Button* button, engine::GameObject* instance, const std:
 
 engine::Button* KeyButton(engine::World& world, const std::string& name, engine::Transform* parent,
                           const std::string& key, float width, float height, engine::Color color,
-                          engine::GameObject* instance, const std::string& className, const std::string& functionName) {
+                          engine::GameObject* instance, const std::string& className,
+                          const std::string& functionName) {
     engine::Button* b =
         UiKit::PushButton(world, name, parent, game::LanguageHelper::GetText(key), width, height, color);
     if (engine::Transform* label = b->transform()->Find((name + "Label").c_str()))

@@ -22,7 +22,8 @@ engine::Label* KeyText(engine::World& world, const std::string& name, engine::Tr
 // A push button labelled with the text of `key` that calls `className.functionName` on `instance`.
 engine::Button* KeyButton(engine::World& world, const std::string& name, engine::Transform* parent,
                           const std::string& key, float width, float height, engine::Color color,
-                          engine::GameObject* instance, const std::string& className, const std::string& functionName);
+                          engine::GameObject* instance, const std::string& className,
+                          const std::string& functionName);
 // Anchors every widget on the button's object (the face owns the rectangle, not the button).
 void Anchor(engine::Button* button, engine::AnchorPreset preset);
 // Makes an existing button call `className.functionName` on `instance`.

@@ -12,14 +12,14 @@ class Label;
 namespace game {
 
 class LocalizedText : public engine::Component {
-public:
+  public:
     std::string key;
 
     void Awake() override;
     void Update() override;
     void Refresh();
 
-private:
+  private:
     engine::Label* label = nullptr;
     int revision = -1;
 };

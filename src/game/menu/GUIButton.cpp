@@ -18,7 +18,9 @@ bool GUIButton::IsRegistered(const std::string& className, const std::string& fu
     return Table().count(className + "." + functionName) != 0;
 }
 
-bool GUIButton::Resolves() const { return instance && IsRegistered(className, functionName); }
+bool GUIButton::Resolves() const {
+    return instance && IsRegistered(className, functionName);
+}
 
 void GUIButton::Awake() {
     if (!Resolves()) {

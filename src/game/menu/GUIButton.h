@@ -13,7 +13,7 @@
 namespace game {
 
 class GUIButton : public engine::Component {
-public:
+  public:
     using Invoker = std::function<void(engine::GameObject& instance)>;
 
     engine::GameObject* instance = nullptr;
@@ -34,7 +34,7 @@ public:
     bool OnClick();
     bool Resolves() const;
 
-private:
+  private:
     static std::map<std::string, Invoker>& Table();
 };
 

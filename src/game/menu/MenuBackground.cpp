@@ -21,7 +21,9 @@ void MenuBackground::Awake() {
     terrain3Trans->SetPosition(terrain1StartPos + terrainDiff * 2.0f);
 }
 
-void MenuBackground::Update() { Scroll(engine::Time::deltaTime()); }
+void MenuBackground::Update() {
+    Scroll(engine::Time::deltaTime());
+}
 
 void MenuBackground::Scroll(float dt) {
     if (!terrain1Trans || !terrain2Trans || !terrain3Trans) return;
@@ -30,7 +32,9 @@ void MenuBackground::Scroll(float dt) {
         t->SetPosition(t->position() - right * (terrainMoveSpeed * dt));
     }
     float length = glm::length(terrainDiff);
-    auto runOut = [&](engine::Transform* t) { return glm::length(t->position() - terrain1StartPos) >= 2 * length; };
+    auto runOut = [&](engine::Transform* t) {
+        return glm::length(t->position() - terrain1StartPos) >= 2 * length;
+    };
     if (runOut(terrain1Trans)) terrain1Trans->SetPosition(terrain2Trans->position() - terrainDiff);
     if (runOut(terrain2Trans)) terrain2Trans->SetPosition(terrain3Trans->position() - terrainDiff);
     if (runOut(terrain3Trans)) terrain3Trans->SetPosition(terrain1Trans->position() - terrainDiff);

@@ -7,7 +7,7 @@
 namespace game {
 
 class MenuBackground : public engine::Component {
-public:
+  public:
     float terrainMoveSpeed = 200;
     engine::Transform* terrain1Trans = nullptr;
     engine::Transform* terrain2Trans = nullptr;

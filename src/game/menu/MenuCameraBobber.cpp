@@ -16,7 +16,9 @@ void MenuCameraBobber::Start() {
         transform()->SetPosition(transform()->position() - transform()->forward() * kSquareScreenStepBack);
 }
 
-void MenuCameraBobber::LateUpdate() { Step(engine::Time::deltaTime()); }
+void MenuCameraBobber::LateUpdate() {
+    Step(engine::Time::deltaTime());
+}
 
 void MenuCameraBobber::Step(float dt) {
     engine::Vector3 p = transform()->position();

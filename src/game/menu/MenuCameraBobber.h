@@ -6,7 +6,7 @@
 namespace game {
 
 class MenuCameraBobber : public engine::Component {
-public:
+  public:
     static constexpr float kSquareScreenAspect = 1.3433334f;
     static constexpr float kSquareScreenStepBack = 0.7f;
 

@@ -39,11 +39,16 @@ template <typename T> T* FindComponent(engine::World& world, const char* name) {
 bool MenuDifficultyManager::IsUnlocked(int difficulty, int rank) {
     if (difficulty == forcedDifficulty) return true;
     switch (difficulty) {
-    case 0: return true;
-    case 1: return rank > kNormalAboveRank;
-    case 2: return rank > kHardAboveRank;
-    case 3: return rank >= kNightmareFromRank;
-    default: return false;
+    case 0:
+        return true;
+    case 1:
+        return rank > kNormalAboveRank;
+    case 2:
+        return rank > kHardAboveRank;
+    case 3:
+        return rank >= kNightmareFromRank;
+    default:
+        return false;
     }
 }
 
@@ -56,7 +61,8 @@ void MenuDifficultyManager::RegisterButtonMethods() {
     GUIButton::Register(c, "OnInitialControls1Clicked", &MenuDifficultyManager::OnInitialControls1Clicked);
     GUIButton::Register(c, "OnInitialControls2Clicked", &MenuDifficultyManager::OnInitialControls2Clicked);
     GUIButton::Register(c, "OnInitialControls3Clicked", &MenuDifficultyManager::OnInitialControls3Clicked);
-    GUIButton::Register(c, "OnInitialControlsCloseClicked", &MenuDifficultyManager::OnInitialControlsCloseClicked);
+    GUIButton::Register(c, "OnInitialControlsCloseClicked",
+                        &MenuDifficultyManager::OnInitialControlsCloseClicked);
     GUIButton::Register(c, "OnDifficultyBackClicked", &MenuDifficultyManager::OnDifficultyBackClicked);
 }
 
@@ -78,7 +84,8 @@ void MenuDifficultyManager::Awake() {
                FindComponent<engine::Button>(world, "btnDifficultyNormal"),
                FindComponent<engine::Button>(world, "btnDifficultyHard"),
                FindComponent<engine::Button>(world, "btnDifficultyNightmare")};
-    rankBadges = {nullptr, world.FindIncludingInactive("panelDifficultyRankNormal"), world.FindIncludingInactive("panelDifficultyRankHard"),
+    rankBadges = {nullptr, world.FindIncludingInactive("panelDifficultyRankNormal"),
+                  world.FindIncludingInactive("panelDifficultyRankHard"),
                   world.FindIncludingInactive("panelDifficultyRankNightmare")};
     bottomLeft = FindComponent<MenuItemTweener>(world, "panelDifficultyBottomLeft");
     header = FindComponent<MenuItemTweenerWithoutAnchor>(world, "lblDifficultyHeader");
@@ -165,15 +172,25 @@ void MenuDifficultyManager::Choose(int difficulty) {
 void MenuDifficultyManager::OnEasyClicked() {
     if (starting) return;
     Globals::gameStats.selectedDifficulty = 0;
-    if (Globals::playerActions.everShownInitialControls) StartGameRoutine();
-    else if (!IsInitialControlsOpen()) OpenInitialControls();
+    if (Globals::playerActions.everShownInitialControls)
+        StartGameRoutine();
+    else if (!IsInitialControlsOpen())
+        OpenInitialControls();
 }
 
-void MenuDifficultyManager::OnNormalClicked() { Choose(1); }
-void MenuDifficultyManager::OnHardClicked() { Choose(2); }
-void MenuDifficultyManager::OnNightmareClicked() { Choose(3); }
+void MenuDifficultyManager::OnNormalClicked() {
+    Choose(1);
+}
+void MenuDifficultyManager::OnHardClicked() {
+    Choose(2);
+}
+void MenuDifficultyManager::OnNightmareClicked() {
+    Choose(3);
+}
 
-bool MenuDifficultyManager::IsInitialControlsOpen() const { return MenuGlobals::isPanelInitialControlsActive; }
+bool MenuDifficultyManager::IsInitialControlsOpen() const {
+    return MenuGlobals::isPanelInitialControlsActive;
+}
 
 void MenuDifficultyManager::OpenInitialControls() {
     MenuGlobals::BeginTransition(0);
@@ -192,7 +209,8 @@ void MenuDifficultyManager::RefreshTiltAnswers() {
     for (engine::Button* b : {tiltAnswer, mixedAnswer}) {
         if (!b) continue;
         b->isEnabled = tilt;
-        if (auto* face = b->gameObject()->GetComponent<engine::UIWidget>()) face->alpha = tilt ? 1 : kUnavailableAlpha;
+        if (auto* face = b->gameObject()->GetComponent<engine::UIWidget>())
+            face->alpha = tilt ? 1 : kUnavailableAlpha;
     }
     if (noTiltNote) noTiltNote->SetActive(!tilt);
 }

@@ -25,7 +25,7 @@ class MenuPopupTweener;
 class MessageBoxManager;
 
 class MenuDifficultyManager : public engine::Component {
-public:
+  public:
     static constexpr int kNormalAboveRank = 2;
     static constexpr int kHardAboveRank = 11;
     static constexpr int kNightmareFromRank = 20;
@@ -34,7 +34,8 @@ public:
     static constexpr float kCalibrationLimit = 0.7f;
     static constexpr float kUnavailableAlpha = 0.4f; // an answer this device cannot give
     // The rank from which each difficulty opens (shown on the locked ones' badges).
-    static constexpr std::array<int, 4> kUnlockRanks{0, kNormalAboveRank + 1, kHardAboveRank + 1, kNightmareFromRank};
+    static constexpr std::array<int, 4> kUnlockRanks{0, kNormalAboveRank + 1, kHardAboveRank + 1,
+                                                     kNightmareFromRank};
 
     // A difficulty opened whatever the rank (the command line's --difficulty, for tests and
     // benchmarks); -1 for none.
@@ -70,7 +71,7 @@ public:
     bool IsStarting() const { return starting; }
     bool IsInitialControlsOpen() const;
 
-private:
+  private:
     void Choose(int difficulty);
     void OpenInitialControls();
     void AnswerTouch(bool tiltSteering);

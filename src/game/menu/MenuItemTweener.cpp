@@ -9,12 +9,17 @@
 
 namespace game {
 
-engine::Vector3 MenuItemTweener::OutPoint(OutScreenOrientation side, const engine::Vector3& origin, float shift) {
+engine::Vector3 MenuItemTweener::OutPoint(OutScreenOrientation side, const engine::Vector3& origin,
+                                          float shift) {
     switch (side) {
-    case OutScreenOrientation::OutLeft: return {-shift, origin.y, origin.z};
-    case OutScreenOrientation::OutRight: return {shift, origin.y, origin.z};
-    case OutScreenOrientation::OutTop: return {origin.x, shift, origin.z};
-    case OutScreenOrientation::OutBottom: return {origin.x, -shift, origin.z};
+    case OutScreenOrientation::OutLeft:
+        return {-shift, origin.y, origin.z};
+    case OutScreenOrientation::OutRight:
+        return {shift, origin.y, origin.z};
+    case OutScreenOrientation::OutTop:
+        return {origin.x, shift, origin.z};
+    case OutScreenOrientation::OutBottom:
+        return {origin.x, -shift, origin.z};
     }
     return origin;
 }
@@ -33,7 +38,9 @@ void MenuItemTweener::OnDestroy() {
     if (tweenId) gameObject()->world()->Tweens().Stop(tweenId);
 }
 
-bool MenuItemTweener::IsAnimating() const { return tweenId && gameObject()->world()->Tweens().IsRunning(tweenId); }
+bool MenuItemTweener::IsAnimating() const {
+    return tweenId && gameObject()->world()->Tweens().IsRunning(tweenId);
+}
 
 void MenuItemTweener::MoveIn(bool destroyAnchorOnComplete) {
     _destroyAnchorOnComplete = destroyAnchorOnComplete;

@@ -13,7 +13,7 @@ class UIWidget;
 namespace game {
 
 class MenuItemTweener : public engine::Component {
-public:
+  public:
     float animationDelay = 0;
     OutScreenOrientation outScreenOrientation = OutScreenOrientation::OutTop;
     engine::Vector2 outScreenPoint{0, 0};
@@ -32,7 +32,7 @@ public:
     // Where an item slides out to, for an origin offset and a shift (used by both tweeners).
     static engine::Vector3 OutPoint(OutScreenOrientation side, const engine::Vector3& origin, float shift);
 
-private:
+  private:
     void Slide(const engine::Vector2& from, const engine::Vector2& to, float duration, bool in);
     engine::UIWidget* widget = nullptr;
     engine::Vector2 basePosition{0, 0}; // the widget's authored position, in UI units

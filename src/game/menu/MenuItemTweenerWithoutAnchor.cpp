@@ -19,7 +19,8 @@ void MenuItemTweenerWithoutAnchor::Awake() {
 // Hiding the item's children, not the item itself, keeps this component ticking.
 void MenuItemTweenerWithoutAnchor::Start() {
     if (!oneShot || shownOnce) return;
-    for (engine::Transform* c : transItem->Children()) c->gameObject()->SetActive(false);
+    for (engine::Transform* c : transItem->Children())
+        c->gameObject()->SetActive(false);
 }
 
 void MenuItemTweenerWithoutAnchor::OnDestroy() {
@@ -29,7 +30,8 @@ void MenuItemTweenerWithoutAnchor::OnDestroy() {
 void MenuItemTweenerWithoutAnchor::MoveIn() {
     if (oneShot) {
         shownOnce = true;
-        for (engine::Transform* c : transItem->Children()) c->gameObject()->SetActive(true);
+        for (engine::Transform* c : transItem->Children())
+            c->gameObject()->SetActive(true);
     }
     Slide(inScreenPoint, originPoint, MenuGlobals::menuButtonMoveInTime, true);
 }
@@ -38,8 +40,8 @@ void MenuItemTweenerWithoutAnchor::MoveOut() {
     Slide(originPoint, outScreenPoint, MenuGlobals::menuButtonMoveOutTime, false);
 }
 
-void MenuItemTweenerWithoutAnchor::Slide(const engine::Vector3& from, const engine::Vector3& to, float duration,
-                                         bool in) {
+void MenuItemTweenerWithoutAnchor::Slide(const engine::Vector3& from, const engine::Vector3& to,
+                                         float duration, bool in) {
     engine::TweenManager& tweens = gameObject()->world()->Tweens();
     if (tweenId) tweens.Stop(tweenId);
     engine::Tween& t = tweens.Value(gameObject(), 0, 1, duration);
@@ -50,6 +52,8 @@ void MenuItemTweenerWithoutAnchor::Slide(const engine::Vector3& from, const engi
     tweenId = t.id;
 }
 
-void MenuItemTweenerWithoutAnchor::UpdatePoint(const engine::Vector3& value) { transItem->SetLocalPosition(value); }
+void MenuItemTweenerWithoutAnchor::UpdatePoint(const engine::Vector3& value) {
+    transItem->SetLocalPosition(value);
+}
 
 } // namespace game

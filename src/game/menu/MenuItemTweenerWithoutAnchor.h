@@ -9,7 +9,7 @@
 namespace game {
 
 class MenuItemTweenerWithoutAnchor : public engine::Component {
-public:
+  public:
     static constexpr float kOutScreenShift = 1300;
 
     bool oneShot = false;
@@ -29,7 +29,7 @@ public:
     void MoveOut();
     void UpdatePoint(const engine::Vector3& value);
 
-private:
+  private:
     void Slide(const engine::Vector3& from, const engine::Vector3& to, float duration, bool in);
     int tweenId = 0;
     bool shownOnce = false;

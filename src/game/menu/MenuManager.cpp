@@ -24,9 +24,9 @@
 namespace game {
 
 const std::array<const char*, MenuManager::kPanelCount> MenuManager::kPanelNames = {
-    "panelIAP",         "panelCalibration", "panelControls",   "panelInitialControls",
-    "panelGooglePlayPopup", "panelRateUsPopup", "panelLevelAward", "panelRankAward",
-    "panelSettings",    "panelStarterKit",  "panelInfo",       "panelPopupMenu"};
+    "panelIAP",         "panelCalibration", "panelControls",  "panelInitialControls", "panelGooglePlayPopup",
+    "panelRateUsPopup", "panelLevelAward",  "panelRankAward", "panelSettings",        "panelStarterKit",
+    "panelInfo",        "panelPopupMenu"};
 
 namespace {
 const char* kQualityNames[] = {"High", "Medium", "Low"};
@@ -38,22 +38,36 @@ template <typename T> T* FindComponent(engine::World& world, const char* name) {
 }
 } // namespace
 
-bool MenuManager::ButtonsReady() { return MenuGlobals::menuButtonMode == MenuButtonMode::Ready; }
+bool MenuManager::ButtonsReady() {
+    return MenuGlobals::menuButtonMode == MenuButtonMode::Ready;
+}
 
 bool& MenuManager::PanelFlag(MenuPopupPanel panel) {
     switch (panel) {
-    case MenuPopupPanel::Store: return MenuGlobals::isPanelStoreActive;
-    case MenuPopupPanel::Calibration: return MenuGlobals::isPanelCalibrationsActive;
-    case MenuPopupPanel::Controls: return MenuGlobals::isPanelControlsActive;
-    case MenuPopupPanel::InitialControls: return MenuGlobals::isPanelInitialControlsActive;
-    case MenuPopupPanel::GooglePlayPopup: return MenuGlobals::isPanelGooglePlayPopupActive;
-    case MenuPopupPanel::RateUsPopup: return MenuGlobals::isPanelRateUsPopupActive;
-    case MenuPopupPanel::LevelAward: return MenuGlobals::isPanelLevelAwardActive;
-    case MenuPopupPanel::RankAward: return MenuGlobals::isPanelRankAwardActive;
-    case MenuPopupPanel::Settings: return MenuGlobals::isPanelSettingsActive;
-    case MenuPopupPanel::StarterKit: return MenuGlobals::isPanelStarterKitActive;
-    case MenuPopupPanel::Info: return MenuGlobals::isPanelInfoActive;
-    default: return MenuGlobals::isPanelPopupMenuActive;
+    case MenuPopupPanel::Store:
+        return MenuGlobals::isPanelStoreActive;
+    case MenuPopupPanel::Calibration:
+        return MenuGlobals::isPanelCalibrationsActive;
+    case MenuPopupPanel::Controls:
+        return MenuGlobals::isPanelControlsActive;
+    case MenuPopupPanel::InitialControls:
+        return MenuGlobals::isPanelInitialControlsActive;
+    case MenuPopupPanel::GooglePlayPopup:
+        return MenuGlobals::isPanelGooglePlayPopupActive;
+    case MenuPopupPanel::RateUsPopup:
+        return MenuGlobals::isPanelRateUsPopupActive;
+    case MenuPopupPanel::LevelAward:
+        return MenuGlobals::isPanelLevelAwardActive;
+    case MenuPopupPanel::RankAward:
+        return MenuGlobals::isPanelRankAwardActive;
+    case MenuPopupPanel::Settings:
+        return MenuGlobals::isPanelSettingsActive;
+    case MenuPopupPanel::StarterKit:
+        return MenuGlobals::isPanelStarterKitActive;
+    case MenuPopupPanel::Info:
+        return MenuGlobals::isPanelInfoActive;
+    default:
+        return MenuGlobals::isPanelPopupMenuActive;
     }
 }
 
@@ -107,7 +121,8 @@ void MenuManager::FindObjects() {
     engine::World& world = *gameObject()->world();
     audio = AudioManager::Find();
     messageBox = gameObject()->GetComponent<MessageBoxManager>();
-    for (int i = 0; i < kPanelCount; ++i) panels[static_cast<size_t>(i)] = world.FindIncludingInactive(kPanelNames[static_cast<size_t>(i)]);
+    for (int i = 0; i < kPanelCount; ++i)
+        panels[static_cast<size_t>(i)] = world.FindIncludingInactive(kPanelNames[static_cast<size_t>(i)]);
     panelTransparency = world.FindIncludingInactive("panelTransparency");
     transparentBackground = FindComponent<engine::Sprite>(world, "transparentBackground");
     panelTransparency2 = world.FindIncludingInactive("panelTransparency2");
@@ -134,7 +149,8 @@ void MenuManager::FindObjects() {
     musicOff = world.FindIncludingInactive("btnSettingsMusicOff");
     soundOn = world.FindIncludingInactive("btnSettingsSoundOn");
     soundOff = world.FindIncludingInactive("btnSettingsSoundOff");
-    graphicsImages = {world.FindIncludingInactive("imgSettingsGraphicsHigh"), world.FindIncludingInactive("imgSettingsGraphicsMedium"),
+    graphicsImages = {world.FindIncludingInactive("imgSettingsGraphicsHigh"),
+                      world.FindIncludingInactive("imgSettingsGraphicsMedium"),
                       world.FindIncludingInactive("imgSettingsGraphicsLow")};
     graphicsValue = FindComponent<engine::Label>(world, "lblSettingsGraphicsValue");
     englishButton = world.FindIncludingInactive("btnSettingsEnglish");
@@ -293,8 +309,8 @@ void MenuManager::OpenQuitBox() {
     // The free-game offer needs an interstitial ad; without one it is not offered.
     bool freeGame = !Globals::playerStats.hasPermanentRemoveAds && messageBox->hasCachedInterstitial &&
                     messageBox->hasCachedInterstitial();
-    messageBox->MoveIn(MessageBoxType::Quit, LanguageHelper::GetText("QuitMessage"), LanguageHelper::GetText("Quit"),
-                       true, true, freeGame);
+    messageBox->MoveIn(MessageBoxType::Quit, LanguageHelper::GetText("QuitMessage"),
+                       LanguageHelper::GetText("Quit"), true, true, freeGame);
 }
 
 void MenuManager::StepSignInPoll(float dt) {
@@ -326,13 +342,16 @@ void MenuManager::RefreshServiceButtons(bool signedIn) {
 void MenuManager::OnMainGarageClicked() {
     if (!ButtonsReady()) return;
     if (Globals::playerStats.localMaxScore > kHighScoreShownAbove && highScorePanel && activateGarage) {
-        if (highScoreValue) highScoreValue->text = LanguageHelper::FormatNumber(Globals::playerStats.localMaxScore);
+        if (highScoreValue)
+            highScoreValue->text = LanguageHelper::FormatNumber(Globals::playerStats.localMaxScore);
         MenuGlobals::menuButtonGlobalDelay = kHighScoreInDelay;
         highScorePanel->MoveIn();
     }
     DeactivateMainMenu(0);
-    if (activateGarage) activateGarage(MenuGlobals::menuButtonMoveOutTime);
-    else if (activateDifficulty) activateDifficulty(MenuGlobals::menuButtonMoveOutTime);
+    if (activateGarage)
+        activateGarage(MenuGlobals::menuButtonMoveOutTime);
+    else if (activateDifficulty)
+        activateDifficulty(MenuGlobals::menuButtonMoveOutTime);
 }
 
 void MenuManager::OnMainSettingsClicked() {
@@ -449,7 +468,9 @@ void MenuManager::OnSettingsSoundSliderChange(float value) {
     if (audio) audio->SetSfxVolume(value);
 }
 
-void MenuManager::OnSettingsGraphicsClicked() { graphicsClickedByUser = true; }
+void MenuManager::OnSettingsGraphicsClicked() {
+    graphicsClickedByUser = true;
+}
 
 void MenuManager::OnSettingsGraphicsValueChanged(const std::string& value) {
     if (!graphicsClickedByUser) return;
@@ -473,9 +494,9 @@ void MenuManager::OnSettingsGraphicsNextClicked() {
 
 void MenuManager::RefreshGraphicsImages() {
     int q = static_cast<int>(Globals::graphicsQuality);
-    for (int i = 0; i < 3; ++i) SetShown(graphicsImages[static_cast<size_t>(i)], i == q);
-    if (auto* text = graphicsValue ? graphicsValue->gameObject()->GetComponent<engine::Label>() : nullptr)
-        text->text = LanguageHelper::GetText(kQualityKeys[q >= 0 && q < 3 ? q : 0]);
+    for (int i = 0; i < 3; ++i)
+        SetShown(graphicsImages[static_cast<size_t>(i)], i == q);
+    if (graphicsValue) graphicsValue->text = LanguageHelper::GetText(kQualityKeys[q >= 0 && q < 3 ? q : 0]);
 }
 
 // The button shows the language in use; pressing it switches to the other one.
@@ -494,7 +515,9 @@ void MenuManager::RefreshTexts() {
     RefreshLanguageButtons();
     RefreshGraphicsImages();
     const PlayerStats& stats = Globals::playerStats;
-    if (bestLabel) bestLabel->text = LanguageHelper::GetText("HighScore") + ": " + LanguageHelper::FormatNumber(stats.localMaxScore);
+    if (bestLabel)
+        bestLabel->text =
+            LanguageHelper::GetText("HighScore") + ": " + LanguageHelper::FormatNumber(stats.localMaxScore);
     if (coinsLabel) coinsLabel->text = LanguageHelper::FormatNumber(stats.totalCoins);
     if (gemsLabel) gemsLabel->text = LanguageHelper::FormatNumber(stats.totalGems);
     if (highScoreValue) highScoreValue->text = LanguageHelper::FormatNumber(stats.localMaxScore);
@@ -506,12 +529,16 @@ void MenuManager::RefreshLanguageButtons() {
     SetShown(englishButton, !turkish);
 }
 
-void MenuManager::OnInfoVisitWebClicked() { engine::Application::OpenURL(std::string(buildconfig::links::website)); }
+void MenuManager::OnInfoVisitWebClicked() {
+    engine::Application::OpenURL(std::string(buildconfig::links::website));
+}
 
 void MenuManager::OnInfoVisitFacebookClicked() {
     engine::Application::OpenURL(std::string(buildconfig::links::facebook));
 }
 
-void MenuManager::OnInfoVisitTwitterClicked() { engine::Application::OpenURL(std::string(buildconfig::links::twitter)); }
+void MenuManager::OnInfoVisitTwitterClicked() {
+    engine::Application::OpenURL(std::string(buildconfig::links::twitter));
+}
 
 } // namespace game

@@ -29,7 +29,7 @@ class MenuPopupTweener;
 class MessageBoxManager;
 
 class MenuManager : public engine::Component {
-public:
+  public:
     static constexpr float kBackgroundAlpha = 0.8f;
     static constexpr float kHiddenAlpha = 0.001f;
     static constexpr float kGarbageCollectorPeriod = 2.0f;
@@ -114,7 +114,7 @@ public:
     engine::GameObject* Panel(MenuPopupPanel panel) const { return panels[static_cast<size_t>(panel)]; }
     float TransparentBackgroundAlpha() const;
 
-private:
+  private:
     void FindObjects();
     void ReadSettingsIntoWidgets();
     void RefreshMusicButtons();

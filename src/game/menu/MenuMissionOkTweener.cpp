@@ -30,7 +30,8 @@ void MenuMissionOkTweener::OnDestroy() {
 void MenuMissionOkTweener::MoveIn() {
     engine::TweenManager& tweens = gameObject()->world()->Tweens();
     if (tweenId) tweens.Stop(tweenId);
-    engine::Tween& t = tweens.Value(gameObject(), kStartScale, 1, MenuGlobals::menuButtonMoveInTime / kTimeDivisor);
+    engine::Tween& t =
+        tweens.Value(gameObject(), kStartScale, 1, MenuGlobals::menuButtonMoveInTime / kTimeDivisor);
     t.delay = MenuGlobals::menuButtonGlobalDelay;
     t.ease = engine::EaseType::EaseInQuad;
     t.onStart = [this] { MoveInStarted(); };
@@ -47,7 +48,9 @@ void MenuMissionOkTweener::MoveInStarted() {
     trans->SetLocalPosition(originPoint);
 }
 
-void MenuMissionOkTweener::UpdateScale(const engine::Vector3& value) { trans->SetLocalScale(value); }
+void MenuMissionOkTweener::UpdateScale(const engine::Vector3& value) {
+    trans->SetLocalScale(value);
+}
 
 void MenuMissionOkTweener::MoveInCompleted() {
     if (sparkles && sparklesTrans) {

@@ -17,7 +17,7 @@ namespace game {
 class AudioManager;
 
 class MenuMissionOkTweener : public engine::Component {
-public:
+  public:
     static constexpr float kStartScale = 15;
     static constexpr float kTimeDivisor = 2.5f;
     static constexpr float kHiddenHeight = 30000;
@@ -39,7 +39,7 @@ public:
     void UpdateScale(const engine::Vector3& value);
     void MoveInCompleted();
 
-private:
+  private:
     int tweenId = 0;
 };
 

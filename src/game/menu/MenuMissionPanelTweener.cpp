@@ -25,7 +25,9 @@ void MenuMissionPanelTweener::MoveIn() {
     Move(inPos, MenuGlobals::menuButtonMoveInTime * kTimeFactor, MenuGlobals::menuButtonGlobalDelay, true);
 }
 
-void MenuMissionPanelTweener::MoveOut() { Move(targetPos, MenuGlobals::menuButtonMoveOutTime * kTimeFactor, 0, false); }
+void MenuMissionPanelTweener::MoveOut() {
+    Move(targetPos, MenuGlobals::menuButtonMoveOutTime * kTimeFactor, 0, false);
+}
 
 void MenuMissionPanelTweener::Move(const engine::Vector3& to, float duration, float delay, bool in) {
     engine::TweenManager& tweens = gameObject()->world()->Tweens();
@@ -44,7 +46,9 @@ void MenuMissionPanelTweener::Move(const engine::Vector3& to, float duration, fl
     tweenId = t.id;
 }
 
-void MenuMissionPanelTweener::MoveInStarted() { transform()->SetLocalPosition(leftPos); }
+void MenuMissionPanelTweener::MoveInStarted() {
+    transform()->SetLocalPosition(leftPos);
+}
 
 void MenuMissionPanelTweener::MoveInFinished() {
     if (audioManager) audioManager->HitPlay();
@@ -56,6 +60,8 @@ void MenuMissionPanelTweener::MoveOutStarted() {
     transform()->SetLocalPosition(inPos);
 }
 
-void MenuMissionPanelTweener::MoveOutFinished() { transform()->SetLocalPosition(outPos); }
+void MenuMissionPanelTweener::MoveOutFinished() {
+    transform()->SetLocalPosition(outPos);
+}
 
 } // namespace game

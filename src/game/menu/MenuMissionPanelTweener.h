@@ -12,7 +12,7 @@ namespace game {
 class AudioManager;
 
 class MenuMissionPanelTweener : public engine::Component {
-public:
+  public:
     static constexpr float kSweep = 1000;
     static constexpr float kOutHeight = 30000;
     static constexpr float kTimeFactor = 0.25f;
@@ -31,7 +31,7 @@ public:
     void MoveOutStarted();
     void MoveOutFinished();
 
-private:
+  private:
     void Move(const engine::Vector3& to, float duration, float delay, bool in);
     int tweenId = 0;
 };

@@ -26,7 +26,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 class MenuAnimation : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Application::screenWidth = 1280;
         engine::Application::screenHeight = 720;
@@ -38,7 +38,8 @@ protected:
         Step(1);
     }
     void Step(int frames) {
-        for (int i = 0; i < frames; ++i) world.Step(kFrame);
+        for (int i = 0; i < frames; ++i)
+            world.Step(kFrame);
     }
     void StepSeconds(float s) { Step(static_cast<int>(std::lround(s / kFrame))); }
     engine::World world;

@@ -28,10 +28,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // A session from the main scene into the menu, on its own profile.
 class MenuSession {
-public:
+  public:
     explicit MenuSession(const std::string& profile) : session(Options(profile)) {
         started = session.Start();
-        for (int i = 0; i < 600 && !Ready(); ++i) session.Frame(kFrame);
+        for (int i = 0; i < 600 && !Ready(); ++i)
+            session.Frame(kFrame);
     }
     ~MenuSession() { game::LanguageHelper::SetLanguage(game::LanguageHelper::kEnglish); }
     static app::AppOptions Options(const std::string& profile) {
@@ -48,12 +49,14 @@ public:
     MenuDifficultyManager* difficulty() { return session.World().FindObjectOfType<MenuDifficultyManager>(); }
     game::MessageBoxManager* box() { return session.World().FindObjectOfType<game::MessageBoxManager>(); }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) session.Frame(kFrame);
+        for (int i = 0; i < n; ++i)
+            session.Frame(kFrame);
     }
     // Waits out the click lock of the last transition.
     void Settle() {
         Frames(1);
-        for (int i = 0; i < 300 && !MenuManager::ButtonsReady(); ++i) Frames(1);
+        for (int i = 0; i < 300 && !MenuManager::ButtonsReady(); ++i)
+            Frames(1);
     }
     std::string Text(const char* label) {
         engine::GameObject* o = session.World().Find(label);
@@ -87,18 +90,36 @@ TEST(MenuManager, TransitionsAndTheBackKeyFollowTheMenuStates) {
         Flags open;
     } steps[] = {
         {"settings", [&] { m.OnMainSettingsClicked(); }, MenuState::MainMenu, {true, false, false, false}},
-        {"info from settings", [&] { m.OnMainInfoClicked(); }, MenuState::MainMenu, {false, true, false, false}},
+        {"info from settings",
+         [&] { m.OnMainInfoClicked(); },
+         MenuState::MainMenu,
+         {false, true, false, false}},
         {"info closed", [&] { m.OnInfoCloseClicked(); }, MenuState::MainMenu, {false, false, false, false}},
-        {"settings again", [&] { m.OnMainSettingsClicked(); }, MenuState::MainMenu, {true, false, false, false}},
+        {"settings again",
+         [&] { m.OnMainSettingsClicked(); },
+         MenuState::MainMenu,
+         {true, false, false, false}},
         {"back closes settings", [&] { m.OnBackKey(); }, MenuState::MainMenu, {false, false, false, false}},
         {"play", [&] { m.OnMainGarageClicked(); }, MenuState::DifficultyMenu, {false, false, false, false}},
         {"back to main", [&] { m.OnBackKey(); }, MenuState::MainMenu, {false, false, false, false}},
         {"back asks to quit", [&] { m.OnBackKey(); }, MenuState::MainMenu, {false, false, false, true}},
         {"back closes the box", [&] { m.OnBackKey(); }, MenuState::MainMenu, {false, false, false, false}},
-        {"play again", [&] { m.OnMainGarageClicked(); }, MenuState::DifficultyMenu, {false, false, false, false}},
-        {"easy asks how to steer", [&] { d.OnEasyClicked(); }, MenuState::DifficultyMenu, {false, false, true, false}},
-        {"back closes the question", [&] { m.OnBackKey(); }, MenuState::DifficultyMenu, {false, false, false, false}},
-        {"difficulty back button", [&] { d.OnDifficultyBackClicked(); }, MenuState::MainMenu, {false, false, false, false}},
+        {"play again",
+         [&] { m.OnMainGarageClicked(); },
+         MenuState::DifficultyMenu,
+         {false, false, false, false}},
+        {"easy asks how to steer",
+         [&] { d.OnEasyClicked(); },
+         MenuState::DifficultyMenu,
+         {false, false, true, false}},
+        {"back closes the question",
+         [&] { m.OnBackKey(); },
+         MenuState::DifficultyMenu,
+         {false, false, false, false}},
+        {"difficulty back button",
+         [&] { d.OnDifficultyBackClicked(); },
+         MenuState::MainMenu,
+         {false, false, false, false}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -129,7 +150,8 @@ TEST(MenuManager, ClickLockOpensThreeQuartersOfASecondAfterTheTransitionDelay) {
     struct Case {
         float delay, elapsed;
         bool ready;
-    } cases[] = {{0, 0.5f, false}, {0, 0.76f, true}, {0.7f, 1.4f, false}, {0.7f, 1.5f, true}, {0.6f, 0.1f, false}};
+    } cases[] = {
+        {0, 0.5f, false}, {0, 0.76f, true}, {0.7f, 1.4f, false}, {0.7f, 1.5f, true}, {0.6f, 0.1f, false}};
     for (const Case& c : cases) {
         MenuGlobals::Reset();
         MenuGlobals::BeginTransition(c.delay);
@@ -157,8 +179,9 @@ TEST(MenuManager, SettingsApplyAtOnceAndSurviveARestart) {
         m.OnSettingsGraphicsNextClicked();
         EXPECT_NE(game::Globals::graphicsQuality, before);
         EXPECT_EQ(engine::Application::targetFrameRate,
-                  game::Globals::graphicsQuality == game::GraphicsQuality::Low ? game::Globals::kPlatformDefaultFrameRate
-                                                                               : game::Globals::kHighQualityFrameRate);
+                  game::Globals::graphicsQuality == game::GraphicsQuality::Low
+                      ? game::Globals::kPlatformDefaultFrameRate
+                      : game::Globals::kHighQualityFrameRate);
         EXPECT_EQ(s.Text("lblSettingsTitle"), "Settings");
         m.OnSettingsEnglishClicked(); // the button showing English switches to Turkish
         s.Frames(1);
@@ -231,7 +254,8 @@ TEST(MenuDifficulty, ButtonsAndBadgesFollowTheRankAndLockedOnesStartNothing) {
     EXPECT_EQ(game::Globals::gameStats.selectedDifficulty, 2);
     s.difficulty()->OnNormalClicked(); // the fade has begun: a second choice changes nothing
     EXPECT_EQ(game::Globals::gameStats.selectedDifficulty, 2);
-    for (int i = 0; i < 120 && w.ActiveSceneName() == "menuScene"; ++i) s.Frames(1);
+    for (int i = 0; i < 120 && w.ActiveSceneName() == "menuScene"; ++i)
+        s.Frames(1);
     EXPECT_NE(w.ActiveSceneName(), "menuScene");
     game::Globals::playerStats.rank = 0;
 }
