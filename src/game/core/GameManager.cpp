@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -78,7 +79,10 @@ void GameManager::Update() {
     stats.elapsedTime += engine::Time::deltaTime();
     stats.difficulty = Utility::GetStartDifficultyByDifficulty() +
                        static_cast<int>(std::trunc(stats.elapsedTime / kDifficultyStepSeconds));
-    if (Globals::selectedPlane.isAlive && Globals::gameState == GameState::Playing) UpdateScore();
+    if (Globals::selectedPlane.isAlive && Globals::gameState == GameState::Playing) {
+        UpdateScore();
+        HintGunsOutsideBossFights();
+    }
     if (!Globals::selectedPlane.isAlive) HandleDeath();
     else if (!oldIsAlive && effects) {
         // Alive again after a revive: the wreck's fire and blasts go.
@@ -86,6 +90,17 @@ void GameManager::Update() {
         effects->ClearAllEffects();
     }
     oldIsAlive = Globals::selectedPlane.isAlive;
+}
+
+void GameManager::HintGunsOutsideBossFights() {
+    // Space (or a controller's A) outside a boss fight does nothing, which reads as broken:
+    // say once in a while where the guns work.
+    const float now = Globals::gameStats.elapsedTime;
+    if (Globals::gameStats.isInBossMode || !engine::Input::GetKeyDown(engine::Key::Space) || !eventDisplayer) return;
+    if (gunsHintShown && now - gunsHintTime < kGunsHintInterval) return;
+    gunsHintShown = true;
+    gunsHintTime = now;
+    eventDisplayer->DisplayEvent(LanguageHelper::GetText("GunsOnlyInBossFights"), EventDisplayType::InfoEvent);
 }
 
 void GameManager::UpdateScore() {

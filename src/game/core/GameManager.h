@@ -53,6 +53,10 @@ public:
 
 private:
     void UpdateScore();
+    void HintGunsOutsideBossFights();
+    static constexpr float kGunsHintInterval = 15; // seconds of run between two reminders
+    bool gunsHintShown = false;
+    float gunsHintTime = 0;
     void HandleDeath();
     // Plays one of the death's blasts through `play` and counts it.
     void PlayExplosion(void (Effects::*play)());

@@ -740,9 +740,18 @@ void InGameMenuManager::SaveRunProfile() {
     SaveManager::SavePlayerStats();
 }
 
+void InGameMenuManager::KeepBestOfLeftRun() {
+    // A run left from the pause menu never reaches the game-over panel, where the best is kept;
+    // its score must not be lost, or the next run's "New best!" waits for a best it never had.
+    if (Globals::gameState != GameState::Paused) return;
+    const int score = PlayerStats::Saturated(static_cast<double>(Globals::gameStats.score));
+    if (score > Globals::playerStats.localMaxScore) Globals::playerStats.localMaxScore = score;
+}
+
 void InGameMenuManager::OnPopupMenuHomeClicked() {
     if (!ButtonsReady()) return;
     MenuGlobals::menuAnimationTimer = 0;
+    KeepBestOfLeftRun();
     SaveRunProfile();
     SaveManager::SaveSettings();
     SaveManager::SaveAllGameData();
@@ -760,6 +769,7 @@ void InGameMenuManager::OnPopupMenuRestartClicked() {
     if (audioManager) audioManager->StopAll(true, true);
     DeactivateTransparentBackground();
     DeactivatePopupMenu(0);
+    KeepBestOfLeftRun();
     SaveRunProfile();
     SaveManager::SaveAllGameData();
     // A restart from the pause menu must not carry the held clock into the loading screen.

@@ -311,6 +311,7 @@ private:
     void SyncSwitches();
     void SetSaveMeButtonsEnabled(bool enabled);
     void SaveRunProfile();
+    void KeepBestOfLeftRun();
     void StoreArmor();
     void StopRunLoops();
     void SetCloseButtonShown(bool shown);

@@ -130,3 +130,14 @@ TEST(DailyReward, ByDayOfTheStreak) {
 }
 
 } // namespace
+
+// Space outside a boss fight says where the guns work, and not again at every press.
+TEST_F(EventDisplayerTest, FireOutsideABossFightSaysWhereTheGunsWork) {
+    const std::string& hint = game::LanguageHelper::GetText("GunsOnlyInBossFights");
+    game::Globals::gameStats.isInBossMode = false;
+    input.spaceKey = true;
+    ASSERT_TRUE(FramesUntil([&] { return BannerText() == hint; }, 2 * kSecond));
+    input.spaceKey = true;
+    Frames(1);
+    EXPECT_EQ(banners()->QueuedCount(), 0) << "a second press soon after queues nothing more";
+}

@@ -331,6 +331,24 @@ TEST_F(InGameMenuTest, TheOfferRunsOutAndTheGameOverPanelStoresTheBest) {
     ASSERT_TRUE(FramesUntil([&] { return Shown("lblPopupMenuHighScore"); }, 3 * kSecond)) << "new-best animation";
 }
 
+// A run left from the pause menu keeps its score as the best, whichever way it is left: the
+// next run's "New best!" then comes when that best is passed, not at once.
+TEST_F(InGameMenuTest, ARunLeftFromThePauseMenuKeepsItsBest) {
+    for (const char* leave : {"btnPopupMenuRestart", "btnPopupMenuHome"}) {
+        Globals::playerStats.localMaxScore = 1;
+        ASSERT_TRUE(FramesUntil([] { return Globals::gameStats.score > 2; }, 10 * kSecond)) << leave;
+        ASSERT_TRUE(Press("btnInGamePause")) << leave;
+        const int score = static_cast<int>(Globals::gameStats.score);
+        ASSERT_TRUE(Press(leave));
+        EXPECT_EQ(Globals::playerStats.localMaxScore, score) << leave;
+        EXPECT_EQ(game::SaveHelper::LoadInt(game::SaveConstants::localMaxScore, -1), score) << leave;
+        if (std::string(leave) == "btnPopupMenuHome") break;
+        ASSERT_TRUE(FramesUntil([&] { return Scene() == "gameScene" && menu() && Globals::gameState == GameState::Playing; },
+                                20 * kSecond));
+        Frames(kSecond);
+    }
+}
+
 // A score equal to the best is not a new best.
 TEST_F(InGameMenuTest, AnEqualScoreIsNoNewBest) {
     Globals::playerStats.saveMeUpgradeCount = 0;

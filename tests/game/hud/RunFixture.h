@@ -29,6 +29,7 @@ class PilotWithBackKey : public engine::InputSource {
 public:
     engine::InputSource* pilot = nullptr;
     bool backKey = false;
+    bool spaceKey = false; // pressed for one frame, as the back key
     // A finger held at `fingerAt` (pixels) from `fingerFrom` on; the pilot's steering stops then.
     bool fingerDown = false;
     int fingerFrames = 0;
@@ -36,7 +37,8 @@ public:
     void Poll(engine::InputState& state) override {
         if (pilot) pilot->Poll(state);
         state.keysDown[static_cast<size_t>(engine::Key::Escape)] = backKey;
-        backKey = false;
+        state.keysDown[static_cast<size_t>(engine::Key::Space)] = spaceKey;
+        backKey = spaceKey = false;
         if (!fingerDown) return;
         engine::Touch& t = state.touches[0];
         t.fingerId = 3;
