@@ -113,20 +113,27 @@ int WindowedRunner::Run(World& world, const RunnerOptions& o) {
         last = now;
         float dt = o.fixedFrameTime > 0 ? o.fixedFrameTime : std::clamp(measured, 0.0f, kMaxFrameTime);
         if (o.beforeStep) o.beforeStep(world, frame);
+        const int scenesBefore = world.SceneLoadCount();
         if (o.step) {
             o.step(dt);
         } else {
             Input::Poll();
             world.Step(dt);
         }
-        renderer.Render(world);
-        if (o.afterRender) o.afterRender();
         ++frame;
         bool lastFrame = o.frames >= 0 && frame >= o.frames;
+        // A scene built at the end of this frame has run none of its Starts: its camera is not
+        // placed and its managers have not hidden what waits. The last picture stays up a frame
+        // longer instead of showing it half made.
+        const bool drawn = world.SceneLoadCount() == scenesBefore || lastFrame;
+        if (drawn) {
+            renderer.Render(world);
+            if (o.afterRender) o.afterRender();
+        }
         if (lastFrame && !o.screenshotPath.empty() && !SaveScreenshot(o.screenshotPath))
             status = kScreenshotFailedStatus;
-        if (shotRequested) SaveScreenshot(NextScreenshotPath());
-        window.Swap();
+        if (shotRequested && drawn) SaveScreenshot(NextScreenshotPath());
+        if (drawn) window.Swap();
         if (o.afterSwap) o.afterSwap(frame - 1);
         if (lastFrame) break;
         // Hold the frame rate the game asked for. A swap that waits for the display already does;
