@@ -22,7 +22,7 @@ constexpr float kHealthWidth = 460, kHealthHeight = 78;
 constexpr float kHealthTop = -hud_zones::kBossPanelTop; // below the banner and the warnings
 constexpr float kBarHeight = 20;
 constexpr float kRewardSize = 150;
-constexpr float kWarningY = 60; // clear of the new-best banner above it
+constexpr float kWarningY = hud_zones::kBossWarningY;
 constexpr engine::Color kBossRed = engine::Color::Hex(0xe5322b);
 constexpr engine::Color kPanelInk = engine::Color::Hex(0x1d2230, 0.78f);
 
@@ -63,7 +63,11 @@ void BuildHealthPanel(engine::World& world, engine::Transform* parent) {
 }
 
 void BuildReward(engine::World& world, engine::Transform* parent) {
-    auto* card = world.CreateObject("panelBossReward", parent)->AddComponent<engine::Sprite>();
+    // The card's own place is its holder's middle, set below the screen's so the card stops
+    // clear of the warnings at the top.
+    auto* holder = world.CreateObject("panelBossRewardHolder", parent)->AddComponent<engine::Panel>();
+    holder->SetPosition({0, hud_zones::kBossRewardBaseY});
+    auto* card = world.CreateObject("panelBossReward", holder->transform())->AddComponent<engine::Sprite>();
     card->SetAnchor(engine::AnchorPreset::Center);
     card->SetSize(kRewardSize, kRewardSize);
     card->shape = engine::SpriteShape::Circle;

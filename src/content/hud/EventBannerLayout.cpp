@@ -14,9 +14,8 @@ namespace {
 
 using engine::AnchorPreset;
 
-constexpr float kWidth = 640;
 constexpr float kBadge = 56;
-constexpr float kRewardWidth = 150;
+constexpr float kRewardWidth = 130;
 
 } // namespace
 
@@ -25,7 +24,7 @@ void BuildEventBanner(engine::World& world) {
     layer->depth = hud_zones::kBannerDepth;
     auto* card = world.CreateObject("panelEventDisplayer", layer->transform())->AddComponent<engine::Sprite>();
     card->SetAnchor(AnchorPreset::Top);
-    card->SetSize(kWidth, hud_zones::kBannerHeight);
+    card->SetSize(hud_zones::kBannerWidth, hud_zones::kBannerHeight);
     card->SetPosition({0, -hud_zones::kBannerTop});
     card->shape = engine::SpriteShape::RoundedRect;
     card->cornerRadius = hud_zones::kBannerHeight * 0.5f;

@@ -219,18 +219,20 @@ void BuildRightPanel(engine::World& world, engine::Transform* hud) {
 void BuildCenter(engine::World& world, engine::Transform* hud) {
     engine::Label* fuel = HudText(world, "lblFuelWarning", hud, LanguageHelper::GetText("FuelWarning"), 44, kWarningRed);
     fuel->SetAnchor(AnchorPreset::Top);
-    fuel->SetSize(600, hud_zones::kFuelWarningHeight);
+    fuel->SetSize(hud_zones::kWarningWidth, hud_zones::kFuelWarningHeight);
+    fuel->autoShrink = true;
     fuel->SetPosition({0, -hud_zones::kFuelWarningTop});
     fuel->outlineWidth = 3;
     engine::Label* health =
         HudText(world, "lblHealthWarning", hud, LanguageHelper::GetText("HealthWarning"), 38, kWarningRed);
     health->SetAnchor(AnchorPreset::Top);
-    health->SetSize(600, hud_zones::kHealthWarningHeight);
+    health->SetSize(hud_zones::kWarningWidth, hud_zones::kHealthWarningHeight);
+    health->autoShrink = true;
     health->SetPosition({0, -hud_zones::kHealthWarningTop});
     health->outlineWidth = 3;
     engine::Label* best = HudText(world, "lblHighScore", hud, LanguageHelper::GetText("NewHighScore"), 64, Palette::Gold);
     best->SetSize(900, 90);
-    best->SetPosition({0, 150});
+    best->SetPosition({0, hud_zones::kNewBestY});
     best->outlineWidth = 4;
 }
 

@@ -136,7 +136,8 @@ void BossManager::Update() {
         destroyBossTimer += dt;
         if (destroyBossTimer >= kDestroyBossDelay) ParkActiveBoss();
     }
-    if (showingBossReward) UpdateReward(dt);
+    // The reward waits for the cease-fire text to fade: they share the middle of the screen.
+    if (showingBossReward && !showBossWarning) UpdateReward(dt);
     UpdateGuns(dt);
     if (showBossWarning) UpdateWarning(dt);
     oldIsInBossMode = inBossMode;

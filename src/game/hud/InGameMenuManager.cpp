@@ -999,11 +999,13 @@ void InGameMenuManager::OnHighScoreMoveInUpdate(float v) {
 
 void InGameMenuManager::OnHighScoreMoveInComplete() {
     OnHighScoreMoveInUpdate(0);
-    if (lblPopupMenuScoreValue) lblPopupMenuScoreValue->color = engine::Color(0.2f, 0.75f, 0.25f, 1);
+    if (sparkles && lblPopupMenuHighScore) sparkles->Play(lblPopupMenuHighScore->GetComponent<engine::UIWidget>());
+    if (lblPopupMenuScoreValue) lblPopupMenuScoreValue->color = kNewBestScoreColor;
     if (audioManager) {
         audioManager->HitPlay();
         audioManager->ExplosionPlay();
     }
+    if (panelShaker) panelShaker->Shake();
 }
 
 } // namespace game
@@ -1034,7 +1036,7 @@ void InGameMenuManager::FindStartOffers(engine::World& world) {
     panelInGameLeft = world.FindIncludingInactive("panelInGameLeft");
     panelInGameRight = world.FindIncludingInactive("panelInGameRight");
     SlideSidePanels(false, -1);
-    sparkles = world.FindObjectOfType<Sparkles>();
+    if (engine::GameObject* burst = world.FindIncludingInactive("Sparkles")) sparkles = burst->GetComponent<Sparkles>();
     if (engine::GameObject* panel = world.FindIncludingInactive("Panel")) panelShaker = panel->GetComponent<PanelShaker>();
 }
 

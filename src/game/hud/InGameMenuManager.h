@@ -98,7 +98,7 @@ public:
     static constexpr std::array<OfferPrice, 4> kOfferPrices{{{200, 0}, {500, 0}, {0, 1}, {0, 2}}};
     static constexpr float kStartCoverAlpha = 1.0f;
     static constexpr float kStartCoverRestAlpha = 0.8f;
-    static constexpr float kNewBestShake = 0.05f;
+    static constexpr engine::Color kNewBestScoreColor{0, 1, 0, 1};
 
     // --- HUD ---
     engine::Label* lblInGameScore = nullptr;

@@ -309,7 +309,13 @@ TEST_F(BossTest, BossModeBringsBossesInOrderAndEachKillPaysItsNumberInGems) {
     EXPECT_TRUE(manager->showingBossReward);
     EXPECT_EQ(manager->lblBossRewardValue->text, "1");
     EXPECT_EQ(Globals::gameStats.pickedGem, 0); // paid when the panel reaches the edge
-    // 0.5 s up, 1 s in the middle, 0.5 s to the right edge.
+    // It waits while the cease-fire text fades (1 s): the two share the middle of the screen.
+    Step(0.9f);
+    EXPECT_TRUE(manager->showBossWarning);
+    EXPECT_NEAR(manager->panelBossRewardTrans->localPosition().y, 0, 1e-3f) << "still waiting";
+    Step(0.2f);
+    EXPECT_FALSE(manager->showBossWarning);
+    // Then 0.5 s up, 1 s in the middle, 0.5 s to the right edge.
     Step(2.2f);
     EXPECT_FALSE(manager->showingBossReward);
     EXPECT_EQ(Globals::gameStats.pickedGem, 1);
@@ -328,7 +334,7 @@ TEST_F(BossTest, BossModeBringsBossesInOrderAndEachKillPaysItsNumberInGems) {
     EXPECT_FLOAT_EQ(Heli()->startHealth, 200);
     Step(4.0f);
     for (int i = 0; i < 80; ++i) Hit(Heli());
-    Step(2.5f);
+    Step(3.5f);
     EXPECT_EQ(Globals::gameStats.killedBossCount, 2);
     EXPECT_EQ(Globals::gameStats.pickedGem, 3);
     EXPECT_EQ(Globals::playerStats.totalGems, 13);

@@ -11,6 +11,8 @@
 #include "game/save/SaveHelper.h"
 #include "game/flight/InputKind.h"
 #include "game/hud/InGameMenuManager.h"
+#include "game/hud/PanelShaker.h"
+#include "game/hud/Sparkles.h"
 #include "game/hud/RunFixture.h"
 #include "game/localization/LanguageHelper.h"
 
@@ -329,6 +331,16 @@ TEST_F(InGameMenuTest, TheOfferRunsOutAndTheGameOverPanelStoresTheBest) {
     EXPECT_EQ(Globals::playerStats.lifetimePlayCount, 1);
     EXPECT_EQ(game::SaveHelper::LoadInt(game::SaveConstants::localMaxScore, -1), score);
     ASSERT_TRUE(FramesUntil([&] { return Shown("lblPopupMenuHighScore"); }, 3 * kSecond)) << "new-best animation";
+    // It lands with sparkles, a shake of the panel and the score in green.
+    ASSERT_TRUE(FramesUntil([&] { return menu()->sparkles && menu()->sparkles->IsPlaying(); }, 2 * kSecond));
+    ASSERT_NE(menu()->panelShaker, nullptr);
+    EXPECT_TRUE(menu()->panelShaker->IsShaking());
+    auto* value = session->World().Find("lblPopupMenuScoreValue")->GetComponent<engine::Label>();
+    EXPECT_FLOAT_EQ(value->color.g, 1);
+    EXPECT_FLOAT_EQ(value->color.r, 0);
+    Frames(kSecond);
+    EXPECT_FALSE(menu()->panelShaker->IsShaking()) << "a shake of 0.05 is over in about 0.56 s";
+    EXPECT_FALSE(menu()->sparkles->IsPlaying());
 }
 
 // A run left from the pause menu keeps its score as the best, whichever way it is left: the
