@@ -39,6 +39,7 @@ ParticleSystem* Stream(GameObject* o, int max, Color start, Color mid, Color end
 
 } // namespace
 
+// The follow camera is a dozen units behind the plane: its blasts are sized to read from there.
 void Register(World& world) {
     if (world.HasPrefab(kNitro)) return;
     world.RegisterPrefab(kNitro, [](World& w) {
@@ -80,10 +81,10 @@ void Register(World& world) {
         s->endSizeFactor = 3.5f;
         return o;
     });
-    world.RegisterPrefab(kHitBlast, [](World& w) { return parts::Blast(w, "PlaneHitBlast", 0.6f, 20, 10, 1.1f); });
-    world.RegisterPrefab(kBigBlast, [](World& w) { return parts::Blast(w, "PlaneBigBlast", 1.1f, 32, 16, 1.7f); });
+    world.RegisterPrefab(kHitBlast, [](World& w) { return parts::Blast(w, "PlaneHitBlast", 0.4f, 20, 10, 1.1f); });
+    world.RegisterPrefab(kBigBlast, [](World& w) { return parts::Blast(w, "PlaneBigBlast", 0.7f, 32, 16, 1.7f); });
     world.RegisterPrefab(kBiggestBlast,
-                         [](World& w) { return parts::Blast(w, "PlaneBiggestBlast", 2.2f, 56, 30, 2.6f); });
+                         [](World& w) { return parts::Blast(w, "PlaneBiggestBlast", 1.1f, 56, 30, 2.6f); });
 }
 
 } // namespace content::plane_effects

@@ -17,6 +17,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/UISystem.h"
+#include "game/hud/EventDisplayer.h"
+#include "game/hud/Sparkles.h"
 #include "game/hud/RunFixture.h"
 #include "game/menu/MessageBoxManager.h"
 
@@ -170,6 +172,56 @@ TEST_F(HudScreenshot, WarningsAndTheNewBestBannerShow) {
     EXPECT_GT(side.r, other.r) << "the fire side is lit";
     ASSERT_TRUE(Press("btnBossTutorialLeftOK"));
     game::Globals::gameStats.isInBossMode = false;
+}
+
+// What finishes a run's look: a banner dropping in, the blasts and fire of a death, and the
+// game-over panel's new best landing with sparkles.
+TEST_F(HudScreenshot, BannerDeathAndNewBestAreDrawn) {
+    auto* banners = session->World().FindObjectOfType<game::EventDisplayer>();
+    banners->DisplayEvent(LanguageHelper::GetText("RepairThePlane"), game::EventDisplayType::MissionEvent);
+    Frames(84);
+    Render("hud-banner.png");
+    Rgb card = AtWidget("panelEventDisplayer", 0.5f, 0.1f);
+    EXPECT_LT(card.Luma(), 90) << "the banner's dark card is in place";
+    Rgb tick = AtWidget("imgEventDisplayerOk", 0.5f, 0.2f);
+    EXPECT_GT(tick.g, tick.r + 40) << "with its green tick";
+
+    game::Globals::playerStats.localMaxScore = 1;
+    game::Globals::playerStats.totalGems = 0;
+    Die();
+    Frames(6);
+    Render("hud-death.png");
+    int fiery = 0;
+    for (int y = 0; y < h; y += 4)
+        for (int x = 0; x < w; x += 4) {
+            Rgb p = At(x, y);
+            if (p.r > 220 && p.g > 90 && p.g < 215 && p.b < 120) ++fiery;
+        }
+    EXPECT_GT(fiery, 150) << "the blasts and the fire show";
+    ASSERT_TRUE(Press("btnSaveMeSkip"));
+    auto* menu = session->World().FindObjectOfType<game::InGameMenuManager>();
+    ASSERT_TRUE(FramesUntil([&] { return menu->sparkles && menu->sparkles->IsPlaying(); }, 400));
+    Frames(12);
+    Render("hud-newbest.png");
+    auto* value = session->World().Find("lblPopupMenuScoreValue")->GetComponent<engine::Label>();
+    EXPECT_FLOAT_EQ(value->color.g, 1) << "the score turns green";
+}
+
+class HudScreenshotOffers : public HudScreenshot {
+protected:
+    HudScreenshotOffers() { keepStartOffers = true; }
+};
+
+// The run opens with its offers across the top, the repair among them when the armour is worn.
+TEST_F(HudScreenshotOffers, StartOffersAreDrawn) {
+    StartRun([] { game::Globals::selectedPlane.currentArmor = game::Globals::selectedPlane.maxArmor / 2; });
+    Frames(30);
+    Render("hud-offers.png");
+    for (const char* offer : {"btnInGameNoPowerDown", "btnInGameHeadStart", "btnInGameDoubleCoins",
+                              "btnInGameScoreBooster", "btnInGameRepair"}) {
+        ASSERT_TRUE(Shown(offer)) << offer;
+        EXPECT_GT(AtWidget(offer, 0.06f, 0.5f).Luma(), 180) << offer << ": a light card";
+    }
 }
 
 class HudScreenshotTurkish : public HudScreenshot {
