@@ -105,35 +105,18 @@ void Effects::Halt(engine::GameObject* effect, bool clear) {
     if (auto* p = effect->GetComponentInChildren<engine::ParticleSystem>(true)) p->Stop(false);
 }
 
-void Effects::ExplodeLeft() {
-    if (reduced || !explosion1) return;
-    Replay(explosion1);
+bool Effects::PlayBlast(engine::GameObject* blast, bool hidOnLow) {
+    if (!blast || (hidOnLow && reduced)) return false;
+    Replay(blast);
     PresentationTally::explosionsPlayed += 1;
+    return true;
 }
 
-void Effects::ExplodeRight() {
-    if (reduced || !explosion2) return;
-    Replay(explosion2);
-    PresentationTally::explosionsPlayed += 1;
-}
-
-void Effects::ExplodeBig1() {
-    if (!explosionBig1) return;
-    Replay(explosionBig1);
-    PresentationTally::explosionsPlayed += 1;
-}
-
-void Effects::ExplodeBig2() {
-    if (!explosionBig2) return;
-    Replay(explosionBig2);
-    PresentationTally::explosionsPlayed += 1;
-}
-
-void Effects::ExplodeBiggest() {
-    if (!explosionBiggest) return;
-    Replay(explosionBiggest);
-    PresentationTally::explosionsPlayed += 1;
-}
+void Effects::ExplodeLeft() { PlayBlast(explosion1, true); }
+void Effects::ExplodeRight() { PlayBlast(explosion2, true); }
+void Effects::ExplodeBig1() { PlayBlast(explosionBig1, false); }
+void Effects::ExplodeBig2() { PlayBlast(explosionBig2, false); }
+void Effects::ExplodeBiggest() { PlayBlast(explosionBiggest, false); }
 
 void Effects::BurnFire() {
     if (!burningFire) return;

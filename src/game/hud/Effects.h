@@ -89,6 +89,8 @@ private:
     void UpdateNitro(bool alive);
     void UpdateSpeedStreaks(bool alive);
     static void Replay(engine::GameObject* effect);
+    // Plays a blast of the set and counts it; hit blasts are left out on Low graphics.
+    bool PlayBlast(engine::GameObject* blast, bool hidOnLow);
     static void Halt(engine::GameObject* effect, bool clear);
     bool reduced = false; // Low graphics
 };

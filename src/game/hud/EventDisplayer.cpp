@@ -130,21 +130,23 @@ void EventDisplayer::ShowNext() {
     }
     Show(panel, true);
     panel->transform()->SetLocalPosition(outPos);
-    engine::Tween& t = gameObject()->world()->Tweens().MoveTo(panel, inPos, kMoveTime, true);
-    t.ease = engine::EaseType::EaseOutBounce;
-    t.name = "MoveInFinished";
-    t.onComplete = [this] { MoveInFinished(); };
+    Move(inPos, engine::EaseType::EaseOutBounce, "MoveInFinished", true);
+}
+
+void EventDisplayer::Move(const engine::Vector3& to, engine::EaseType ease, const char* name, bool movingIn) {
+    engine::Tween& t = gameObject()->world()->Tweens().MoveTo(panel, to, kMoveTime, true);
+    t.ease = ease;
+    t.name = name;
+    // A small capture, so the callback is stored without an allocation.
+    if (movingIn) t.onComplete = [this] { MoveInFinished(); };
+    else t.onComplete = [this] { MoveOutFinished(); };
     tweenId = t.id;
 }
 
 void EventDisplayer::MoveInFinished() {
     tweenId = 0;
     if (!panel) return MoveOutFinished();
-    engine::Tween& t = gameObject()->world()->Tweens().MoveTo(panel, outPos, kMoveTime, true);
-    t.ease = engine::EaseType::EaseInBack;
-    t.name = "MoveOutFinished";
-    t.onComplete = [this] { MoveOutFinished(); };
-    tweenId = t.id;
+    Move(outPos, engine::EaseType::EaseInBack, "MoveOutFinished", false);
 }
 
 void EventDisplayer::MoveOutFinished() {

@@ -9,6 +9,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Easing.h"
 #include "game/hud/EventDisplayType.h"
 
 namespace engine {
@@ -77,6 +78,7 @@ private:
     void FindObjects();
     void ShowNext();
     void Show(engine::GameObject* o, bool shown);
+    void Move(const engine::Vector3& to, engine::EaseType ease, const char* name, bool movingIn);
 
     std::array<Banner, kQueueCapacity> queue{};
     int head = 0;
