@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "helpers/OffscreenGl.h"
+#include "helpers/TerrainPieceItem.h"
 
 #include <memory>
 #include <string>
@@ -38,7 +39,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 using game::LanguageHelper;
-using game::ScenarioItem;
 using game::TerrainDirection;
 
 constexpr int kWidth = 1280, kHeight = 720;
@@ -66,18 +66,6 @@ protected:
         engine::Application::screenHeight = 768;
     }
 
-    static ScenarioItem Item(game::TerrainManager* c, const std::string& name) {
-        const std::pair<std::vector<GameObject*>*, TerrainDirection> lists[] = {
-            {&c->goStraightTerrains, TerrainDirection::Straight},
-            {&c->turnLeftTerrains, TerrainDirection::Left},
-            {&c->turnRightTerrains, TerrainDirection::Right}};
-        for (const auto& [list, dir] : lists)
-            for (size_t i = 0; i < list->size(); ++i)
-                if ((*list)[i]->name == name) return {dir, static_cast<int>(i)};
-        ADD_FAILURE() << "no piece " << name;
-        return {};
-    }
-
     // Two straight pieces and the corner: the plane has just entered the second, so the corner
     // is the piece laid ahead, 300 units on, and the camera sits where the follow camera would.
     void Lay(const std::string& kind, const std::string& corner) {
@@ -94,8 +82,9 @@ protected:
         auto* catalogue = manager->GetComponent<game::TerrainManager>();
         auto* scenario = world->FindIncludingInactive("Landscape Manager")->GetComponent<game::ScenarioManager>();
         scenario->SetUp();
-        scenario->forestScenarios[0] = {Item(catalogue, kind + "Straight1"), Item(catalogue, kind + "Straight2"),
-                                        Item(catalogue, corner)};
+        using testterrain::PieceItem;
+        scenario->forestScenarios[0] = {PieceItem(catalogue, kind + "Straight1"), PieceItem(catalogue, kind + "Straight2"),
+                                        PieceItem(catalogue, corner)};
         camera = world->CreateObject("Main Camera");
         camera->AddComponent<engine::Camera>()->fieldOfView = 60;
         GameObject* plane = world->CreateObject("Airplane0");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "helpers/OffscreenGl.h"
+#include "helpers/TerrainPieceItem.h"
 
 #include <SDL.h>
 
@@ -35,7 +36,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-using game::ScenarioItem;
 using game::TerrainDirection;
 
 constexpr int kWidth = 960, kHeight = 540;
@@ -58,18 +58,6 @@ protected:
         engine::Application::screenHeight = 768;
     }
 
-    static ScenarioItem Item(game::TerrainManager* c, const char* name) {
-        const std::pair<std::vector<GameObject*>*, TerrainDirection> lists[] = {
-            {&c->goStraightTerrains, TerrainDirection::Straight},
-            {&c->turnLeftTerrains, TerrainDirection::Left},
-            {&c->turnRightTerrains, TerrainDirection::Right}};
-        for (const auto& [list, dir] : lists)
-            for (size_t i = 0; i < list->size(); ++i)
-                if ((*list)[i]->name == name) return {dir, static_cast<int>(i)};
-        ADD_FAILURE() << "no piece " << name;
-        return {};
-    }
-
     // Lays the three named pieces, puts the camera `along` units into the second, behind and above
     // where the plane flies, renders, and writes terrain-<shot>.png.
     Mean Shoot(const char* shot, const char* a, const char* b, const char* c, float along) {
@@ -83,7 +71,8 @@ protected:
         auto* catalogue = manager->GetComponent<game::TerrainManager>();
         auto* scenario = world->FindIncludingInactive("Landscape Manager")->GetComponent<game::ScenarioManager>();
         scenario->SetUp();
-        scenario->forestScenarios[0] = {Item(catalogue, a), Item(catalogue, b), Item(catalogue, c)};
+        using testterrain::PieceItem;
+        scenario->forestScenarios[0] = {PieceItem(catalogue, a), PieceItem(catalogue, b), PieceItem(catalogue, c)};
         GameObject* camObj = world->CreateObject("Main Camera");
         auto* cam = camObj->AddComponent<engine::Camera>();
         cam->fieldOfView = 60;
