@@ -2,6 +2,7 @@
 
 #include "content/combat/CombatPalette.h"
 #include "content/combat/TemplateParts.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -35,6 +36,22 @@ ParticleSystem* Stream(GameObject* o, int max, Color start, Color mid, Color end
     p->coneAngle = cone;
     p->blend = additive ? engine::ParticleBlend::Additive : engine::ParticleBlend::Alpha;
     return p;
+}
+
+// A blast seen from a dozen units: a warm fireball with fire that does not add up to white.
+GameObject* PlaneBlast(World& w, const char* name, float scale, int fire, int smoke, float life) {
+    GameObject* o = parts::Blast(w, name, scale, fire, smoke, life);
+    if (auto* ball = o->GetComponent<engine::MeshRenderer>()) {
+        ball->material.color = Color(1, 0.55f, 0.2f, 1);
+        ball->material.emission = 0.35f;
+    }
+    if (engine::Transform* f = o->transform()->Find("Fire"))
+        if (auto* p = f->gameObject()->GetComponent<ParticleSystem>()) {
+            p->blend = engine::ParticleBlend::Alpha;
+            p->startColor = pal::kFlashYellow.WithAlpha(0.9f);
+            p->midColor = pal::kFireOrange.WithAlpha(0.85f);
+        }
+    return o;
 }
 
 } // namespace
@@ -81,10 +98,10 @@ void Register(World& world) {
         s->endSizeFactor = 3.5f;
         return o;
     });
-    world.RegisterPrefab(kHitBlast, [](World& w) { return parts::Blast(w, "PlaneHitBlast", 0.4f, 20, 10, 1.1f); });
-    world.RegisterPrefab(kBigBlast, [](World& w) { return parts::Blast(w, "PlaneBigBlast", 0.7f, 32, 16, 1.7f); });
+    world.RegisterPrefab(kHitBlast, [](World& w) { return PlaneBlast(w, "PlaneHitBlast", 0.4f, 20, 10, 1.1f); });
+    world.RegisterPrefab(kBigBlast, [](World& w) { return PlaneBlast(w, "PlaneBigBlast", 0.7f, 32, 16, 1.7f); });
     world.RegisterPrefab(kBiggestBlast,
-                         [](World& w) { return parts::Blast(w, "PlaneBiggestBlast", 1.1f, 56, 30, 2.6f); });
+                         [](World& w) { return PlaneBlast(w, "PlaneBiggestBlast", 1.1f, 56, 30, 2.6f); });
 }
 
 } // namespace content::plane_effects
