@@ -113,6 +113,7 @@ TEST_F(InGameMenuTest, BackKeyAndBackgroundPauseOnlyALiveUnlockedRun) {
     Frames(kSecond);
     EXPECT_FALSE(box->IsActive());
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+    engine::Application::NotifyPause(false); // back in the foreground for the tests after
 }
 
 // Restart from the pause menu starts a fresh run with time running again.
