@@ -75,7 +75,6 @@ class Font {
     int bakedCount = 0;
     uint32_t atlasVersion = 0;
     bool atlasFull = false;
-    bool warnedMissing = false;
 };
 
 } // namespace engine
