@@ -5,6 +5,7 @@
 
 #include "helpers/OffscreenGl.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -102,6 +103,22 @@ class RenderPixels : public ::testing::Test {
     int w = 0, h = 0;
     std::string pixels;
 };
+
+// The context is OpenGL ES 3.x with GLSL ES 3.x; held to a version through Mesa's override (as the
+// portability check holds it to 3.0), it is exactly that version, so nothing newer slips in.
+TEST_F(RenderPixels, TheContextIsGlEs3AndHeldToTheVersionAsked) {
+    const auto text = [](GLenum name) {
+        const GLubyte* s = glGetString(name);
+        return s ? std::string(reinterpret_cast<const char*>(s)) : std::string();
+    };
+    const std::string version = text(GL_VERSION), shading = text(GL_SHADING_LANGUAGE_VERSION);
+    EXPECT_EQ(version.rfind("OpenGL ES 3.", 0), 0u) << version;
+    EXPECT_EQ(shading.rfind("OpenGL ES GLSL ES 3.", 0), 0u) << shading;
+    if (const char* held = std::getenv("MESA_GLES_VERSION_OVERRIDE"); held && std::string(held) == "3.0") {
+        EXPECT_EQ(version.rfind("OpenGL ES 3.0 ", 0), 0u) << version;
+        EXPECT_EQ(shading.rfind("OpenGL ES GLSL ES 3.00", 0), 0u) << shading;
+    }
+}
 
 TEST_F(RenderPixels, ReferenceSceneShowsSkyLightFogTextAndPanels) {
     RenderSettings::skyTopColor = Color::Hex(0x2f6fc0);
