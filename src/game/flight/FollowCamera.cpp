@@ -19,8 +19,12 @@ using engine::Mathf::Clamp01;
 
 engine::Vector3 RandomInsideUnitSphere() {
     for (;;) {
-        engine::Vector3 p(engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f),
-                          engine::Random::Range(-1.0f, 1.0f));
+        // One draw a statement: the order of a call's arguments is the compiler's choice, and
+        // compilers choose differently. z comes first, as runs have always drawn them.
+        const float z = engine::Random::Range(-1.0f, 1.0f);
+        const float y = engine::Random::Range(-1.0f, 1.0f);
+        const float x = engine::Random::Range(-1.0f, 1.0f);
+        const engine::Vector3 p(x, y, z);
         if (engine::Vec::SqrMagnitude(p) <= 1) return p;
     }
 }

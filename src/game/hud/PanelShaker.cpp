@@ -17,7 +17,11 @@ engine::Vector3 PanelShaker::InsideUnitSphere() {
         return static_cast<float>(rng & 0xFFFFFF) / static_cast<float>(0xFFFFFF) * 2 - 1;
     };
     for (;;) {
-        engine::Vector3 p(next(), next(), next());
+        // One draw a statement, z first as before: argument order is the compiler's choice.
+        const float z = next();
+        const float y = next();
+        const float x = next();
+        const engine::Vector3 p(x, y, z);
         if (engine::Vec::SqrMagnitude(p) <= 1) return p;
     }
 }
