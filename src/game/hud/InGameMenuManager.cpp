@@ -1037,6 +1037,8 @@ void InGameMenuManager::FindStartOffers(engine::World& world) {
     panelInGameRight = world.FindIncludingInactive("panelInGameRight");
     SlideSidePanels(false, -1);
     if (engine::GameObject* burst = world.FindIncludingInactive("Sparkles")) sparkles = burst->GetComponent<Sparkles>();
+    // Lent to the results pass, which lands its awards with the same burst.
+    if (auto* results = GetComponent<MissionGUIManager>()) results->SetSparkles(sparkles);
     if (engine::GameObject* panel = world.FindIncludingInactive("Panel")) panelShaker = panel->GetComponent<PanelShaker>();
 }
 
