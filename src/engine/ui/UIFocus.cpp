@@ -17,6 +17,7 @@ std::vector<UIWidget*> UIFocus::candidates;
 UIWidget* UIFocus::focused = nullptr;
 UIWidget* UIFocus::covered = nullptr;
 bool UIFocus::ringShown = false;
+bool UIFocus::gameKeys = false;
 
 namespace {
 constexpr float kMinAlpha = 0.25f;  // a screen just starting to fade in does not take the focus yet
@@ -63,10 +64,12 @@ bool UIFocus::Pressed(Key key) {
 }
 
 UIFocus::Move UIFocus::MoveThisFrame() {
-    if (Pressed(Key::Left)) return Move::Left;
-    if (Pressed(Key::Right)) return Move::Right;
-    if (Pressed(Key::Up)) return Move::Up;
-    if (Pressed(Key::Down)) return Move::Down;
+    if (!gameKeys) {
+        if (Pressed(Key::Left)) return Move::Left;
+        if (Pressed(Key::Right)) return Move::Right;
+        if (Pressed(Key::Up)) return Move::Up;
+        if (Pressed(Key::Down)) return Move::Down;
+    }
     if (Pressed(Key::BackTab)) return Move::Previous;
     if (Pressed(Key::Tab)) return Move::Next;
     return Move::None;
@@ -84,7 +87,7 @@ void UIFocus::Process(World& world, const std::vector<UIWidget*>& ordered) {
     for (int i = 0; i < in.touchCount; ++i)
         if (in.touches[static_cast<size_t>(i)].phase == TouchPhase::Began) Clear();
     Move move = MoveThisFrame();
-    bool submit = Pressed(Key::Return) || Pressed(Key::Space);
+    bool submit = Pressed(Key::Return) || (!gameKeys && Pressed(Key::Space));
     bool back = Pressed(Key::Escape);
     // Nothing to keep up while no one uses the keys: steering keys in play cost nothing here.
     if (!ringShown && move == Move::None && !submit && !back) return;

@@ -31,6 +31,10 @@ class UIFocus {
 
     static void Forget(const UIWidget* widget);
     static void Clear();
+    // While a game has the arrows and Space (steering and firing in flight), they leave the
+    // screen's buttons alone; Tab and Enter still reach them.
+    static void SetGameKeys(bool taken) { gameKeys = taken; }
+    static bool GameKeys() { return gameKeys; }
 
   private:
     enum class Move { None, Left, Right, Up, Down, Next, Previous };
@@ -49,6 +53,7 @@ class UIFocus {
     static UIWidget* focused;
     static UIWidget* covered; // the focus before a box covered it, given back when it closes
     static bool ringShown;
+    static bool gameKeys;
 };
 
 } // namespace engine

@@ -352,6 +352,7 @@ bool UISystem::ScreenPointOf(World& world, const std::string& name, Vector2& pix
 void UISystem::Reset() {
     CancelPresses();
     UIFocus::Clear();
+    UIFocus::SetGameKeys(false);
     processedWorld = nullptr;
     processedFrame = -1;
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIFocus.h"
 #include "engine/ui/UISystem.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/AirplaneManager.h"
@@ -243,6 +244,7 @@ void InGameMenuManager::Start() {
 
 void InGameMenuManager::OnDestroy() {
     if (live == this) live = nullptr;
+    engine::UIFocus::SetGameKeys(false);
     if (saveMeTween) gameObject()->world()->Tweens().Stop(saveMeTween);
 }
 
@@ -253,6 +255,10 @@ void InGameMenuManager::OnAppPause(bool paused) {
 // --- every frame ---
 
 void InGameMenuManager::Update() {
+    // In flight the arrows steer and Space fires: they must not move the focus onto the start
+    // offers or press them; Tab and Enter still reach every button on screen.
+    engine::UIFocus::SetGameKeys(Globals::gameState == GameState::Playing && Globals::selectedPlane.isAlive &&
+                                 !(messageBoxManager && messageBoxManager->IsActive()) && !IsBossTutorialShown());
     float now = engine::Time::realtimeSinceStartup();
     float dt = std::max(0.0f, now - lastRealTime);
     MenuGlobals::TickButtonLock(dt);

@@ -187,6 +187,21 @@ TEST_F(UIFocusTest, AMessageBoxTakesTheFocusAndEnterThenGivesItBack) {
     EXPECT_FALSE(Left(Key::Escape)) << "the cancel button took the back key";
 }
 
+TEST_F(UIFocusTest, WhileTheGameHasTheArrowsAndSpaceOnlyTabAndEnterReachTheButtons) {
+    UIFocus::SetGameKeys(true);
+    Press({Key::Down});
+    Press({Key::Space});
+    EXPECT_EQ(UIFocus::Focused(), nullptr) << "steering and firing leave the screen alone";
+    EXPECT_TRUE(clicks.empty());
+    Press({Key::Tab});
+    Press({Key::Tab});
+    Press({Key::Return});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"B"}));
+    UIFocus::SetGameKeys(false);
+    Press({Key::Right});
+    EXPECT_EQ(FocusName(), "C");
+}
+
 TEST_F(UIFocusTest, ATouchHidesTheRingAndAnOpenListKeepsTheKeys) {
     auto* list = world.CreateObject("List")->AddComponent<PopupList>();
     list->items = {"English", "Türkçe"};
