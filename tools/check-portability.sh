@@ -3,7 +3,7 @@
 #   1. Clang: the whole project warning-free (-Wall -Wextra -Werror), and every test passes;
 #   2. arm64: a cross-build with Debian's arm64 toolchain and multiarch packages, the tests that
 #      need no display and start no other program run under qemu-aarch64-static, then a
-#      headless bot run whose hash must equal the x86-64 one for the same seed;
+#      headless bot runs whose hashes must equal the x86-64 ones for the same seeds;
 #   3. strict GL ES 3.0: the pixel and screenshot tests with Mesa held to OpenGL ES 3.0 and
 #      GLSL ES 3.00.
 # Installs the packages it needs (as root). Builds go to build-portability/ (or $HEDGEHOP_PORTABILITY_DIR).
@@ -13,7 +13,9 @@ cd "$(dirname "$0")/.."
 root=$PWD
 out=${HEDGEHOP_PORTABILITY_DIR:-$root/build-portability}
 jobs=${HEDGEHOP_JOBS:-$(nproc)}
-seed=7 frames=3600
+# Bot runs whose hashes must match everywhere: the usual first minute, and a long hard run
+# that meets game over, restarts and the camera's shake many times.
+runs=("--seed 7 --frames 3600" "--seed 3 --difficulty 2 --frames 20000")
 mkdir -p "$out"
 start=$(date +%s)
 step() { echo; echo "== $* ($(($(date +%s) - start)) s)"; }
@@ -50,12 +52,16 @@ configure_and_build() { # DIR ARGS...
     if grep -q "warning:" "$dir.build.log"; then grep -A3 "warning:" "$dir.build.log" | head -40; fail "warnings in $dir"; fi
 }
 
-run_hash() { # the run's hash from a headless bot run: PROGRAM...
-    local profile
-    profile=$(mktemp -d)
-    "$@" --headless --bot --frames "$frames" --seed "$seed" --profile "$profile" 2>/dev/null |
-        sed -n 's/.*"hash":"\([0-9a-f]*\)".*/\1/p'
-    rm -rf "$profile"
+run_hashes() { # the hash of each bot run, space-separated: PROGRAM...
+    local profile run hashes=""
+    for run in "${runs[@]}"; do
+        profile=$(mktemp -d)
+        # shellcheck disable=SC2086
+        hashes+=" $("$@" --headless --bot $run --profile "$profile" 2>/dev/null |
+            sed -n 's/.*"hash":"\([0-9a-f]*\)".*/\1/p')"
+        rm -rf "$profile"
+    done
+    echo "${hashes# }"
 }
 
 # Test suites whose source files match a pattern.
@@ -70,8 +76,8 @@ filter_of() { local f="" s; for s in "$@"; do f+="${f:+:}$s.*"; done; echo "$f";
 # --- x86-64 with GCC: the reference hash --------------------------------------------------
 step "GCC x86-64 build"
 configure_and_build "$out/gcc"
-x86_hash=$(run_hash "$out/gcc/hedgehop")
-[ -n "$x86_hash" ] || fail "the x86-64 bot run printed no hash"
+x86_hash=$(run_hashes "$out/gcc/hedgehop")
+[ "$(wc -w <<<"$x86_hash")" -eq "${#runs[@]}" ] || fail "an x86-64 bot run printed no hash"
 
 # --- 1. Clang -----------------------------------------------------------------------------
 step "Clang build, warnings as errors"
@@ -80,7 +86,7 @@ step "Clang: every test"
 (cd "$out/clang" && "${runner[@]}" ctest --output-on-failure -j"$jobs" --timeout 900 >"$out/clang.ctest.log" 2>&1) ||
     { grep -E "Failed|\*\*\*" "$out/clang.ctest.log" | head -20; fail "tests under Clang"; }
 grep -E "tests passed" "$out/clang.ctest.log" || true
-clang_hash=$(run_hash "$out/clang/hedgehop")
+clang_hash=$(run_hashes "$out/clang/hedgehop")
 
 # --- 2. arm64 under qemu ------------------------------------------------------------------
 step "arm64 cross-build"
@@ -92,8 +98,8 @@ qemu-aarch64-static "$out/arm64/tests/hedgehop_tests" --gtest_shuffle --gtest_fi
     >"$out/arm64.tests.log" 2>&1 || { grep -E "^\[  FAILED|Failure" "$out/arm64.tests.log" | head -20; fail "tests under qemu"; }
 grep -E "^\[  PASSED" "$out/arm64.tests.log"
 step "arm64: headless bot run under qemu"
-arm_hash=$(run_hash qemu-aarch64-static "$out/arm64/hedgehop")
-[ -n "$arm_hash" ] || fail "the arm64 bot run printed no hash"
+arm_hash=$(run_hashes qemu-aarch64-static "$out/arm64/hedgehop")
+[ "$(wc -w <<<"$arm_hash")" -eq "${#runs[@]}" ] || fail "an arm64 bot run printed no hash"
 
 # --- 3. GL ES 3.0 held ---------------------------------------------------------------------
 step "pixel and screenshot tests with Mesa held to OpenGL ES 3.0"
@@ -106,7 +112,7 @@ fi
 grep -E "^\[  PASSED" "$out/gles30.tests.log"
 
 # --- The runs' hashes ---------------------------------------------------------------------
-step "bot run hashes, seed $seed, $frames frames"
+step "bot run hashes, for: $(printf '[%s] ' "${runs[@]}")"
 echo "x86-64 GCC:   $x86_hash"
 echo "x86-64 Clang: $clang_hash"
 echo "arm64 GCC:    $arm_hash"
