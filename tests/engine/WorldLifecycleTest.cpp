@@ -116,6 +116,36 @@ TEST_F(WorldLifecycle, InstantiateRunsAwakeAfterTheBuilderSetFields) {
     EXPECT_EQ(made->transform()->position(), Vector3(1, 2, 3));
 }
 
+// A pooled effect left inactive by its template is prepared with the build, and wakes only
+// when shown: OnBuilt runs once, at the end of the build, before any Awake.
+TEST_F(WorldLifecycle, OnBuiltRunsOnceAtTheEndOfTheBuildEvenForObjectsLeftInactive) {
+    struct Prepared : Probe {
+        using Probe::Probe;
+        int value = 0, seenInBuilt = -1;
+        void OnBuilt() override {
+            seenInBuilt = value;
+            calls.push_back(id + ".OnBuilt");
+        }
+    };
+    world.RegisterPrefab("Effect", [](World& w) {
+        GameObject* o = w.CreateObject("Effect");
+        o->AddComponent<Prepared>("root")->value = 3;
+        GameObject* flash = w.CreateObject("Flash", o->transform());
+        flash->AddComponent<Prepared>("flash");
+        flash->SetActive(false);
+        return o;
+    });
+    GameObject* made = world.Instantiate("Effect", Vector3(0), Quat::Identity());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetComponent<Prepared>()->seenInBuilt, 3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"root.OnBuilt", "flash.OnBuilt", "root.Awake", "root.OnEnable"}));
+    calls.clear();
+    GameObject* flash = made->transform()->Find("Flash")->gameObject();
+    flash->SetActive(false);
+    flash->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"flash.Awake", "flash.OnEnable"}));
+}
+
 TEST_F(WorldLifecycle, DestroyIsDeferredToEndOfFrameWithChildren) {
     GameObject* a = world.CreateObject("a");
     GameObject* b = world.CreateObject("b", a->transform());

@@ -70,6 +70,7 @@ class ParticleSystem : public Component {
     // Where a particle is in the world (local systems move with their object).
     Vector3 WorldPosition(const Particle& p) const;
 
+    void OnBuilt() override { EnsurePool(); } // a pooled effect wakes in play without allocating
     void Awake() override;
     void Update() override;
 

@@ -28,6 +28,9 @@ public:
     virtual void OnTriggerEnter(GameObject* /*other*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Once, when the build (scene or template) that made the component ends, even if its object
+    // was left inactive and will wake only later, in play: the time to size buffers.
+    virtual void OnBuilt() {}
 
     GameObject* gameObject() const { return owner; }
     Transform* transform() const;
@@ -59,6 +62,7 @@ private:
     GameObject* owner = nullptr;
     bool isEnabled = true;
     bool awoken = false;
+    bool built = false;
     bool enableCalled = false;
     bool started = false;
     bool startQueued = false;

@@ -82,6 +82,11 @@ void World::EndBuild() {
     // Awake every component of the batch before any OnEnable, in creation order.
     std::vector<Component*> batch;
     batch.swap(deferred);
+    for (Component* c : batch)
+        if (!c->destroyed && !c->built) {
+            c->built = true;
+            c->OnBuilt();
+        }
     for (Component* c : batch) {
         if (!c->destroyed && !c->awoken && c->owner->activeInHierarchy()) {
             c->awoken = true;

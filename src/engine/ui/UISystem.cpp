@@ -48,6 +48,12 @@ void UISystem::Register(UIWidget* w) {
     w->registryIndex = static_cast<int>(registry.size());
     w->sequence = nextSequence++;
     registry.push_back(w);
+    // The frame's lists can hold every widget there is, so widgets shown for the first time in
+    // play (a message box, a banner) never grow them.
+    if (ordered.capacity() < registry.capacity()) {
+        ordered.reserve(registry.capacity());
+        scratch.reserve(registry.capacity());
+    }
 }
 
 void UISystem::Unregister(UIWidget* w) {

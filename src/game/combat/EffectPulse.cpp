@@ -10,8 +10,13 @@
 
 namespace game {
 
+void EffectPulse::OnBuilt() {
+    gameObject()->GetComponentsInChildren(particles, true);
+}
+
 void EffectPulse::Awake() {
     body = GetComponent<engine::MeshRenderer>();
+    particles.clear(); // found again into the room OnBuilt made
     gameObject()->GetComponentsInChildren(particles, true);
 }
 

@@ -25,6 +25,7 @@ class EffectPulse : public engine::Component {
 
     float elapsed = 0;
 
+    void OnBuilt() override; // finds its particles while the pool is made, not at its first use
     void Awake() override;
     void OnEnable() override;
     void Update() override;

@@ -106,6 +106,9 @@ void InGameMenuManager::Awake() {
     FindPopup(world);
     FindSaveMe(world);
     FindStartOffers(world);
+    // Every tutorial key goes into the store before the run: a tutorial shown in play then
+    // replaces a value instead of adding entries.
+    SaveManager::SaveTutorialManager();
     live = this;
     // Registered once per process; it answers whichever run is on screen.
     bool registered = false;

@@ -48,6 +48,10 @@ bool MessageBoxManager::BackKeyTakenThisFrame() { return backKeyFrame == engine:
 void MessageBoxManager::Awake() {
     lastRealTime = engine::Time::realtimeSinceStartup();
     FindObjects();
+    // Room for the longest message and button texts, so a box opened in play allocates nothing.
+    if (messageLabel) messageLabel->text.reserve(kMessageTextCapacity);
+    if (buttonLabel) buttonLabel->text.reserve(kButtonTextCapacity);
+    if (freeGameLabel) freeGameLabel->text.reserve(kButtonTextCapacity);
     SetShown(freeGamePanel, false);
     SetShown(dimPanel, false);
     SetShown(box, false);

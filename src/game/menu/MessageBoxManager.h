@@ -28,6 +28,8 @@ public:
     static constexpr float kCalibrationLimit = 0.7f;
     static constexpr float kPopStartScale = 0.82f; // the card grows from this when it opens
     static constexpr float kPopTime = 0.3f;        // real seconds
+    static constexpr size_t kMessageTextCapacity = 1024; // bytes of UTF-8, the longest tutorial with room
+    static constexpr size_t kButtonTextCapacity = 128;
 
     // Scene objects, found by these names at creation.
     static constexpr const char* kDimPanelName = "panelTransparencyMessageBox";

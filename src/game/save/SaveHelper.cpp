@@ -8,10 +8,16 @@ namespace game {
 
 using engine::PreferenceStore;
 
+// Saves come from the game's own thread; the scrambled texts go through strings kept for it, so
+// a save in play (a tutorial seen) allocates nothing once its keys are in the store.
 void SaveHelper::SaveString(std::string_view key, std::string_view value) {
-    PreferenceStore::SetString(StringEncryptor::EncryptStr(key), StringEncryptor::EncryptStr(value));
-    PreferenceStore::SetString(StringEncryptor::EncryptStrControl(key),
-                               StringEncryptor::EncryptStrControl(value));
+    static std::string scrambledKey, scrambledValue;
+    StringEncryptor::EncryptStrInto(key, scrambledKey);
+    StringEncryptor::EncryptStrInto(value, scrambledValue);
+    PreferenceStore::SetString(scrambledKey, scrambledValue);
+    StringEncryptor::EncryptStrControlInto(key, scrambledKey);
+    StringEncryptor::EncryptStrControlInto(value, scrambledValue);
+    PreferenceStore::SetString(scrambledKey, scrambledValue);
 }
 
 void SaveHelper::SaveInt(std::string_view key, int value) {

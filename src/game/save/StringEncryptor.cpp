@@ -25,6 +25,14 @@ std::string StringEncryptor::EncryptStr(std::string_view valueStr) {
     return XOREncryptionDecryption::Encode(valueStr, kPrimaryKey);
 }
 
+void StringEncryptor::EncryptStrInto(std::string_view valueStr, std::string& out) {
+    XOREncryptionDecryption::EncodeInto(valueStr, kPrimaryKey, out);
+}
+
+void StringEncryptor::EncryptStrControlInto(std::string_view valueStr, std::string& out) {
+    XOREncryptionDecryption::EncodeInto(valueStr, kControlKey, out);
+}
+
 std::string StringEncryptor::DecryptStr(std::string_view valueStr) {
     return XOREncryptionDecryption::Decode(valueStr, kPrimaryKey);
 }

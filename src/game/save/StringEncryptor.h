@@ -14,6 +14,9 @@ class StringEncryptor {
     static std::string DecryptStr(std::string_view valueStr);
     static std::string EncryptStrControl(std::string_view valueStr);
     static std::string DecryptStrControl(std::string_view valueStr);
+    // The encrypting pair into reused strings.
+    static void EncryptStrInto(std::string_view valueStr, std::string& out);
+    static void EncryptStrControlInto(std::string_view valueStr, std::string& out);
 };
 
 } // namespace game

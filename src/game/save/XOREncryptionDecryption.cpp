@@ -68,25 +68,32 @@ int XOREncryptionDecryption::GetNFromB64(char c) {
 }
 
 std::string XOREncryptionDecryption::Encode(std::string_view data, std::string_view key) {
-    if (data.empty() || key.empty()) return std::string(data);
+    std::string out;
+    EncodeInto(data, key, out);
+    return out;
+}
+
+// Each byte, scrambled, gives two nibbles, high first; nibble p is written in the p % 4th
+// quarter of the alphabet.
+void XOREncryptionDecryption::EncodeInto(std::string_view data, std::string_view key, std::string& out) {
+    out.clear();
+    if (data.empty() || key.empty()) {
+        out.append(data);
+        return;
+    }
     const int keyLength = static_cast<int>(key.size());
-    std::string bits;
-    bits.reserve(data.size() * kByteBits);
     for (size_t i = 0; i < data.size(); ++i) {
         const int code = static_cast<unsigned char>(data[i]);
         const int keyCode = static_cast<unsigned char>(key[i % key.size()]);
         // Kept to one byte so every byte string (not only ASCII) survives a round trip; for the
         // ASCII texts the game stores the sum never exceeds 8 bits anyway.
         const int b = ((code ^ keyCode) + keyLength) & kByteMask;
-        bits += DecToBinary(b, kByteBits);
+        const int nibbles[2] = {b >> kNibbleBits, b & ((1 << kNibbleBits) - 1)};
+        for (int h = 0; h < 2; ++h) {
+            const size_t p = i * 2 + static_cast<size_t>(h);
+            out += GetB64FromN(nibbles[h] * kSubAlphabets + static_cast<int>(p % kSubAlphabets));
+        }
     }
-    std::string out;
-    out.reserve(data.size() * 2);
-    for (size_t p = 0; p * kNibbleBits < bits.size(); ++p) {
-        const int n = BinToDec(std::string_view(bits).substr(p * kNibbleBits, kNibbleBits));
-        out += GetB64FromN(n * kSubAlphabets + static_cast<int>(p % kSubAlphabets));
-    }
-    return out;
 }
 
 std::string XOREncryptionDecryption::Decode(std::string_view data, std::string_view key) {

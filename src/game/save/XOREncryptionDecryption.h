@@ -14,6 +14,8 @@ class XOREncryptionDecryption {
 
     // Exactly 2n alphabet characters for n input bytes; empty in, empty out.
     static std::string Encode(std::string_view data, std::string_view key);
+    // The same into `out`, reusing its memory: saving in play allocates nothing.
+    static void EncodeInto(std::string_view data, std::string_view key, std::string& out);
     // Inverse of Encode for the same key. Foreign characters read as nibble 0, an odd last
     // character is ignored; never fails.
     static std::string Decode(std::string_view data, std::string_view key);
