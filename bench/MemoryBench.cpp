@@ -68,4 +68,27 @@ void BM_PeakResidentMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// In a 1280x720 window: the game with the bot from launch into its runs, music and all, beside
+// the least GL program there is on the same setup. The difference is what the game itself takes.
+constexpr long kWindowedFrames = 2400;
+constexpr long kBareWindowFrames = 600;
+
+void BM_PeakResidentMemoryWindowed(benchmark::State& state) {
+    bench::ChildResult game, bare;
+    for (auto _ : state) {
+        game = bench::RunChild(bench::GameExecutable(), {"--bot", "--seed", "7", "--difficulty", "1", "--frames",
+                                                         std::to_string(kWindowedFrames), "--profile",
+                                                         bench::FreshProfile("memory-window")});
+        bare = bench::RunChild(HEDGEHOP_BARE_WINDOW, {std::to_string(kBareWindowFrames)});
+    }
+    if (game.status != 0 || bare.status != 0) {
+        state.SkipWithError(game.status != 0 ? "the windowed run failed" : "the bare GL window failed");
+        return;
+    }
+    state.counters["peakMB"] = static_cast<double>(game.peakResidentKb) / 1024.0;
+    state.counters["bareMB"] = static_cast<double>(bare.peakResidentKb) / 1024.0;
+    state.counters["overBareMB"] = static_cast<double>(game.peakResidentKb - bare.peakResidentKb) / 1024.0;
+}
+BENCHMARK(BM_PeakResidentMemoryWindowed)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace

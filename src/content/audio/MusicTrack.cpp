@@ -17,9 +17,7 @@ constexpr float kDrumBus = 0.9f, kBassBus = 0.55f, kPadBus = 0.22f, kPluckBus = 
 } // namespace
 
 MusicTrack::MusicTrack(SoundBuffer& target, float beatsPerMinute)
-    : out(target), bpm(beatsPerMinute), drums(target.seconds(), target.rate()), bass(target.seconds(), target.rate()),
-      pad(target.seconds(), target.rate()), pluck(target.seconds(), target.rate()),
-      lead(target.seconds(), target.rate()) {}
+    : out(target), bpm(beatsPerMinute), bed(target.seconds(), target.rate()), lead(target.seconds(), target.rate()) {}
 
 int MusicTrack::SampleOf(float beat) const {
     return static_cast<int>(std::lround(static_cast<double>(beat) * 60.0 / bpm * out.rate()));
@@ -45,14 +43,15 @@ const std::vector<float>& MusicTrack::Note(const NoteKey& key, float seconds,
     return cache.back().samples;
 }
 
-void MusicTrack::Place(SoundBuffer& bus, float beat, const std::vector<float>& note, float v) {
+void MusicTrack::Place(SoundBuffer& bus, float busGain, float beat, const std::vector<float>& note, float v) {
     const int begin = SampleOf(beat);
+    v *= busGain;
     const int n = static_cast<int>(note.size());
     for (int i = 0; i < n; ++i) bus.AddWrapped(begin + i, v * note[i]);
 }
 
 void MusicTrack::Kick(float beat, float v) {
-    Place(drums, beat, Note({kKick, 0, 0, 0, 0}, 1.2f, [](SoundBuffer& b) {
+    Place(bed, kDrumBus, beat, Note({kKick, 0, 0, 0, 0}, 1.2f, [](SoundBuffer& b) {
               synth::Boom(b, Event{0.0f, 1.0f}, 160.0f, 48.0f, 0.03f, 0.16f);
               synth::NoiseBurst(b, Event{0.0f, 0.3f}, 0.0003f, 0.003f, 4000.0f, 2000.0f, 0.01f, false, 300u);
           }),
@@ -61,7 +60,7 @@ void MusicTrack::Kick(float beat, float v) {
 
 void MusicTrack::Snare(float beat, float v) {
     int variant = static_cast<int>(beat * 4) % kHatVariants;
-    Place(drums, beat, Note({kSnare, variant, 0, 0, 0}, 0.8f, [variant](SoundBuffer& b) {
+    Place(bed, kDrumBus, beat, Note({kSnare, variant, 0, 0, 0}, 0.8f, [variant](SoundBuffer& b) {
               synth::Tone(b, Event{0.0f, 0.35f}, 200.0f, 0.001f, 0.06f, 0, 170.0f, 0.05f);
               synth::NoiseBurst(b, Event{0.0f, 0.8f}, 0.001f, 0.11f, 4200.0f, 2200.0f, 0.05f, true, 400u + variant);
           }),
@@ -69,7 +68,7 @@ void MusicTrack::Snare(float beat, float v) {
 }
 
 void MusicTrack::Clap(float beat, float v) {
-    Place(drums, beat, Note({kClap, 0, 0, 0, 0}, 0.7f, [](SoundBuffer& b) {
+    Place(bed, kDrumBus, beat, Note({kClap, 0, 0, 0, 0}, 0.7f, [](SoundBuffer& b) {
               for (int k = 0; k < 3; ++k)
                   synth::NoiseBurst(b, Event{0.008f * k, 0.5f}, 0.0005f, k == 2 ? 0.09f : 0.01f, 1800.0f, 1500.0f,
                                     0.05f, true, 500u + k);
@@ -80,7 +79,7 @@ void MusicTrack::Clap(float beat, float v) {
 void MusicTrack::Hat(float beat, float v, bool open) {
     int variant = static_cast<int>(beat * 8) % kHatVariants;
     float tau = open ? 0.12f : 0.025f;
-    Place(drums, beat, Note({open ? kOpenHat : kHat, variant, 0, 0, 0}, open ? 0.9f : 0.2f, [=](SoundBuffer& b) {
+    Place(bed, kDrumBus, beat, Note({open ? kOpenHat : kHat, variant, 0, 0, 0}, open ? 0.9f : 0.2f, [=](SoundBuffer& b) {
               synth::NoiseBurst(b, Event{0.0f, 0.35f}, 0.0005f, tau, 9500.0f, 8000.0f, 0.05f, true, 600u + variant);
           }),
           v);
@@ -88,7 +87,7 @@ void MusicTrack::Hat(float beat, float v, bool open) {
 
 void MusicTrack::Tom(float beat, int midi, float v) {
     float f = static_cast<float>(wave::MidiToHz(midi));
-    Place(drums, beat, Note({kTom, midi, 0, 0, 0}, 1.3f, [f](SoundBuffer& b) {
+    Place(bed, kDrumBus, beat, Note({kTom, midi, 0, 0, 0}, 1.3f, [f](SoundBuffer& b) {
               synth::Boom(b, Event{0.0f, 0.7f}, f * 1.5f, f, 0.04f, 0.18f);
           }),
           v);
@@ -96,7 +95,7 @@ void MusicTrack::Tom(float beat, int midi, float v) {
 
 void MusicTrack::Bass(float beat, float length, int midi, float v) {
     const float len = Seconds(length) * 0.9f;
-    Place(bass, beat, Note({kBass, midi, 0, 0, LengthKey(length)}, len + 0.08f, [&](SoundBuffer& b) {
+    Place(bed, kBassBus, beat, Note({kBass, midi, 0, 0, LengthKey(length)}, len + 0.08f, [&](SoundBuffer& b) {
               const double f = wave::MidiToHz(midi), dt = f / b.rate();
               const float rate = static_cast<float>(b.rate());
               SvFilter filter;
@@ -120,7 +119,7 @@ void MusicTrack::Pad(float beat, float length, const int* notes, int count, floa
     NoteKey key{kPad, count > 0 ? notes[0] : 0, count > 1 ? notes[1] : 0, count > 2 ? notes[2] : 0,
                 LengthKey(length)};
     const float len = Seconds(length);
-    Place(pad, beat, Note(key, len + 0.6f, [&](SoundBuffer& b) {
+    Place(bed, kPadBus, beat, Note(key, len + 0.6f, [&](SoundBuffer& b) {
               const float rate = static_cast<float>(b.rate());
               constexpr int kMaxVoices = 6;
               double phase[kMaxVoices], step[kMaxVoices];
@@ -149,7 +148,7 @@ void MusicTrack::Pad(float beat, float length, const int* notes, int count, floa
 }
 
 void MusicTrack::Pluck(float beat, float length, int midi, float v) {
-    Place(pluck, beat, Note({kPluck, midi, 0, 0, LengthKey(length)}, Seconds(length) + 0.25f, [&](SoundBuffer& b) {
+    Place(bed, kPluckBus, beat, Note({kPluck, midi, 0, 0, LengthKey(length)}, Seconds(length) + 0.25f, [&](SoundBuffer& b) {
               const double f = wave::MidiToHz(midi), dt = f / b.rate();
               const int attack = b.SampleAt(0.002f);
               wave::Decay decay(0.12f, b.rate());
@@ -165,7 +164,7 @@ void MusicTrack::Pluck(float beat, float length, int midi, float v) {
 
 void MusicTrack::Lead(float beat, float length, int midi, float v) {
     const float len = Seconds(length) * 0.92f;
-    Place(lead, beat, Note({kLead, midi, 0, 0, LengthKey(length)}, len + 0.2f, [&](SoundBuffer& b) {
+    Place(lead, 1.0f, beat, Note({kLead, midi, 0, 0, LengthKey(length)}, len + 0.2f, [&](SoundBuffer& b) {
               const double f = wave::MidiToHz(midi);
               const float rate = static_cast<float>(b.rate());
               SvFilter filter;
@@ -197,7 +196,7 @@ void MusicTrack::Mix(float echoBeats, float echoFeedback) {
     // The echo runs round the loop three times, so the repeats that cross the end come in at the start.
     const int n = out.size();
     const int delay = SampleOf(echoBeats);
-    std::vector<float> dry(lead.Samples());
+    const std::vector<float>& dry = lead.Samples();
     std::vector<float> wet(static_cast<size_t>(n), 0.0f);
     const int shift = delay % n;
     for (int pass = 0; pass < 3; ++pass)
@@ -205,9 +204,9 @@ void MusicTrack::Mix(float echoBeats, float echoFeedback) {
             int j = i - shift;
             wet[i] = dry[i] + echoFeedback * wet[j < 0 ? j + n : j];
         }
+    // Three quarters dry, and the echo's repeats at 0.35.
     for (int i = 0; i < n; ++i) {
-        float x = kDrumBus * drums[i] + kBassBus * bass[i] + kPadBus * pad[i] + kPluckBus * pluck[i] +
-                  kLeadBus * (0.75f * dry[i] + 0.35f * (wet[i] - dry[i]));
+        float x = bed[i] + kLeadBus * (0.4f * dry[i] + 0.35f * wet[i]);
         out[i] += wave::Drive(x, 1.3f);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A small sequencer for the music loops: drums, bass, pad, arpeggio and lead on their own buses,
-// placed by beat. Every note's tail wraps round the loop and the lead's echo runs round it too,
+// A small sequencer for the music loops: drums, bass, pad and arpeggio placed by beat straight
+// into one bed at their bus levels, the lead on a bus of its own for its echo. Few full-length
+// buffers: a track's working memory is the largest the game takes. Every note's tail wraps round the loop and the lead's echo runs round it too,
 // so the tracks loop without a seam. A note is drawn once and placed again wherever it recurs.
 #include <array>
 #include <functional>
@@ -51,11 +52,11 @@ private:
     float Seconds(float beats) const { return beats * 60.0f / bpm; }
     // The note for a key, drawn at full velocity into a buffer of `seconds` the first time.
     const std::vector<float>& Note(const NoteKey& key, float seconds, const std::function<void(SoundBuffer&)>& draw);
-    void Place(SoundBuffer& bus, float beat, const std::vector<float>& note, float velocity);
+    void Place(SoundBuffer& bus, float busGain, float beat, const std::vector<float>& note, float velocity);
 
     SoundBuffer& out;
     float bpm;
-    SoundBuffer drums, bass, pad, pluck, lead;
+    SoundBuffer bed, lead;
     std::vector<CachedNote> cache;
 };
 

@@ -282,6 +282,9 @@ MeshBuilder& MeshBuilder::AddMesh(const Mesh& other) {
 
 std::shared_ptr<Mesh> MeshBuilder::Build() {
     auto out = std::move(mesh);
+    // Grown by doubling while built; a finished mesh keeps only what it holds.
+    out->vertices.shrink_to_fit();
+    out->indices.shrink_to_fit();
     ++out->version;
     mesh = std::make_shared<Mesh>();
     return out;
