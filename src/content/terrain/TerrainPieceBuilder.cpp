@@ -27,6 +27,9 @@ constexpr int kGroundCells = 24; // 12.5 units a cell
 constexpr int kWaterCells = 15;  // 20 units a cell
 constexpr float kWaterLine = 0.3f; // a water cell is laid where the ground dips below this
 constexpr float kFarSeaReach = 640.0f; // past the fog's end
+// Pieces are drawn in square parts of this side, so what lies behind the camera or past the fog
+// is culled: about half of the piece the plane is over.
+constexpr float kPartSide = 75.0f;
 constexpr const char* kTerrainColliderTag = "TerrainCollider";
 
 void Kinds(TerrainType type, GroundKind& from, GroundKind& to) {
@@ -81,6 +84,7 @@ std::shared_ptr<engine::Mesh> GroundMesh(const TerrainPieceRecipe& recipe, const
     // fails the depth test instead of being shaded and then painted over.
     std::shared_ptr<engine::Mesh> mesh = b.Build();
     std::rotate(mesh->indices.begin(), mesh->indices.begin() + groundIndices, mesh->indices.end());
+    mesh->SplitIntoParts(kPartSide);
     return mesh;
 }
 
@@ -140,7 +144,9 @@ std::shared_ptr<engine::Mesh> WaterMesh(const TerrainSurface& s) {
             }
     }
     if (b.TriangleCount() == 0) return nullptr;
-    return b.Build();
+    std::shared_ptr<engine::Mesh> mesh = b.Build();
+    mesh->SplitIntoParts(kPartSide);
+    return mesh;
 }
 
 // Surf where the ground meets the water, and scattered white caps out in the strait.

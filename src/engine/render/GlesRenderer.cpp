@@ -53,6 +53,10 @@ void SetColor3(int loc, const Color& c) {
     glUniform3f(loc, c.r, c.g, c.b);
 }
 
+bool SameBatch(const auto& a, const auto& b) {
+    return a.mesh == b.mesh && a.part == b.part && a.mirrored == b.mirrored;
+}
+
 bool SphereVisible(const Vector4 planes[6], const Vector3& c, float r) {
     for (int i = 0; i < 6; ++i)
         if (glm::dot(Vector3(planes[i]), c) + planes[i].w < -r) return false;
@@ -65,9 +69,9 @@ struct GlesRenderer::GpuMesh {
     uint32_t version = 0;
     unsigned vao = 0, vbo = 0, ibo = 0;
     int indexCount = 0;
-    int triangles = 0;
     Vector3 center{0};
     float radius = 0;
+    std::vector<MeshPart> parts;
     long lastUsed = 0;
     ~GpuMesh() {
         if (vao) glDeleteVertexArrays(1, &vao);
@@ -238,11 +242,11 @@ GlesRenderer::GpuMesh* GlesRenderer::Upload(const std::shared_ptr<const Mesh>& m
     }
     glBindVertexArray(0);
     g.indexCount = static_cast<int>(mesh->indices.size());
-    g.triangles = g.indexCount / 3;
     Vector3 lo, hi;
     mesh->Bounds(lo, hi);
     g.center = (lo + hi) * 0.5f;
     g.radius = glm::length(hi - lo) * 0.5f;
+    g.parts = mesh->parts;
     return &g;
 }
 
@@ -332,29 +336,40 @@ void GlesRenderer::CollectMeshes(World& world, const FrameView& view) {
         Matrix4 model = o->transform()->localToWorldMatrix();
         GpuMesh* g = Upload(r->mesh);
         if (!g) continue;
-        Vector3 c = Vector3(model * Vector4(g->center, 1));
         float scale = std::max(
             {glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
-        float radius = g->radius * scale;
-        float distance = Vec::Distance(c, view.position);
         const Material& m = r->material;
-        // What the fog hides is culled whole; what it never touches (signage) is not.
-        if ((m.fog && distance - radius > view.fogCull) || !SphereVisible(view.planes, c, radius)) continue;
-        DrawItem item{g,     distance, glm::determinant(glm::mat3(model)) < 0,
-                      model, m.color,  Vector4(m.emission, m.unlit ? 1.0f : 0.0f, m.fog ? 1.0f : 0.0f, 0)};
-        (m.color.a < 0.999f ? transparent : opaque).push_back(item);
+        auto& list = m.color.a < 0.999f ? transparent : opaque;
+        const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+        const Vector4 params(m.emission, m.unlit ? 1.0f : 0.0f, m.fog ? 1.0f : 0.0f, 0);
+        // Culled whole, then part by part: what is behind the camera or past the fog is not drawn.
+        // What the fog never touches (signage) is not culled by it.
+        auto add = [&](const Vector3& center, float radius, int part) {
+            Vector3 c = Vector3(model * Vector4(center, 1));
+            float distance = Vec::Distance(c, view.position);
+            radius *= scale;
+            if ((m.fog && distance - radius > view.fogCull) || !SphereVisible(view.planes, c, radius)) return false;
+            if (part >= -1) list.push_back(DrawItem{g, part, distance, mirrored, model, m.color, params});
+            return true;
+        };
+        if (g->parts.empty()) {
+            add(g->center, g->radius, -1);
+        } else if (add(g->center, g->radius, -2)) {
+            for (size_t p = 0; p < g->parts.size(); ++p)
+                add(g->parts[p].center, g->parts[p].radius, static_cast<int>(p));
+        }
     }
     // Opaque: batch by mesh, then draw the batches nearest first so depth testing rejects more.
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.part != b.part) return a.part < b.part;
         if (a.mirrored != b.mirrored) return a.mirrored < b.mirrored;
         return a.distance < b.distance;
     });
     groups.clear();
     for (size_t i = 0; i < opaque.size();) {
         size_t j = i + 1;
-        while (j < opaque.size() && opaque[j].mesh == opaque[i].mesh &&
-               opaque[j].mirrored == opaque[i].mirrored)
+        while (j < opaque.size() && SameBatch(opaque[j], opaque[i]))
             ++j;
         groups.push_back({i, j, opaque[i].distance});
         i = j;
@@ -408,10 +423,16 @@ void GlesRenderer::DrawInstances(const DrawItem* items, size_t count, size_t ins
     // The engine's faces wind clockwise seen from outside, and the z flip into GL's frame leaves
     // the picture (so the winding on screen) unchanged. A mirrored transform turns it around.
     glFrontFace(items[0].mirrored ? GL_CCW : GL_CW);
-    glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr,
+    int first = 0, indices = g->indexCount;
+    if (items[0].part >= 0) {
+        const MeshPart& part = g->parts[static_cast<size_t>(items[0].part)];
+        first = static_cast<int>(part.firstIndex), indices = static_cast<int>(part.indexCount);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<size_t>(first) * sizeof(uint32_t)),
                             static_cast<GLsizei>(count));
     ++stats.drawCalls;
-    stats.triangles += g->triangles * static_cast<int>(count);
+    stats.triangles += indices / 3 * static_cast<int>(count);
 }
 
 void GlesRenderer::DrawOpaque(const FrameView& view, const World& world) {
@@ -511,8 +532,7 @@ void GlesRenderer::DrawTransparent(const FrameView& view, const World& world) {
     size_t offset = opaque.size();
     for (size_t i = 0; i < transparent.size();) {
         size_t j = i + 1;
-        while (j < transparent.size() && transparent[j].mesh == transparent[i].mesh &&
-               transparent[j].mirrored == transparent[i].mirrored)
+        while (j < transparent.size() && SameBatch(transparent[j], transparent[i]))
             ++j;
         DrawInstances(&transparent[i], j - i, offset + i);
         i = j;

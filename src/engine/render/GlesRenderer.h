@@ -47,6 +47,7 @@ class GlesRenderer : public Renderer {
     };
     struct DrawItem {
         GpuMesh* mesh;
+        int part; // -1: the whole mesh
         float distance;
         bool mirrored;
         Matrix4 model;

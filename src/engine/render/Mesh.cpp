@@ -1,5 +1,8 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 void Mesh::Bounds(Vector3& min, Vector3& max) const {
@@ -12,6 +15,47 @@ void Mesh::Bounds(Vector3& min, Vector3& max) const {
         min = glm::min(min, v.position);
         max = glm::max(max, v.position);
     }
+}
+
+void Mesh::SplitIntoParts(float cellSize) {
+    parts.clear();
+    const size_t triangles = indices.size() / 3;
+    if (triangles == 0 || cellSize <= 0) return;
+    Vector3 lo, hi;
+    Bounds(lo, hi);
+    const int columns = std::max(1, static_cast<int>(std::ceil((hi.x - lo.x) / cellSize)));
+    const int rows = std::max(1, static_cast<int>(std::ceil((hi.z - lo.z) / cellSize)));
+    auto cellOf = [&](size_t t) {
+        Vector3 c = (vertices[indices[t * 3]].position + vertices[indices[t * 3 + 1]].position +
+                     vertices[indices[t * 3 + 2]].position) / 3.0f;
+        int x = std::clamp(static_cast<int>((c.x - lo.x) / cellSize), 0, columns - 1);
+        int z = std::clamp(static_cast<int>((c.z - lo.z) / cellSize), 0, rows - 1);
+        return z * columns + x;
+    };
+    std::vector<std::pair<int, size_t>> order(triangles);
+    for (size_t t = 0; t < triangles; ++t) order[t] = {cellOf(t), t};
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<uint32_t> sorted(indices.size());
+    for (size_t i = 0; i < triangles; ++i)
+        for (size_t k = 0; k < 3; ++k) sorted[i * 3 + k] = indices[order[i].second * 3 + k];
+    indices.swap(sorted);
+    for (size_t i = 0; i < triangles;) {
+        size_t j = i;
+        Vector3 plo(1e30f), phi(-1e30f);
+        for (; j < triangles && order[j].first == order[i].first; ++j)
+            for (size_t k = 0; k < 3; ++k) {
+                plo = glm::min(plo, vertices[indices[j * 3 + k]].position);
+                phi = glm::max(phi, vertices[indices[j * 3 + k]].position);
+            }
+        MeshPart part;
+        part.firstIndex = static_cast<uint32_t>(i * 3);
+        part.indexCount = static_cast<uint32_t>((j - i) * 3);
+        part.center = (plo + phi) * 0.5f;
+        part.radius = glm::length(phi - plo) * 0.5f;
+        parts.push_back(part);
+        i = j;
+    }
+    ++version;
 }
 
 } // namespace engine

@@ -13,18 +13,31 @@ struct Vertex {
     Color color{};
 };
 
+// A run of the index list drawn, or culled, on its own: a large mesh (a terrain piece) split
+// into parts lets the view and the fog drop what is behind the camera or past the fog's end.
+struct MeshPart {
+    uint32_t firstIndex = 0, indexCount = 0;
+    Vector3 center{0}; // the part's bounding sphere, in the mesh's own space
+    float radius = 0;
+};
+
 class Mesh {
   public:
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    std::vector<MeshPart> parts; // empty: the mesh is drawn whole
 
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
     void Clear() {
         vertices.clear();
         indices.clear();
+        parts.clear();
     }
     // Bounds in the mesh's own space.
     void Bounds(Vector3& min, Vector3& max) const;
+    // Sorts the triangles into square cells of `cellSize` across x and z, keeping their order
+    // within a cell, and makes one part of each cell that holds any.
+    void SplitIntoParts(float cellSize);
     // Bumped on every change, so a backend knows to upload again.
     uint32_t version = 0;
 };
