@@ -277,7 +277,12 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
     auto it = entries.find(key);
     if (it != entries.end() && it->second == value) return;
-    entries[key] = value;
+    if (it == entries.end()) {
+        // Room for the value to grow (a count gaining digits) without allocating in play.
+        it = entries.emplace(key, std::string()).first;
+        it->second.reserve(std::max(value.size(), kValueRoom));
+    }
+    it->second = value;
     dirty = true;
 }
 

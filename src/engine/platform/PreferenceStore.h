@@ -15,6 +15,7 @@ class PreferenceStore {
     static constexpr const char* kFileName = "prefs.txt";
     static constexpr const char* kTempSuffix = ".tmp";
     static constexpr const char* kDamagedPrefix = "prefs.damaged-";
+    static constexpr size_t kValueRoom = 32; // bytes kept for each stored value
 
     // Opens the store in `folder` (created when missing) and loads it. Returns false when the
     // folder cannot be used; the store then lives in memory only.

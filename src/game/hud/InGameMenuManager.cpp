@@ -106,9 +106,11 @@ void InGameMenuManager::Awake() {
     FindPopup(world);
     FindSaveMe(world);
     FindStartOffers(world);
-    // Every tutorial key goes into the store before the run: a tutorial shown in play then
-    // replaces a value instead of adding entries.
+    // Every tutorial key and player stat goes into the store before the run (they are loaded
+    // with the profile, so this writes what is there): a tutorial shown or a banner's stats saved
+    // in play then replace values instead of adding entries.
     SaveManager::SaveTutorialManager();
+    SaveManager::SavePlayerStats();
     live = this;
     // Registered once per process; it answers whichever run is on screen.
     bool registered = false;

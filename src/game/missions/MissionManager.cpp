@@ -22,6 +22,9 @@ void MissionManager::BuildCatalogue() {
 void MissionManager::Start() {
     activeMissionList = {1, 2, 3};
     SaveManager::LoadActiveMissions(missionList, activeMissionList, dailyMission);
+    // Written straight back, so every mission key is in the store before play: a save in a run
+    // (a boss beaten) then replaces values instead of adding entries.
+    Save();
 }
 
 void MissionManager::FixedUpdate() {

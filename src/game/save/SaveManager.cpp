@@ -1,6 +1,7 @@
 #include "game/save/SaveManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -130,8 +131,11 @@ int64_t SaveManager::LoadDateTime(std::string_view key) {
     return SaveDateTime::TodayAtDefaultHour();
 }
 
+// The same text as SaveDateTime::ToText, written on the stack: saved in play, it allocates nothing.
 void SaveManager::SaveDateTime(std::string_view key, int64_t localSeconds) {
-    SaveHelper::SaveString(key, game::SaveDateTime::ToText(localSeconds));
+    char text[24];
+    auto end = std::to_chars(text, text + sizeof text, game::SaveDateTime::ToBinary(localSeconds)).ptr;
+    SaveHelper::SaveString(key, std::string_view(text, static_cast<size_t>(end - text)));
 }
 
 // --- Language ------------------------------------------------------------------------------
