@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "engine/services/ServiceStandIns.h"
+
 #include <charconv>
 #include <cstring>
 
@@ -45,6 +47,8 @@ const char* UsageText() {
            "  --assets DIR          read the text tables and the font from DIR (also HEDGEHOP_ASSETS);\n"
            "                        by default from \"assets\" beside the program, then from\n"
            "                        share/hedgehop of the folder it is installed in\n"
+           "  --service NAME=OUTCOME  how a local service stand-in answers (store, ads, video, games;\n"
+           "                        success, cancel, fail, pending, late, uninitialised); repeatable\n"
            "  --help                show this text\n";
 }
 
@@ -96,6 +100,11 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& out) {
         } else if (flag == "--replay-input") {
             if (!value(v) || !*v) return fail("--replay-input needs a file name");
             out.replayInputPath = v;
+        } else if (flag == "--service") {
+            std::string error;
+            if (!value(v) || !engine::ServiceStandIns::ParseAssignment(v, error))
+                return fail("--service needs NAME=OUTCOME" + (error.empty() ? std::string() : ": " + error));
+            out.serviceOutcomes.push_back(v);
         } else if (flag == "--ui-script") {
             if (!value(v) || !*v) return fail("--ui-script needs a file name");
             out.uiScriptPath = v;

@@ -3,6 +3,7 @@
 // refused with a clear message (exit status 2).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -23,6 +24,8 @@ struct AppOptions {
     std::string replayInputPath;
     std::string uiScriptPath;
     std::string assetsDir; // empty: the usual search (see engine/platform/AssetFiles.h)
+    // --service NAME=OUTCOME, one service each: how the local service stand-ins answer.
+    std::vector<std::string> serviceOutcomes;
     bool help = false;
 };
 

@@ -1,5 +1,8 @@
 #include "app/GameSession.h"
 
+#include "engine/services/ServiceStandIns.h"
+#include "game/services/NxIAPManager.h"
+
 #include <SDL.h>
 #include <cstring>
 
@@ -91,6 +94,12 @@ bool GameSession::Start() {
     // A session is a fresh start: the loading scene's target is the main scene again, as in a new
     // process (sessions run one after another in the tests).
     game::Globals::sceneToBeLoaded.clear();
+    game::NxIAPManager::ResetClassState();
+    engine::ServiceStandIns::Reset();
+    for (const std::string& assignment : options.serviceOutcomes) {
+        std::string error;
+        engine::ServiceStandIns::ParseAssignment(assignment, error); // checked when parsed
+    }
     content::RegisterAll(world);
     // The run's difficulty is picked in the menu; the flag opens it there whatever the rank.
     game::MenuDifficultyManager::forcedDifficulty = options.difficulty;

@@ -1,5 +1,7 @@
 #include "app/UiScriptRunner.h"
 
+#include "engine/services/ServiceStandIns.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -196,6 +198,19 @@ void UiScriptRunner::RegisterBuiltins(std::map<std::string, UiScriptCommand>& t)
                       r.MoveClock(back ? -h : h);
                       return UiStep::Done;
                   }};
+    // How a local service stand-in answers from now on, e.g. "service store cancel".
+    t["service"] = {"service NAME OUTCOME", 2, 2,
+                    [](const UiScriptLine& l) {
+                        if (!engine::ServiceStandIns::IsKnownService(l.words[0]))
+                            return "unknown service " + Quote(l.words[0]);
+                        return engine::ParseServiceOutcome(l.words[1]) ? std::string()
+                                                                        : "unknown outcome " + Quote(l.words[1]);
+                    },
+                    [](UiScriptRunner&, const UiScriptLine& l) {
+                        std::string error;
+                        engine::ServiceStandIns::Apply(l.words[0], l.words[1], error);
+                        return UiStep::Done;
+                    }};
     t["bot"] = {"bot on|off", 1, 1,
                 [](const UiScriptLine& l) {
                     return l.words[0] == "on" || l.words[0] == "off" ? ""

@@ -15,6 +15,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/services/ServiceStandIns.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UISystem.h"
@@ -25,6 +26,7 @@
 #include "game/menu/MenuDifficultyManager.h"
 #include "game/menu/MenuGlobals.h"
 #include "game/menu/MessageBoxManager.h"
+#include "game/services/NxIAPManager.h"
 #include "game/world/LandscapeTally.h"
 
 namespace testhelpers {
@@ -198,6 +200,8 @@ void RestoreEngine(const ProcessSnapshot& s) {
     RestoreLanguage(s);
     game::AudioSettings::live = s.audioSettings;
     game::CombatTally::Reset();
+    game::NxIAPManager::ResetClassState();
+    engine::ServiceStandIns::Reset();
     game::LandscapeTally::Reset();
 }
 

@@ -31,6 +31,7 @@
 #include "game/missions/InGameMissionController.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MessageBoxManager.h"
+#include "game/menu/PopupIAPManager.h"
 
 namespace content {
 
@@ -96,6 +97,7 @@ void BuildGameScene(engine::World& world) {
     // Tutorials and purchase results; a box on screen holds the run paused.
     BuildMessageBoxLayout(world);
     manager->AddComponent<game::MessageBoxManager>()->pausesGame = true;
+    manager->AddComponent<game::PopupIAPManager>();
 }
 
 } // namespace content

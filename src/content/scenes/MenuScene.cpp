@@ -6,6 +6,7 @@
 #include "game/menu/MenuDifficultyManager.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/MessageBoxManager.h"
+#include "game/menu/PopupIAPManager.h"
 
 namespace content {
 
@@ -20,6 +21,7 @@ void BuildMenuScene(engine::World& world) {
     BuildMessageBoxLayout(world);
     MenuLayout::BuildStartFade(world);
     manager->AddComponent<game::MessageBoxManager>()->handlesBackKey = false;
+    manager->AddComponent<game::PopupIAPManager>();
     manager->AddComponent<game::MenuManager>();
     auto* difficulty = manager->AddComponent<game::MenuDifficultyManager>();
     difficulty->prepareRun = [] { MenuLayout::PrepareSelectedPlane(); };

@@ -6,6 +6,7 @@
 #include "game/combat/ItemPoolManager.h"
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
+#include "game/services/NxIAPManager.h"
 
 namespace game {
 
@@ -16,6 +17,8 @@ void MainManager::Awake() {
     Globals::InitializeSettings();
     Globals::hintManager.InitializeHints();
     if (Globals::showHintOnLoading) Globals::hintManager.ActivateCurrentHint();
+    // The store connection starts now, so it has answered before the menus ask.
+    NxIAPManager::Instance();
 }
 
 void MainManager::Start() {

@@ -1,5 +1,7 @@
 #include "game/hud/InGameMenuManager.h"
 
+#include "game/menu/PopupIAPManager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -1146,12 +1148,33 @@ void InGameMenuManager::StepStartCover(float dt) {
     if (transparentBackground2) transparentBackground2->alpha = coverAlpha;
 }
 
-void InGameMenuManager::HandleShortfall(bool gems, int /*price*/, const char* /*handlerName*/) {
+void InGameMenuManager::HandleShortfall(bool gems, int price, const char* handlerName) {
     PresentationTally::offersRefused += 1;
-    if (!messageBoxManager) return;
-    messageBoxManager->MoveIn(MessageBoxType::Info,
-                              gems ? LanguageHelper::GetSpendGemsFailText() : LanguageHelper::GetSpendCoinsFailText(),
-                              LanguageHelper::GetMessageBoxOKText(), false, true, false);
+    auto* popup = GetComponent<PopupIAPManager>();
+    if (!popup) popup = gameObject()->world()->FindObjectOfType<PopupIAPManager>();
+    if (!popup) {
+        if (messageBoxManager)
+            messageBoxManager->MoveIn(MessageBoxType::Info,
+                                      gems ? LanguageHelper::GetSpendGemsFailText()
+                                           : LanguageHelper::GetSpendCoinsFailText(),
+                                      LanguageHelper::GetMessageBoxOKText(), false, true, false);
+        return;
+    }
+    // The handler that was refused, asked for again once the purchase covers the shortfall.
+    using Handler = void (InGameMenuManager::*)();
+    static constexpr std::pair<std::string_view, Handler> kRetries[] = {
+        {"OnSaveMeClicked", &InGameMenuManager::OnSaveMeClicked},
+        {"OnRepairClicked", &InGameMenuManager::OnRepairClicked},
+        {"OnNoPowerDownClicked", &InGameMenuManager::OnNoPowerDownClicked},
+        {"OnHeadStartClicked", &InGameMenuManager::OnHeadStartClicked},
+        {"OnDoubleCoinsClicked", &InGameMenuManager::OnDoubleCoinsClicked},
+        {"OnScoreBoosterClicked", &InGameMenuManager::OnScoreBoosterClicked},
+    };
+    std::function<void()> retry;
+    for (const auto& [name, handler] : kRetries)
+        if (name == handlerName) retry = [this, h = handler] { (this->*h)(); };
+    if (gems) popup->HandleGemPopup(price, std::move(retry), "InGameMenuManager", handlerName);
+    else popup->HandleCoinPopup(price, std::move(retry), "InGameMenuManager", handlerName);
 }
 
 void InGameMenuManager::BuyPowerUp(StartOffer offer, bool& flag, MenuPopupTweener* button, const char* handlerName) {

@@ -106,6 +106,13 @@ public:
     static const std::string& GetMessageBoxPurchaseFailText();
     static const std::string& GetMessageBoxVideoFailText();
     static const std::string& GetPleaseWaitText();
+    static const std::string& GetMessageBoxPurchasePendingText();
+    static const std::string& GetStoreRestoreNothingText();
+    static const std::string& GetStoreConfirmTitleText();
+    static const std::string& GetStoreConfirmNoteText();
+    static const std::string& GetStoreCoinsTitleText();
+    static const std::string& GetStoreGemsTitleText();
+    static const std::string& GetStoreExtrasTitleText();
     static const std::string& GetSpendCoinsFailText();
     static const std::string& GetSpendGemsFailText();
     static const std::string& GetUpgradeRemoveAdsText();

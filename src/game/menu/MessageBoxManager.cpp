@@ -133,7 +133,8 @@ void MessageBoxManager::PopIn() {
 // A box acts once: while it fades out its buttons are still on screen, and a press then must not
 // run its action again (start the game twice, pay a purchase result out again).
 void MessageBoxManager::OnMessageBoxOKClicked() {
-    if (!isTransparentBackgroundActive) return;
+    // A box that cannot be closed (the purchase's waiting box) has no working button at all.
+    if (!isTransparentBackgroundActive || !canBeClosed) return;
     if (messageBoxType == MessageBoxType::PopupIAPRequest) {
         // The offer becomes the waiting box; the purchase result makes it closable later. One
         // offer asks for one purchase, however often its button is pressed.
@@ -167,7 +168,7 @@ void MessageBoxManager::OnMessageBoxOKClicked() {
 }
 
 void MessageBoxManager::OnMessageBoxCloseClicked() {
-    if (!isTransparentBackgroundActive) return;
+    if (!isTransparentBackgroundActive || !canBeClosed) return;
     const MessageBoxType type = messageBoxType;
     Close();
     if (type == MessageBoxType::Tutorial) Globals::isShowingTutorial = false;
