@@ -10,6 +10,7 @@
 #include "content/hud/StartOffersLayout.h"
 #include "content/terrain/LandscapeBuilder.h"
 #include "content/ui/MessageBoxLayout.h"
+#include "content/ui/StoreConfirmLayout.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiKit.h"
 #include "engine/render/Camera.h"
@@ -32,6 +33,7 @@
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MessageBoxManager.h"
 #include "game/menu/PopupIAPManager.h"
+#include "game/services/StoreConfirmPanel.h"
 
 namespace content {
 
@@ -98,6 +100,8 @@ void BuildGameScene(engine::World& world) {
     BuildMessageBoxLayout(world);
     manager->AddComponent<game::MessageBoxManager>()->pausesGame = true;
     manager->AddComponent<game::PopupIAPManager>();
+    StoreConfirmLayout::Build(world);
+    manager->AddComponent<game::StoreConfirmPanel>();
 }
 
 } // namespace content

@@ -2,11 +2,14 @@
 #include "content/scenes/Scenes.h"
 #include "content/ui/MenuLayout.h"
 #include "content/ui/MessageBoxLayout.h"
+#include "content/ui/StoreConfirmLayout.h"
 #include "engine/scene/World.h"
 #include "game/menu/MenuDifficultyManager.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/MessageBoxManager.h"
 #include "game/menu/PopupIAPManager.h"
+#include "game/services/StoreConfirmPanel.h"
+#include "game/menu/MenuStoreManager.h"
 
 namespace content {
 
@@ -15,6 +18,7 @@ namespace content {
 void BuildMenuScene(engine::World& world) {
     game::MenuManager::RegisterButtonMethods();
     game::MenuDifficultyManager::RegisterButtonMethods();
+    game::MenuStoreManager::RegisterButtonMethods();
     engine::GameObject* manager = world.CreateObject("Menu Manager");
     MenuBackdrop::Build(world, manager);
     MenuLayout::Build(world, manager);
@@ -22,7 +26,10 @@ void BuildMenuScene(engine::World& world) {
     MenuLayout::BuildStartFade(world);
     manager->AddComponent<game::MessageBoxManager>()->handlesBackKey = false;
     manager->AddComponent<game::PopupIAPManager>();
+    StoreConfirmLayout::Build(world);
+    manager->AddComponent<game::StoreConfirmPanel>();
     manager->AddComponent<game::MenuManager>();
+    manager->AddComponent<game::MenuStoreManager>();
     auto* difficulty = manager->AddComponent<game::MenuDifficultyManager>();
     difficulty->prepareRun = [] { MenuLayout::PrepareSelectedPlane(); };
 }

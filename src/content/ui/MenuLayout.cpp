@@ -4,6 +4,7 @@
 
 #include "content/ui/MenuWidgets.h"
 #include "content/ui/Palette.h"
+#include "content/ui/StoreLayout.h"
 #include "content/ui/UiKit.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -167,6 +168,10 @@ void BuildMainMenu(engine::World& world, engine::Transform* canvas, engine::Game
         MenuWidgets::Anchor(b, AnchorPreset::BottomRight);
         b->SetPosition({0, 66.0f * static_cast<float>(i)});
     }
+    engine::Button* store = KeyButton(world, "btnMainStore", right->transform(), "Store", 260, 64, Palette::Gold,
+                                      manager, "MenuStoreManager", "OnMainStoreClicked");
+    MenuWidgets::Anchor(store, AnchorPreset::BottomRight);
+    store->SetPosition({0, 66.0f * 3 + 8});
 
     // Beside the settings: the way to the info panel.
     engine::Panel* side = Row(world, "panelMainLeft", canvas, AnchorPreset::Left, {300, 120}, {30, 0},
@@ -396,6 +401,7 @@ void Build(engine::World& world, engine::GameObject* manager) {
     DimLayer(world, canvas->transform(), "panelTransparency", "transparentBackground", kDimDepth, 0, false);
     BuildSettings(world, canvas->transform(), manager);
     BuildInfo(world, canvas->transform(), manager);
+    StoreLayout::Build(world, canvas->transform(), manager, kPopupDepth);
     BuildInitialControls(world, canvas->transform(), manager);
     // The menu comes in from dark: this layer fades out on entry.
     DimLayer(world, canvas->transform(), "panelTransparency2", "transparentBackground2", kEntryFadeDepth,
