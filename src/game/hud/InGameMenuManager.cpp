@@ -880,6 +880,7 @@ void InGameMenuManager::OnCompleteSaveMeProgress() {
 void InGameMenuManager::OnSaveMeClicked() {
     if (!ButtonsReady() || !isSaveMePanelIn || (btnSaveMe && !btnSaveMe->isEnabled)) return;
     MenuGlobals::BeginTransition(0);
+    const bool freeWasEnabled = btnSaveMeForFree && btnSaveMeForFree->isEnabled;
     SetButtonEnabled(btnSaveMeForFree, false);
     SetButtonEnabled(btnSaveMe, false);
     saveMeClicked = true;
@@ -888,8 +889,11 @@ void InGameMenuManager::OnSaveMeClicked() {
         SaveAndResumeGame(price);
         return;
     }
-    // Short of gems: the clock goes on; giving up or the clock ends the run.
+    // Short of gems: the clock goes on; giving up or the clock ends the run. The buttons stay
+    // usable, so the revive can be asked for again once the gem offer has been bought.
     saveMeClicked = false;
+    SetButtonEnabled(btnSaveMe, true);
+    SetButtonEnabled(btnSaveMeForFree, freeWasEnabled);
     HandleShortfall(true, price, "OnSaveMeClicked");
 }
 
