@@ -4,6 +4,12 @@
 #include <string>
 
 #include "content/ui/MessageBoxLayout.h"
+#include "content/ui/StoreLayout.h"
+#include "content/ui/UiKit.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/scene/GameObject.h"
+#include "game/menu/MenuStoreManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PreferenceStore.h"
@@ -295,4 +301,61 @@ TEST_F(PurchaseTest, AnAcceptedOfferBuysThePackAndRetriesTheRefusedAction) {
     EXPECT_EQ(g.box->Message(), LanguageHelper::GetMessageBoxPurchaseGemsText(20));
     g.box->OnMessageBoxOKClicked();
     EXPECT_EQ(retries, 1);
+}
+
+// The store's rows and badges follow the connection, what is owned and the day's campaign.
+TEST_F(PurchaseTest, StoreRowsAndBadgesFollowTheConnectionOwnershipAndCampaign) {
+    struct Case {
+        ServiceOutcome outcome;
+        bool ownsRemoveAds;
+        bool campaign;
+        const char* removeAdsValue; // nullptr: the price
+        bool removeAdsButton;
+        bool packsShown;
+        bool badge4;
+    };
+    const Case cases[] = {
+        {ServiceOutcome::Success, false, false, nullptr, true, true, false},
+        {ServiceOutcome::Success, true, true, "UpgradeAlreadyPurchased", false, true, true},
+        {ServiceOutcome::Uninitialised, true, false, "UpgradeAlreadyPurchased", false, false, false},
+        {ServiceOutcome::Uninitialised, false, false, "UpgradeNotAvailable", false, false, false},
+    };
+    game::MenuStoreManager::RegisterButtonMethods();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(engine::ServiceOutcomeName(c.outcome)) + (c.ownsRemoveAds ? " owned" : ""));
+        testsupport::TempFolder profile{"hedgehop-store-rows"};
+        ServiceStandIns::SetOutcome(ServiceStandIns::kStore, c.outcome);
+        engine::PreferenceStore::Open(profile.Path());
+        Globals::playerStats = {};
+        Globals::playerStats.hasPermanentRemoveAds = c.ownsRemoveAds;
+        Globals::hasDiscountCampaign = c.campaign;
+        Globals::discountCampaignType = game::DiscountCampaignType::DiscountSet4;
+        NxIAPManager::ResetClassState();
+        engine::World world;
+        world.BeginBuild();
+        engine::Panel* canvas = content::UiKit::Screen(world, "Canvas");
+        auto* manager = world.CreateObject("Menu Manager");
+        content::StoreLayout::Build(world, canvas->transform(), manager, 600);
+        content::BuildMessageBoxLayout(world);
+        manager->AddComponent<game::MessageBoxManager>();
+        auto* store = manager->AddComponent<game::MenuStoreManager>();
+        world.CreateObject("NxIAPManager")->AddComponent<NxIAPManager>();
+        world.EndBuild();
+        for (int i = 0; i < 10; ++i) world.Step(1.0f / 60);
+        store->ActivateStoreMenu(0);
+        world.Step(1.0f / 60);
+        auto text = [&](const char* name) {
+            return world.FindIncludingInactive(name)->GetComponent<engine::Label>()->text;
+        };
+        EXPECT_EQ(text("lblUpgradeRemoveAdsValue"),
+                  c.removeAdsValue ? LanguageHelper::GetText(c.removeAdsValue)
+                                   : NxIAPManager::Price(IAPProduct::RemoveAds));
+        EXPECT_EQ(world.FindIncludingInactive("btnUpgradeRemoveAds")->activeSelf(), c.removeAdsButton);
+        EXPECT_EQ(world.FindIncludingInactive("panelIAPCoin1")->activeSelf(), c.packsShown);
+        EXPECT_EQ(world.FindIncludingInactive("panelIAPCoin4Bonus")->activeSelf(), c.badge4);
+        EXPECT_FALSE(world.FindIncludingInactive("panelIAPCoin3Bonus")->activeSelf());
+        EXPECT_EQ(text("lblIAPCoin4Value"), c.campaign ? "875,000" : "700,000");
+        engine::PreferenceStore::Close();
+    }
+    Globals::hasDiscountCampaign = false;
 }
