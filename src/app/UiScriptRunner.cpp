@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UISystem.h"
+#include "game/flight/InGameInputManager.h"
 
 namespace app {
 
@@ -221,6 +222,68 @@ void UiScriptRunner::RegisterBuiltins(std::map<std::string, UiScriptCommand>& t)
                     r.botOn = l.words[0] == "on";
                     return UiStep::Done;
                 }};
+    // A finger put down at a point of the screen (fractions of its width and height from the
+    // bottom left) and moved by DX, DY over SECONDS; it stays down until `release`.
+    t["drag"] = {"drag X Y DX DY SECONDS", 5, 5,
+                 [](const UiScriptLine& l) {
+                     for (size_t i = 0; i < 5; ++i) {
+                         float v = 0;
+                         const std::string& w = l.words[i];
+                         bool minus = !w.empty() && w[0] == '-';
+                         if (!ParseSeconds(minus ? w.substr(1) : w, v) || (i == 4 && minus))
+                             return Quote(w) + " is not a number";
+                     }
+                     return std::string();
+                 },
+                 [](UiScriptRunner& r, const UiScriptLine& l) {
+                     float v[5] = {};
+                     for (size_t i = 0; i < 5; ++i) {
+                         const std::string& w = l.words[i];
+                         bool minus = !w.empty() && w[0] == '-';
+                         ParseSeconds(minus ? w.substr(1) : w, v[i]);
+                         if (minus) v[i] = -v[i];
+                     }
+                     const float sw = static_cast<float>(engine::Application::screenWidth);
+                     const float sh = static_cast<float>(engine::Application::screenHeight);
+                     float k = v[4] > 0 ? std::min(1.0f, r.LineSeconds() / v[4]) : 1.0f;
+                     engine::Vector2 at{(v[0] + v[2] * k) * sw, (v[1] + v[3] * k) * sh};
+                     if (r.Phase() == 0) {
+                         r.FingerDown(at);
+                         r.SetPhase(1);
+                         return UiStep::Wait;
+                     }
+                     r.FingerMove(at);
+                     return k >= 1 ? UiStep::Done : UiStep::Wait;
+                 }};
+    t["release"] = {"release", 0, 0, nullptr, [](UiScriptRunner& r, const UiScriptLine&) {
+                        if (r.Phase() == 0 && r.FingerIsDown()) {
+                            r.FingerUp();
+                            r.SetPhase(1);
+                            return UiStep::Wait;
+                        }
+                        return UiStep::Done;
+                    }};
+    // The run's steering as the plane reads it, pushed at least halfway the named way.
+    t["expect-steer"] = {"expect-steer left|right|up|down", 1, 1,
+                         [](const UiScriptLine& l) {
+                             const std::string& w = l.words[0];
+                             return w == "left" || w == "right" || w == "up" || w == "down"
+                                        ? std::string()
+                                        : std::string("expect-steer takes left, right, up or down");
+                         },
+                         [](UiScriptRunner& r, const UiScriptLine& l) {
+                             engine::GameObject* o = r.World().Find("Input Manager");
+                             auto* input = o ? o->GetComponent<game::InGameInputManager>() : nullptr;
+                             if (!input) return r.Fail("there is no run's steering on screen");
+                             const std::string& w = l.words[0];
+                             float h = input->horizontalTilt, v = input->verticalTilt;
+                             bool ok = w == "left" ? h < -0.5f : w == "right" ? h > 0.5f : w == "up" ? v > 0.5f : v < -0.5f;
+                             if (ok) return UiStep::Done;
+                             char got[64];
+                             std::snprintf(got, sizeof got, "steering reads %.2f across, %.2f up", static_cast<double>(h),
+                                           static_cast<double>(v));
+                             return r.Fail(std::string("the plane is not steered ") + w + ": " + got);
+                         }};
     t["quit"] = {"quit", 0, 0, nullptr, [](UiScriptRunner& r, const UiScriptLine&) {
                      r.Finish();
                      return UiStep::Done;
@@ -359,6 +422,11 @@ void UiScriptRunner::FingerUp() {
     finger = Finger::Up;
 }
 
+void UiScriptRunner::FingerMove(const engine::Vector2& pixels) {
+    fingerMoved = fingerPoint.x != pixels.x || fingerPoint.y != pixels.y;
+    fingerPoint = pixels;
+}
+
 bool UiScriptRunner::HoldKey(const std::string& name, float seconds) {
     if (!FindKey(name)) return false;
     held.push_back({name, engine::Time::unscaledTime() + seconds, seconds <= 0});
@@ -378,9 +446,11 @@ void UiScriptRunner::Apply(engine::InputState& state) {
         t.position = fingerPoint;
         t.deltaPosition = {0, 0};
         t.phase = finger == Finger::Up ? engine::TouchPhase::Ended
-                  : fingerBegan        ? engine::TouchPhase::Stationary
-                                       : engine::TouchPhase::Began;
+                  : !fingerBegan       ? engine::TouchPhase::Began
+                  : fingerMoved        ? engine::TouchPhase::Moved
+                                       : engine::TouchPhase::Stationary;
         fingerBegan = finger == Finger::Down;
+        fingerMoved = false;
         if (finger == Finger::Up) finger = Finger::None;
     }
     // Keys are the script's alone: held ones stay down, the rest are up.

@@ -76,6 +76,9 @@ class UiScriptRunner : public engine::InputSource {
     // Puts a finger down at a pixel point this frame (phase of a tap).
     void FingerDown(const engine::Vector2& pixels);
     void FingerUp();
+    // Moves a finger that is down to a pixel point; the screen reads it as a moving touch.
+    void FingerMove(const engine::Vector2& pixels);
+    bool FingerIsDown() const { return finger == Finger::Down; }
     // Holds a key by its script name for `seconds` (0: one frame); false for an unknown name.
     bool HoldKey(const std::string& name, float seconds);
     bool KeyHeld() const;
@@ -117,6 +120,7 @@ class UiScriptRunner : public engine::InputSource {
     enum class Finger { None, Down, Up };
     Finger finger = Finger::None;
     bool fingerBegan = false;
+    bool fingerMoved = false;
     engine::Vector2 fingerPoint{0, 0};
     struct HeldKey {
         std::string name;

@@ -4,7 +4,9 @@
 #include "content/ui/MessageBoxLayout.h"
 #include "content/ui/StoreConfirmLayout.h"
 #include "engine/scene/World.h"
+#include "game/menu/MenuControlsManager.h"
 #include "game/menu/MenuDifficultyManager.h"
+#include "game/menu/MenuInputManager.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/MessageBoxManager.h"
 #include "game/menu/PopupIAPManager.h"
@@ -19,6 +21,7 @@ void BuildMenuScene(engine::World& world) {
     game::MenuManager::RegisterButtonMethods();
     game::MenuDifficultyManager::RegisterButtonMethods();
     game::MenuStoreManager::RegisterButtonMethods();
+    game::MenuControlsManager::RegisterButtonMethods();
     engine::GameObject* manager = world.CreateObject("Menu Manager");
     MenuBackdrop::Build(world, manager);
     MenuLayout::Build(world, manager);
@@ -30,7 +33,9 @@ void BuildMenuScene(engine::World& world) {
     manager->AddComponent<game::StoreConfirmPanel>();
     manager->AddComponent<game::MenuManager>();
     manager->AddComponent<game::MenuStoreManager>();
+    manager->AddComponent<game::MenuControlsManager>();
     auto* difficulty = manager->AddComponent<game::MenuDifficultyManager>();
+    world.CreateObject("Input Manager")->AddComponent<game::MenuInputManager>();
     difficulty->prepareRun = [] { MenuLayout::PrepareSelectedPlane(); };
 }
 

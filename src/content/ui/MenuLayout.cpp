@@ -32,6 +32,7 @@ using MenuWidgets::KeyText;
 
 constexpr const char* kMenu = "MenuManager";
 constexpr const char* kDifficulty = "MenuDifficultyManager";
+constexpr const char* kControls = "MenuControlsManager";
 
 // A pill in a top corner with a coloured coin or gem and a number.
 void Counter(engine::World& world, engine::Transform* canvas, const char* name, AnchorPreset anchor, float x,
@@ -273,7 +274,11 @@ void BuildSettings(engine::World& world, engine::Transform* canvas, engine::Game
                                       Palette::Accent, manager, kMenu, "OnSettingsCloseClicked");
     close->isDefault = true;
     MenuWidgets::Anchor(close, AnchorPreset::Bottom);
-    close->SetPosition({0, 30});
+    close->SetPosition({140, 30});
+    engine::Button* controls = KeyButton(world, "btnSettingsControls", card->transform(), "SettingsControls", 240,
+                                         70, Palette::Dusk, manager, kMenu, "OnSettingsControlsClicked");
+    MenuWidgets::Anchor(controls, AnchorPreset::Bottom);
+    controls->SetPosition({-140, 30});
 }
 
 void BuildInfo(engine::World& world, engine::Transform* canvas, engine::GameObject* manager) {
@@ -392,6 +397,86 @@ void BuildInitialControls(engine::World& world, engine::Transform* canvas, engin
     close->SetPosition({0, 24});
 }
 
+// Two buttons in one place, one shown at a time: each names the state it stands for.
+void StatePair(engine::World& world, engine::Transform* row, const char* first, const char* firstKey,
+               const char* second, const char* secondKey, const char* firstHandler, const char* secondHandler,
+               engine::GameObject* manager) {
+    engine::Button* a = KeyButton(world, first, row, firstKey, 250, 56, Palette::Dusk, manager, kControls, firstHandler);
+    engine::Button* b =
+        KeyButton(world, second, row, secondKey, 250, 56, Palette::Dusk, manager, kControls, secondHandler);
+    for (engine::Button* t : {a, b}) {
+        MenuWidgets::Anchor(t, AnchorPreset::Right);
+        t->SetPosition({-10, 0});
+    }
+}
+
+engine::Transform* ControlsRow(engine::World& world, engine::Transform* card, const char* name, const char* key,
+                               float y) {
+    engine::Transform* row = SettingsRow(world, card, name, key, y);
+    row->gameObject()->GetComponent<engine::Panel>()->size = {760, 64};
+    auto* label = row->Find((std::string(name) + "Label").c_str())->gameObject()->GetComponent<engine::Label>();
+    label->SetSize(460, 60);
+    return row;
+}
+
+void BuildControls(engine::World& world, engine::Transform* canvas, engine::GameObject* manager) {
+    engine::Sprite* card = PopupCard(world, "panelControls", canvas, 840, 700);
+    CardTitle(world, "lblControlsTitle", card->transform(), "ControlsTitle");
+    engine::Transform* t = card->transform();
+    StatePair(world, ControlsRow(world, t, "rowControlsHorizontal", "ControlsHorizontal", -96),
+              "btnControlsHorizontalTilt", "ControlsTilt", "btnControlsHorizontalTouch", "ControlsTouch",
+              "OnControlsHorizontalTiltClicked", "OnControlsHorizontalTouchClicked", manager);
+    StatePair(world, ControlsRow(world, t, "rowControlsVertical", "ControlsVertical", -164),
+              "btnControlsVerticalTilt", "ControlsTilt", "btnControlsVerticalTouch", "ControlsTouch",
+              "OnControlsVerticalTiltClicked", "OnControlsVerticalTouchClicked", manager);
+    StatePair(world, ControlsRow(world, t, "rowControlsInvert", "ControlsInvert", -232),
+              "btnControlsVerticalInvertChecked", "On", "btnControlsVerticalInvertUnchecked", "Off",
+              "OnControlsVerticalInvertCheckedClicked", "OnControlsVerticalInvertUncheckedClicked", manager);
+    StatePair(world, ControlsRow(world, t, "rowControlsJoystick", "ControlsJoystick", -300),
+              "btnControlsJoystickLeft", "ControlsLeft", "btnControlsJoystickRight", "ControlsRight",
+              "OnControlsJoystickLeftClicked", "OnControlsJoystickRightClicked", manager);
+    engine::Transform* sensitivity = ControlsRow(world, t, "rowControlsSensitivity", "ControlsSensitivity", -368);
+    VolumeSlider(world, sensitivity, "sldControlsSensitivity");
+    engine::Label* noTilt =
+        KeyText(world, "lblControlsNoTilt", t, "ControlsNoTilt", 22, Palette::AccentDark);
+    noTilt->SetAnchor(AnchorPreset::Top);
+    noTilt->SetSize(760, 40);
+    noTilt->SetPosition({0, -420});
+    engine::Label* bindings = KeyText(world, "lblControlsBindings", t, "ControlsBindings", 22, Palette::InkSoft);
+    bindings->SetAnchor(AnchorPreset::Top);
+    bindings->SetSize(760, 110);
+    bindings->SetPosition({0, -470});
+    engine::Button* calibrate = KeyButton(world, "btnControlsCalibrate", t, "ControlsCalibrate", 260, 70,
+                                          Palette::Dusk, manager, kControls, "OnControlsCalibrateClicked");
+    MenuWidgets::Anchor(calibrate, AnchorPreset::Bottom);
+    calibrate->SetPosition({-150, 28});
+    engine::Button* close = KeyButton(world, "btnControlsClose", t, "Close", 260, 70, Palette::Accent, manager, kMenu,
+                                      "OnControlsCloseClicked");
+    close->isDefault = true;
+    MenuWidgets::Anchor(close, AnchorPreset::Bottom);
+    close->SetPosition({150, 28});
+}
+
+void BuildCalibration(engine::World& world, engine::Transform* canvas, engine::GameObject* manager) {
+    engine::Sprite* card = PopupCard(world, "panelCalibration", canvas, 720, 480);
+    CardTitle(world, "lblCalibrationTitle", card->transform(), "CalibrationTitle");
+    engine::Label* text = UiKit::Text(world, "lblCalibrationDescription", card->transform(),
+                                      LanguageHelper::GetText("CalibrationDescription"), 28, Palette::InkSoft);
+    text->SetSize(640, 160);
+    text->SetPosition({0, 50});
+    const char* buttons[][3] = {{"btnCalibrationCalibrate", "ControlsCalibrate", "OnCalibrationCalibrateClicked"},
+                                {"btnCalibrationReset", "CalibrationResetButton", "OnCalibrationResetClicked"},
+                                {"btnCalibrationClose", "Close", "OnCalibrationCloseClicked"}};
+    for (int i = 0; i < 3; ++i) {
+        engine::Button* b = KeyButton(world, buttons[i][0], card->transform(), buttons[i][1], 200, 70,
+                                      i == 0 ? Palette::Green : i == 2 ? Palette::Accent : Palette::Dusk, manager,
+                                      kControls, buttons[i][2]);
+        MenuWidgets::Anchor(b, AnchorPreset::Bottom);
+        b->SetPosition({-215.0f + 215.0f * static_cast<float>(i), 30});
+        b->isDefault = i == 0;
+    }
+}
+
 } // namespace
 
 void Build(engine::World& world, engine::GameObject* manager) {
@@ -403,6 +488,8 @@ void Build(engine::World& world, engine::GameObject* manager) {
     BuildInfo(world, canvas->transform(), manager);
     StoreLayout::Build(world, canvas->transform(), manager, kPopupDepth);
     BuildInitialControls(world, canvas->transform(), manager);
+    BuildControls(world, canvas->transform(), manager);
+    BuildCalibration(world, canvas->transform(), manager);
     // The menu comes in from dark: this layer fades out on entry.
     DimLayer(world, canvas->transform(), "panelTransparency2", "transparentBackground2", kEntryFadeDepth,
              0.8f, true);

@@ -76,6 +76,8 @@ void MenuManager::RegisterButtonMethods() {
     GUIButton::Register(c, "OnMainGarageClicked", &MenuManager::OnMainGarageClicked);
     GUIButton::Register(c, "OnMainSettingsClicked", &MenuManager::OnMainSettingsClicked);
     GUIButton::Register(c, "OnSettingsCloseClicked", &MenuManager::OnSettingsCloseClicked);
+    GUIButton::Register(c, "OnSettingsControlsClicked", &MenuManager::OnSettingsControlsClicked);
+    GUIButton::Register(c, "OnControlsCloseClicked", &MenuManager::OnControlsCloseClicked);
     GUIButton::Register(c, "OnMainInfoClicked", &MenuManager::OnMainInfoClicked);
     GUIButton::Register(c, "OnInfoCloseClicked", &MenuManager::OnInfoCloseClicked);
     GUIButton::Register(c, "OnMainQuitClicked", &MenuManager::OnMainQuitClicked);
@@ -368,6 +370,20 @@ void MenuManager::OnSettingsCloseClicked() {
     SaveManager::SaveAllGameData();
     DeactivateTransparentBackground();
     DeactivateSettingsMenu(0);
+    ActivateMainMenu(0);
+}
+
+void MenuManager::OnSettingsControlsClicked() {
+    if (!ButtonsReady() || !activateControls) return;
+    DeactivateSettingsMenu(0);
+    activateControls(MenuGlobals::menuButtonMoveOutTime);
+}
+
+void MenuManager::OnControlsCloseClicked() {
+    if (!ButtonsReady()) return;
+    SaveManager::SaveSettings();
+    SaveManager::SaveAllGameData();
+    if (deactivateControls) deactivateControls(0);
     ActivateMainMenu(0);
 }
 

@@ -57,6 +57,8 @@ class MenuManager : public engine::Component {
     std::function<void(float delay)> activateGarage, deactivateGarage;
     std::function<void()> onGarageBack, onDifficultyBack;
     std::function<void(float delay)> activateDifficulty;
+    // The controls panel, opened from the settings.
+    std::function<void(float delay)> activateControls, deactivateControls;
     // Game services: sign-in state and actions. Unset, their buttons stay hidden.
     std::function<bool()> isGameServiceAvailable;
     std::function<void()> showLeaderboards, showAchievements, authenticate, signOut;
@@ -79,6 +81,8 @@ class MenuManager : public engine::Component {
     void OnMainGarageClicked();
     void OnMainSettingsClicked();
     void OnSettingsCloseClicked();
+    void OnSettingsControlsClicked();
+    void OnControlsCloseClicked();
     void OnMainInfoClicked();
     void OnInfoCloseClicked();
     void OnMainQuitClicked();

@@ -16,6 +16,7 @@
 #include "game/menu/MenuManager.h"
 #include "game/menu/MessageBoxManager.h"
 #include "game/save/SaveManager.h"
+#include "helpers/MenuSession.h"
 #include "helpers/TempFolder.h"
 
 using game::MenuDifficultyManager;
@@ -23,50 +24,9 @@ using game::MenuGlobals;
 using game::MenuManager;
 using game::MenuState;
 
+using testsupport::MenuSession;
+
 namespace {
-constexpr float kFrame = 1.0f / 60.0f;
-
-// A session from the main scene into the menu, on its own profile.
-class MenuSession {
-  public:
-    explicit MenuSession(const std::string& profile) : session(Options(profile)) {
-        started = session.Start();
-        for (int i = 0; i < 600 && !Ready(); ++i)
-            session.Frame(kFrame);
-    }
-    ~MenuSession() { game::LanguageHelper::SetLanguage(game::LanguageHelper::kEnglish); }
-    static app::AppOptions Options(const std::string& profile) {
-        app::AppOptions o;
-        o.headless = true;
-        o.profileDir = profile;
-        o.startScene = "mainScene";
-        return o;
-    }
-    bool Ready() {
-        return session.World().ActiveSceneName() == "menuScene" && menu() && MenuManager::ButtonsReady();
-    }
-    MenuManager* menu() { return session.World().FindObjectOfType<MenuManager>(); }
-    MenuDifficultyManager* difficulty() { return session.World().FindObjectOfType<MenuDifficultyManager>(); }
-    game::MessageBoxManager* box() { return session.World().FindObjectOfType<game::MessageBoxManager>(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            session.Frame(kFrame);
-    }
-    // Waits out the click lock of the last transition.
-    void Settle() {
-        Frames(1);
-        for (int i = 0; i < 300 && !MenuManager::ButtonsReady(); ++i)
-            Frames(1);
-    }
-    std::string Text(const char* label) {
-        engine::GameObject* o = session.World().Find(label);
-        auto* l = o ? o->GetComponent<engine::Label>() : nullptr;
-        return l ? l->text : "";
-    }
-    app::GameSession session;
-    bool started = false;
-};
-
 struct Flags {
     bool settings, info, initialControls, box;
 };
