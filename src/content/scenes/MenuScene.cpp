@@ -1,13 +1,17 @@
+#include "content/hud/EventBannerLayout.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/MenuLayout.h"
 #include "content/ui/MessageBoxLayout.h"
 #include "content/ui/StoreConfirmLayout.h"
 #include "engine/scene/World.h"
+#include "game/hud/EventDisplayer.h"
 #include "game/menu/MenuControlsManager.h"
+#include "game/menu/MenuDailyMissionManager.h"
 #include "game/menu/MenuDifficultyManager.h"
 #include "game/menu/MenuInputManager.h"
 #include "game/menu/MenuManager.h"
+#include "game/menu/MenuMissionController.h"
 #include "game/menu/MessageBoxManager.h"
 #include "game/menu/PopupIAPManager.h"
 #include "game/services/StoreConfirmPanel.h"
@@ -27,6 +31,7 @@ void BuildMenuScene(engine::World& world) {
     MenuLayout::Build(world, manager);
     BuildMessageBoxLayout(world);
     MenuLayout::BuildStartFade(world);
+    BuildEventBanner(world); // menu missions completed in the garage show here
     manager->AddComponent<game::MessageBoxManager>()->handlesBackKey = false;
     manager->AddComponent<game::PopupIAPManager>();
     StoreConfirmLayout::Build(world);
@@ -34,6 +39,9 @@ void BuildMenuScene(engine::World& world) {
     manager->AddComponent<game::MenuManager>();
     manager->AddComponent<game::MenuStoreManager>();
     manager->AddComponent<game::MenuControlsManager>();
+    manager->AddComponent<game::EventDisplayer>();
+    manager->AddComponent<game::MenuMissionController>();
+    manager->AddComponent<game::MenuDailyMissionManager>();
     auto* difficulty = manager->AddComponent<game::MenuDifficultyManager>();
     world.CreateObject("Input Manager")->AddComponent<game::MenuInputManager>();
     difficulty->prepareRun = [] { MenuLayout::PrepareSelectedPlane(); };

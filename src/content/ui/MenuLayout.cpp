@@ -107,6 +107,46 @@ engine::Sprite* DimLayer(engine::World& world, engine::Transform* parent, const 
     return dim;
 }
 
+// The daily hunt above the links: what to do, the time left and the five days of the streak.
+void BuildDailyPanel(engine::World& world, engine::Transform* row) {
+    auto* card = world.CreateObject("panelDailyMission", row)->AddComponent<engine::Sprite>();
+    card->SetAnchor(AnchorPreset::BottomRight);
+    card->SetSize(300, 170);
+    card->SetPosition({0, 210});
+    card->shape = engine::SpriteShape::RoundedRect;
+    card->cornerRadius = 18;
+    card->color = Palette::Shade;
+    engine::Label* title = KeyText(world, "lblDailyMissionTitle", card->transform(), "DailyMissionTitle", 24,
+                                   Palette::Gold);
+    title->SetAnchor(AnchorPreset::Top);
+    title->SetSize(280, 30);
+    title->SetPosition({0, -6});
+    title->bold = true;
+    const char* lines[] = {"lblDailyMissionLine1", "lblDailyMissionLine2"};
+    for (int i = 0; i < 2; ++i) {
+        engine::Label* l = UiKit::Text(world, lines[i], card->transform(), "", i == 0 ? 18 : 24, Palette::White);
+        l->SetAnchor(AnchorPreset::Top);
+        l->SetSize(284, i == 0 ? 44 : 30);
+        l->SetPosition({0, i == 0 ? -36.0f : -80.0f});
+        l->bold = i == 1;
+    }
+    for (int d = 0; d < 5; ++d) {
+        std::string day = "imgDailyMissionDay" + std::to_string(d + 1);
+        auto* box = world.CreateObject(day + "Background", card->transform())->AddComponent<engine::Sprite>();
+        box->SetAnchor(AnchorPreset::Bottom);
+        box->SetSize(48, 40);
+        box->SetPosition({-112.0f + 56.0f * static_cast<float>(d), 10});
+        box->shape = engine::SpriteShape::RoundedRect;
+        box->cornerRadius = 8;
+        engine::Label* number =
+            UiKit::Text(world, day + "Number", box->transform(), std::to_string(d + 1), 20, Palette::White);
+        number->SetSize(48, 40);
+        engine::Label* ok = UiKit::Text(world, day + "Ok", box->transform(), "\xE2\x9C\x93", 30, Palette::Gold);
+        ok->SetSize(48, 40);
+        ok->bold = true;
+    }
+}
+
 void BuildMainMenu(engine::World& world, engine::Transform* canvas, engine::GameObject* manager) {
     const game::PlayerStats& stats = game::Globals::playerStats;
     Counter(world, canvas, "panelCoins", AnchorPreset::TopLeft, 24, Palette::Gold, UiKit::kCoinGlyph,
@@ -173,6 +213,8 @@ void BuildMainMenu(engine::World& world, engine::Transform* canvas, engine::Game
                                       manager, "MenuStoreManager", "OnMainStoreClicked");
     MenuWidgets::Anchor(store, AnchorPreset::BottomRight);
     store->SetPosition({0, 66.0f * 3 + 8});
+
+    BuildDailyPanel(world, right->transform());
 
     // Beside the settings: the way to the info panel.
     engine::Panel* side = Row(world, "panelMainLeft", canvas, AnchorPreset::Left, {300, 120}, {30, 0},
