@@ -112,7 +112,7 @@ void BuildDailyPanel(engine::World& world, engine::Transform* row) {
     auto* card = world.CreateObject("panelDailyMission", row)->AddComponent<engine::Sprite>();
     card->SetAnchor(AnchorPreset::BottomRight);
     card->SetSize(300, 170);
-    card->SetPosition({0, 210});
+    card->SetPosition({0, 284}); // above the store button
     card->shape = engine::SpriteShape::RoundedRect;
     card->cornerRadius = 18;
     card->color = Palette::Shade;
