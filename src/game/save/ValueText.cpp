@@ -85,7 +85,9 @@ std::optional<float> ValueText::ParseFloat(std::string_view text) {
         return std::numeric_limits<float>::infinity();
     if (EqualsIgnoreCase(text, kNegativeInfinity)) return -std::numeric_limits<float>::infinity();
 
-    // Rebuilt in the one form from_chars reads: no "+" and no group separators.
+    // Rebuilt in the one form from_chars reads: no "+". A comma is no part of the invariant
+    // form: "0,5" is one half written on another device, and reading the comma as a group
+    // separator would make it 5, so such a text is not a number at all.
     std::string normal;
     size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -93,8 +95,7 @@ std::optional<float> ValueText::ParseFloat(std::string_view text) {
         ++i;
     }
     int mantissaDigits = 0;
-    for (; i < text.size() && (IsDigit(text[i]) || text[i] == ','); ++i) {
-        if (text[i] == ',') continue;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
         normal += text[i];
         ++mantissaDigits;
     }

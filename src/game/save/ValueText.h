@@ -16,8 +16,8 @@ class ValueText {
 
     // Surrounding white space and one leading sign allowed; no separators; out of range fails.
     static std::optional<int> ParseInt(std::string_view text);
-    // Sign, digits with "," group separators, "." decimal point, exponent; the words of
-    // FormatFloat in any case. Out of range fails.
+    // The invariant form only: sign, digits, "." decimal point, exponent; the words of
+    // FormatFloat in any case. A comma anywhere, or out of range, fails.
     static std::optional<float> ParseFloat(std::string_view text);
     // "True" or "False" in any case, surrounding white space ignored.
     static std::optional<bool> ParseBool(std::string_view text);

@@ -392,6 +392,9 @@ TEST_F(SaveManagerTest, StoredIndexesOutOfRangeNeverReachATable) {
         {std::string(SaveConstants::calibrationOffsetY), "NaN",
          [&] { return c.calibrationOffsetY == -0.7f; }},
         {std::string(SaveConstants::calibrationOffsetX), "5", [&] { return c.calibrationOffsetX == 1.0f; }},
+        // A decimal comma is not an invariant number: the default, not 25 or 5 clamped.
+        {std::string(SaveConstants::sensitivity), "0,25", [&] { return c.sensitivity == 0.5f; }},
+        {std::string(SaveConstants::calibrationOffsetY), "0,5", [&] { return c.calibrationOffsetY == -0.7f; }},
         {std::string(SaveConstants::lastSelectedPlaneIndex), "15",
          [] { return Globals::selectedPlane.index == 0; }},
         {std::string(SaveConstants::lastSelectedPlaneIndex), "-1",

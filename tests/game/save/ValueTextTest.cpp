@@ -58,12 +58,14 @@ TEST(ValueText, FloatsReadBackExactlyAndAcceptTheUsualForms) {
         bool ok;
         float value;
     } cases[] = {
-        {"1,000.5", true, 1000.5f},
         {" +2.5e1 ", true, 25.0f},
         {".5", true, 0.5f},
         {"5.", true, 5.0f},
         {"1E-2", true, 0.01f},
-        {"0,5", true, 5.0f},
+        {"0,5", false, 0}, // one half from a device that writes a decimal comma, not five
+        {"0,125", false, 0},
+        {"1,000.5", false, 0},
+        {"-0,7", false, 0},
         {"", false, 0},
         {"e5", false, 0},
         {"1e", false, 0},
@@ -122,7 +124,7 @@ TEST(ValueText, NumberTextsIgnoreATurkishLocale) {
     EXPECT_EQ(ValueText::FormatInt(-1), "-1");
     EXPECT_EQ(ValueText::FormatInt(2500), "2500");
     EXPECT_EQ(ValueText::ParseFloat("0.5").value_or(0), 0.5f);
-    EXPECT_EQ(ValueText::ParseFloat("1,000.5").value_or(0), 1000.5f);
+    EXPECT_FALSE(ValueText::ParseFloat("0,5").has_value());
     EXPECT_EQ(ValueText::ParseInt("-1").value_or(0), -1);
     // "I" lower-cases to a dotless i in Turkish; the flag words must still read.
     EXPECT_EQ(ValueText::ParseBool("TRUE"), true);
