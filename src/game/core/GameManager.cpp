@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "game/audio/AudioManager.h"
@@ -34,10 +36,9 @@ void GameManager::Awake() {
         plane = world->Instantiate("Airplane0", engine::Vector3(0, kPlaneStartHeight, 0), engine::Quat::Identity());
     }
     if (plane && Globals::graphicsQuality == GraphicsQuality::Low) {
+        if (auto* shadow = plane->GetComponent<engine::BlobShadow>()) shadow->SetEnabled(false);
         for (const char* trail : {"Trail1", "Trail2"})
             if (engine::Transform* t = plane->transform()->Find(trail)) t->gameObject()->SetActive(false);
-        if (engine::Camera* camera = engine::Camera::main())
-            camera->clearFlags = engine::CameraClearFlags::SolidColor;
     }
     if (plane) effects = plane->GetComponent<Effects>();
     audioManager = AudioManager::Find();
@@ -53,6 +54,8 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     engine::World* world = gameObject()->world();
+    // No camera of the scene is enabled yet while it is being created: the sky goes here.
+    if (Globals::graphicsQuality == GraphicsQuality::Low) ClearCameraToSolidColour();
     if (engine::GameObject* main = world->Find("Main Manager")) missionManager = main->GetComponent<MissionManager>();
     if (engine::GameObject* land = world->Find("Landscape Manager"))
         landscapeManager = land->GetComponent<LandscapeManager>();
@@ -68,6 +71,15 @@ void GameManager::Start() {
 engine::Routine GameManager::PopupAdCacher() {
     co_await engine::WaitForSeconds{kAdCacheDelay};
     // Interstitials are cached by the ad wrapper when the device and the purchases allow it.
+}
+
+// At Low the main camera draws no sky: it clears to the fog's colour, which the far terrain
+// fades into, so the horizon shows no seam.
+void GameManager::ClearCameraToSolidColour() {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = engine::RenderSettings::fogColor;
 }
 
 float GameManager::PlaneSpeed() const {

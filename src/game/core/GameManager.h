@@ -52,6 +52,7 @@ public:
     int ExplosionCount() const { return explosions; }
 
 private:
+    void ClearCameraToSolidColour();
     void UpdateScore();
     void HintGunsOutsideBossFights();
     static constexpr float kGunsHintInterval = 15; // seconds of run between two reminders
