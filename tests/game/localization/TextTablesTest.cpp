@@ -141,3 +141,26 @@ TEST_F(Tables, PlaneNamesMatchTheCatalogue) {
         EXPECT_EQ(turkish[key], content::PlaneCatalogue()[static_cast<size_t>(i)].nameTr) << key;
     }
 }
+
+// The power-up and power-down tutorials open once the item has been picked up: they speak of
+// what was just taken, not of an item still ahead to grab or dodge.
+TEST_F(Tables, PickUpTutorialsSpeakOfWhatWasTaken) {
+    struct Case {
+        const std::map<std::string, std::string>* table;
+        const char* key;
+        const char* taken;   // a word of the moment after the pick-up
+        const char* ahead;   // a word of an item still ahead
+    };
+    const Case cases[] = {
+        {&english, "PowerUpTutorial", "picked up", "ahead"},
+        {&english, "PowerDownTutorial", "picked up", "ahead"},
+        {&turkish, "PowerUpTutorial", "aldın", "İleride"},
+        {&turkish, "PowerDownTutorial", "aldın", "İleride"},
+    };
+    for (const Case& c : cases) {
+        const std::string& text = c.table->at(c.key);
+        EXPECT_NE(text.find(c.taken), std::string::npos) << c.key << ": " << text;
+        EXPECT_EQ(text.find(c.ahead), std::string::npos) << c.key << ": " << text;
+        EXPECT_EQ(text.find("Dodge it"), std::string::npos) << c.key << ": " << text;
+    }
+}
