@@ -35,7 +35,9 @@ using parts::Show;
 
 // Touching a boss is a collision like any other.
 constexpr float kBossContactDamage = 30;
-// The boat's guns: the turret defaults, a little faster to make up for two of them sharing.
+// The boat's guns fire slower than a turret's default (a shot each 0.25 s, not 0.2 s), since two
+// of them fire together at a plane that cannot leave the water; they reach 600 rather than 1000,
+// which is ample for a fight held 150 units ahead.
 constexpr float kBoatGunInterval = 0.25f;
 constexpr float kBoatGunReach = 600;
 // Sized to read from the follow camera at the distances they keep ahead of the plane.

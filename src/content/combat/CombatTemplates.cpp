@@ -75,10 +75,14 @@ constexpr HandicapSpec kHandicaps[] = {
 };
 constexpr float kShellDamage = 3.5f;
 // Ground guns fire a little slower and from a little nearer than the default, so a weaving
-// plane can get past a pair of them; the boss boat's guns keep the defaults.
+// plane can get past a pair of them; the boss boat's guns have values of their own.
 constexpr float kTurretInterval = 0.3f;
 constexpr float kTurretReach = 800;
 constexpr float kMissileDamage = 18;
+constexpr float kHelicopterGunReach = 700;
+constexpr float kHelicopterGunInterval = 0.45f;
+constexpr float kHelicopterShellSpeed = 170;
+constexpr float kHelicopterShellSeconds = 2.5f; // six shells in flight at most
 
 std::string HandicapPath(const char* tag) {
     return std::string("Handicaps/") + tag;
@@ -290,11 +294,13 @@ void RegisterHandicaps(World& w) {
         Box(o, {4.5f, 4.5f, 11}, {0, 0, -1.5f});
         Show(Child(o, "Propeller", {0, 2.4f, 0}), RotorMesh())->castShadows = false;
         GameObject* gun = Child(o, "Gun", {0, -1.4f, 3.4f});
+        // A chin gun: slow, short-reaching shots, so a helicopter is a hazard to weave round
+        // rather than a second turret.
         auto* turret = gun->AddComponent<game::TurretLauncher>();
-        turret->launchDistance = 700;
-        turret->launchInterval = 0.45f;
-        turret->speed = 170;
-        turret->ammoCountCoeff = 2.5f;
+        turret->launchDistance = kHelicopterGunReach;
+        turret->launchInterval = kHelicopterGunInterval;
+        turret->speed = kHelicopterShellSpeed;
+        turret->ammoCountCoeff = kHelicopterShellSeconds;
         Child(o, "Reference", {0, -1.4f, 3.4f});
         o->AddComponent<game::HelicopterHandler>();
         o->AddComponent<game::HelicopterHover>();

@@ -13,6 +13,7 @@
 #include "game/combat/ItemHandler.h"
 #include "game/combat/ItemPoolManager.h"
 #include "game/combat/PoolParking.h"
+#include "game/combat/TurretLauncher.h"
 #include "game/core/Globals.h"
 #include "game/core/ObjectProperties.h"
 
@@ -116,6 +117,39 @@ TEST(CombatTemplates, TearingDownWithShellsAndMissilesInFlightIsSafe) {
     EXPECT_GT(flying, 0);
     EXPECT_FALSE(game::PoolParking::IsFree(handicaps->missileAmmoPool[0]));
     world.reset(); // under the sanitizers this is where a stale pointer would show
+}
+
+// The guns keep the values the Balance section of docs/design.md gives, each with its reason:
+// ground turrets slower and nearer than the default, the boss boat's two guns slower with a
+// shorter reach, and the helicopter's slow chin gun.
+TEST(CombatTemplates, GunsKeepTheirBalancedValues) {
+    engine::Log::SetQuiet(true);
+    engine::World world;
+    content::RegisterCombatTemplates(world);
+    struct Case {
+        const char* path;
+        size_t guns;
+        float interval, reach, shellSpeed;
+        int shellCap;
+    };
+    const Case cases[] = {
+        {"Handicaps/Turret", 1, 0.3f, 800, 200, 11},
+        {"Bosses/BossBoat", 2, 0.25f, 600, 200, 13},
+        {"Handicaps/Helicopter", 1, 0.45f, 700, 170, 6},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* o = world.Instantiate(c.path);
+        ASSERT_NE(o, nullptr) << c.path;
+        std::vector<game::TurretLauncher*> guns;
+        o->GetComponentsInChildren(guns, true);
+        ASSERT_EQ(guns.size(), c.guns) << c.path;
+        for (const game::TurretLauncher* gun : guns) {
+            EXPECT_FLOAT_EQ(gun->launchInterval, c.interval) << c.path;
+            EXPECT_FLOAT_EQ(gun->launchDistance, c.reach) << c.path;
+            EXPECT_FLOAT_EQ(gun->speed, c.shellSpeed) << c.path;
+            EXPECT_EQ(gun->ShellCap(), c.shellCap) << c.path;
+        }
+    }
 }
 
 } // namespace
