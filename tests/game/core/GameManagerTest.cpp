@@ -150,7 +150,8 @@ TEST_F(GameManagerTest, DifficultyStepsEveryTenSecondsInEveryState) {
     }
 }
 
-// The death sequence: the immediate explosions (none for an empty tank, only the biggest at Low),
+// The death sequence: the immediate explosions (the biggest, both sides and the first big one; none
+// for an empty tank, only the biggest at Low),
 // then the delayed ones at 0.3 s (every 5.3 s), 0.5 s (every 7.5 s) and once at 2 s.
 TEST_F(GameManagerTest, DeathPlaysItsExplosionsOnTheirTimers) {
     struct Moment {
@@ -165,7 +166,7 @@ TEST_F(GameManagerTest, DeathPlaysItsExplosionsOnTheirTimers) {
     };
     const Case cases[] = {
         {"shot down", GraphicsQuality::Medium, 50,
-         {{0, 5}, {0.25f, 5}, {0.4f, 6}, {0.6f, 7}, {2.1f, 8}, {5.7f, 9}, {8.1f, 10}}},
+         {{0, 4}, {0.25f, 4}, {0.4f, 5}, {0.6f, 6}, {2.1f, 7}, {5.7f, 8}, {8.1f, 9}}},
         {"out of fuel", GraphicsQuality::Medium, 0.05f,
          {{0, 0}, {0.25f, 0}, {0.4f, 1}, {0.6f, 2}, {2.1f, 3}, {5.7f, 4}, {8.1f, 5}}},
         {"shot down at Low", GraphicsQuality::Low, 50,
@@ -198,7 +199,7 @@ TEST_F(GameManagerTest, ASecondDeathAfterAReviveRepeatsTheSequence) {
     StartRun();
     Globals::selectedPlane.isAlive = false;
     Seconds(3);
-    EXPECT_EQ(run->ExplosionCount(), 8);
+    EXPECT_EQ(run->ExplosionCount(), 7);
     const float big1 = run->explosionBig1Timer, big2 = run->explosionBig2Timer;
     Globals::selectedPlane.isAlive = true;
     Globals::gameState = game::GameState::Playing;
@@ -208,7 +209,7 @@ TEST_F(GameManagerTest, ASecondDeathAfterAReviveRepeatsTheSequence) {
     Globals::selectedPlane.isAlive = false;
     Step(1);
     EXPECT_EQ(run->DeathCount(), 2);
-    EXPECT_EQ(run->ExplosionCount(), 13);
+    EXPECT_EQ(run->ExplosionCount(), 11);
     Seconds(20);
     EXPECT_LT(run->explosionBiggestTimer, -9000) << "the biggest delayed explosion came once";
 }
