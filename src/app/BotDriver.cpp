@@ -51,7 +51,7 @@ void BotDriver::NavigateMenu() {
     switch (game::MenuGlobals::menuState) {
     case game::MenuState::MainMenu: Tap(kPlay); break;
     case game::MenuState::DifficultyMenu: Tap(kDifficultyButtons[difficulty]); break;
-    case game::MenuState::GarageMenu: break;
+    case game::MenuState::GarageMenu: Tap(kGaragePlay); break;
     }
 }
 

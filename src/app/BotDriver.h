@@ -23,6 +23,7 @@ public:
     static inline const std::string kBossTutorialRightOk = "btnBossTutorialRightOK";
     static inline const std::string kTermsStart = "btnTermsStart";
     static inline const std::string kPlay = "btnMainGarage";
+    static inline const std::string kGaragePlay = "btnGaragePlay";
     static inline const std::string kTouchSteering = "btnInitialControls2";
     static inline const std::string kDifficultyButtons[4] = {"btnDifficultyEasy", "btnDifficultyNormal",
                                                              "btnDifficultyHard", "btnDifficultyNightmare"};

@@ -1,6 +1,7 @@
 #include "content/hud/EventBannerLayout.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/GarageLayout.h"
 #include "content/ui/MenuLayout.h"
 #include "content/ui/MessageBoxLayout.h"
 #include "content/ui/StoreConfirmLayout.h"
@@ -10,9 +11,12 @@
 #include "game/menu/MenuDailyMissionManager.h"
 #include "game/menu/MenuDifficultyManager.h"
 #include "game/menu/MenuInputManager.h"
+#include "game/menu/MenuGarageManager.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/MenuMissionController.h"
 #include "game/menu/MessageBoxManager.h"
+#include "game/menu/MenuUpgradesManager.h"
+#include "game/menu/PlaneSelector.h"
 #include "game/menu/PopupIAPManager.h"
 #include "game/services/StoreConfirmPanel.h"
 #include "game/menu/MenuStoreManager.h"
@@ -26,9 +30,13 @@ void BuildMenuScene(engine::World& world) {
     game::MenuDifficultyManager::RegisterButtonMethods();
     game::MenuStoreManager::RegisterButtonMethods();
     game::MenuControlsManager::RegisterButtonMethods();
+    game::MenuGarageManager::RegisterButtonMethods();
+    game::MenuUpgradesManager::RegisterButtonMethods();
     engine::GameObject* manager = world.CreateObject("Menu Manager");
     MenuBackdrop::Build(world, manager);
     MenuLayout::Build(world, manager);
+    GarageLayout::Build(world, manager);
+    engine::GameObject* carousel = GarageLayout::BuildCarousel(world);
     BuildMessageBoxLayout(world);
     MenuLayout::BuildStartFade(world);
     BuildEventBanner(world); // menu missions completed in the garage show here
@@ -45,6 +53,9 @@ void BuildMenuScene(engine::World& world) {
     auto* difficulty = manager->AddComponent<game::MenuDifficultyManager>();
     world.CreateObject("Input Manager")->AddComponent<game::MenuInputManager>();
     difficulty->prepareRun = [] { MenuLayout::PrepareSelectedPlane(); };
+    manager->AddComponent<game::PlaneSelector>()->row = carousel->transform();
+    manager->AddComponent<game::MenuUpgradesManager>();
+    manager->AddComponent<game::MenuGarageManager>();
 }
 
 } // namespace content

@@ -156,6 +156,10 @@ void MenuDifficultyManager::DeactivateDifficultyMenu(float delay) {
 }
 
 void MenuDifficultyManager::OnDifficultyBackClicked() {
+    if (onBack) {
+        onBack();
+        return;
+    }
     if (!MenuManager::ButtonsReady() || starting) return;
     DeactivateDifficultyMenu(0);
     if (menu) menu->ActivateMainMenu(MenuGlobals::menuButtonMoveOutTime);

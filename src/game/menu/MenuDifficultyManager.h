@@ -45,6 +45,8 @@ class MenuDifficultyManager : public engine::Component {
     // Set by the scene: called when a run is about to start, before the fade (the chosen plane's
     // values go into the run's record). Empty: nothing to prepare.
     std::function<void()> prepareRun;
+    // Set by the garage: the back button leads there instead of to the main menu.
+    std::function<void()> onBack;
 
     static bool IsUnlocked(int difficulty, int rank);
     static void RegisterButtonMethods();

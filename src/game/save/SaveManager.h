@@ -70,12 +70,14 @@ class SaveManager {
     static int64_t LoadDateTime(std::string_view key);
     static void SaveDateTime(std::string_view key, int64_t localSeconds);
 
+    // The plane catalogue on "Main Manager" of the current world, or null.
+    static AirplaneManager* FindAirplaneManager();
+
   private:
     static int LoadIntInRange(std::string_view key, int defaultValue, int minValue, int maxValue);
     static int LoadIntClamped(std::string_view key, int defaultValue, int minValue, int maxValue);
     static int LoadCounter(std::string_view key);
     static float LoadFloatClamped(std::string_view key, float defaultValue, float minValue, float maxValue);
-    static AirplaneManager* FindAirplaneManager();
 };
 
 } // namespace game

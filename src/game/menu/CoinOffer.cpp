@@ -1,0 +1,23 @@
+#include "game/menu/CoinOffer.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/localization/LanguageHelper.h"
+#include "game/menu/MessageBoxManager.h"
+
+namespace game {
+
+CoinOffer::Handler CoinOffer::handler;
+
+void CoinOffer::Open(int cost, engine::GameObject* instance, const std::string& className,
+                     const std::string& methodName) {
+    if (handler) {
+        handler(cost, instance, className, methodName);
+        return;
+    }
+    MessageBoxManager* box = instance ? instance->GetComponent<MessageBoxManager>() : nullptr;
+    if (box)
+        box->MoveIn(MessageBoxType::Info, LanguageHelper::GetText("SpendCoinsFail"),
+                    LanguageHelper::GetText("MessageBoxOK"), false, true, false);
+}
+
+} // namespace game

@@ -1,0 +1,482 @@
+#include "game/menu/MenuGarageManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Sprite.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/AirplaneManager.h"
+#include "game/core/Globals.h"
+#include "game/core/Utility.h"
+#include "game/localization/LanguageHelper.h"
+#include "game/menu/CoinOffer.h"
+#include "game/menu/GUIButton.h"
+#include "game/menu/MenuDifficultyManager.h"
+#include "game/menu/MenuGlobals.h"
+#include "game/menu/MenuItemTweener.h"
+#include "game/menu/MenuManager.h"
+#include "game/menu/MessageBoxManager.h"
+#include "game/menu/PlaneSelector.h"
+#include "game/save/SaveManager.h"
+
+namespace game {
+
+const std::array<const char*, MenuGarageManager::kStatCount> MenuGarageManager::kStatNames = {
+    "HitPoint", "Armor", "Fuel", "Maneuver", "Damage"};
+
+namespace {
+constexpr const char* kClass = "MenuGarageManager";
+
+template <typename T> T* FindComponent(engine::World& world, const std::string& name) {
+    engine::GameObject* o = world.FindIncludingInactive(name);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+int DigitCount(long long value) {
+    int digits = 1;
+    for (value = std::max(0LL, value); value >= 10; value /= 10) ++digits;
+    return digits;
+}
+} // namespace
+
+void MenuGarageManager::RegisterButtonMethods() {
+    const std::string c = kClass;
+    GUIButton::Register(c, "OnGaragePlayClicked", &MenuGarageManager::OnGaragePlayClicked);
+    GUIButton::Register(c, "OnGarageBackClicked", &MenuGarageManager::OnGarageBackClicked);
+    GUIButton::Register(c, "OnGaragePlaneClicked", &MenuGarageManager::OnGaragePlaneClicked);
+    GUIButton::Register(c, "OnGarageShopClicked", &MenuGarageManager::OnGarageShopClicked);
+    GUIButton::Register(c, "OnGarageFreeCoinsClicked", &MenuGarageManager::OnGarageFreeCoinsClicked);
+    GUIButton::Register(c, "OnGaragePlaneHitPointClicked", &MenuGarageManager::OnGaragePlaneHitPointClicked);
+    GUIButton::Register(c, "OnGaragePlaneArmorClicked", &MenuGarageManager::OnGaragePlaneArmorClicked);
+    GUIButton::Register(c, "OnGaragePlaneFuelClicked", &MenuGarageManager::OnGaragePlaneFuelClicked);
+    GUIButton::Register(c, "OnGaragePlaneManeuverClicked", &MenuGarageManager::OnGaragePlaneManeuverClicked);
+    GUIButton::Register(c, "OnGaragePlaneDamageClicked", &MenuGarageManager::OnGaragePlaneDamageClicked);
+    GUIButton::Register(c, "OnGaragePlaneRepairClicked", &MenuGarageManager::OnGaragePlaneRepairClicked);
+    GUIButton::Register(c, "OnGaragePlaneBuyClicked", &MenuGarageManager::OnGaragePlaneBuyClicked);
+    GUIButton::Register(c, "OnGaragePlaneNextClicked", &MenuGarageManager::OnGaragePlaneNextClicked);
+    GUIButton::Register(c, "OnGaragePlanePreviousClicked", &MenuGarageManager::OnGaragePlanePreviousClicked);
+}
+
+// --- figures ---
+
+std::string MenuGarageManager::ProductOfPlane(int planeIndex) {
+    if (planeIndex == MenuGlobals::iap_Plane1_Index) return "plane1";
+    if (planeIndex == MenuGlobals::iap_Plane2_Index) return "plane2";
+    if (planeIndex == MenuGlobals::iap_Plane3_Index) return "plane3";
+    return {};
+}
+
+int MenuGarageManager::PlaneOfProduct(const std::string& productId) {
+    if (productId == "plane1") return MenuGlobals::iap_Plane1_Index;
+    if (productId == "plane2") return MenuGlobals::iap_Plane2_Index;
+    if (productId == "plane3") return MenuGlobals::iap_Plane3_Index;
+    return -1;
+}
+
+float MenuGarageManager::MoneyBackgroundWidth(long long coins, long long gems) {
+    const int digits = DigitCount(std::max(coins, gems));
+    return kMoneyBaseWidth + kMoneyDigitWidth * static_cast<float>(std::max(0, digits - 3));
+}
+
+int MenuGarageManager::StatValue(const AirplanePrefs& p, int stat) {
+    switch (stat) {
+    case 0: return p.startHitPoint;
+    case 1: return p.startArmor;
+    case 2: return p.startFuel;
+    case 3: return p.startManeuver;
+    default: return p.startDamage;
+    }
+}
+
+int MenuGarageManager::StatMax(const AirplanePrefs& p, int stat) {
+    switch (stat) {
+    case 0: return p.maxHitPoint;
+    case 1: return p.maxArmor;
+    case 2: return p.maxFuel;
+    case 3: return p.maxManeuver;
+    default: return p.maxDamage;
+    }
+}
+
+int MenuGarageManager::StatCost(const AirplanePrefs& p, int stat) {
+    return Utility::CalculateUpgradeCost(p.planeListIndex, StatValue(p, stat), StatMax(p, stat));
+}
+
+int MenuGarageManager::RepairCost(const AirplanePrefs& p) {
+    return Utility::CalculateRepairCost(p.planeListIndex, p.currentArmor, p.startArmor);
+}
+
+// --- creation ---
+
+void MenuGarageManager::Awake() {
+    FindObjects();
+    if (AirplaneManager* planes = SaveManager::FindAirplaneManager())
+        MenuGlobals::planeCount = std::max(1, static_cast<int>(planes->airplaneList.size()));
+    if (menu) {
+        menu->activateGarage = [this](float delay) { ActivateGarageMenu(delay); };
+        menu->deactivateGarage = [this](float delay) { DeactivateGarageMenu(delay); };
+        menu->onGarageBack = [this] { OnGarageBackClicked(); };
+        menu->onDifficultyBack = [this] { OnDifficultyBackClicked(); };
+    }
+    if (difficulty) difficulty->onBack = [this] { OnDifficultyBackClicked(); };
+    for (engine::GameObject* panel : tabPanels) SetShown(panel, false);
+    SetShown(carousel, false);
+}
+
+void MenuGarageManager::FindObjects() {
+    engine::World& world = *gameObject()->world();
+    menu = gameObject()->GetComponent<MenuManager>();
+    difficulty = gameObject()->GetComponent<MenuDifficultyManager>();
+    messageBox = gameObject()->GetComponent<MessageBoxManager>();
+    selector = gameObject()->GetComponent<PlaneSelector>();
+    audio = AudioManager::Find();
+    frame = {FindComponent<MenuItemTweener>(world, "panelGarageBottom"),
+             FindComponent<MenuItemTweener>(world, "panelGarageBottomLeft"),
+             FindComponent<MenuItemTweener>(world, "panelGarageBottomRight"),
+             FindComponent<MenuItemTweener>(world, "panelGarageMoney"),
+             FindComponent<MenuItemTweener>(world, "panelGarageTabs")};
+    const char* tabs[] = {"Plane", "Shop", "FreeCoins"};
+    for (size_t i = 0; i < 3; ++i) {
+        tabButtons[i] = FindComponent<engine::Button>(world, std::string("btnGarageTab") + tabs[i]);
+        tabPanels[i] = world.FindIncludingInactive(std::string("panelGarageTab") + tabs[i]);
+    }
+    playButton = FindComponent<engine::Button>(world, "btnGaragePlay");
+    coinLabel = FindComponent<engine::Label>(world, "lblGarageCoin");
+    gemLabel = FindComponent<engine::Label>(world, "lblGarageGem");
+    moneyBackground = FindComponent<engine::Sprite>(world, "bckGarageMoney");
+    for (size_t i = 0; i < kStatCount; ++i) {
+        const std::string s = kStatNames[i];
+        stats[i].value = FindComponent<engine::Label>(world, "lblPlane" + s + "Value");
+        stats[i].bar = FindComponent<engine::ProgressBar>(world, "progPlane" + s);
+        stats[i].price = FindComponent<engine::Label>(world, "lblPlane" + s + "Coin");
+        stats[i].coin = world.FindIncludingInactive("imgPlane" + s + "Coin");
+        stats[i].button = FindComponent<engine::Button>(world, "btnPlane" + s);
+    }
+    repairButton = FindComponent<engine::Button>(world, "btnPlaneRepair");
+    nameLabel = FindComponent<engine::Label>(world, "lblPlaneName");
+    swipeLabel = FindComponent<engine::Label>(world, "lblPlaneSwipe");
+    lockPanel = world.FindIncludingInactive("panelPlaneLock");
+    lockCoinLabel = FindComponent<engine::Label>(world, "lblPlaneLockCoin");
+    lockCoinIcon = world.FindIncludingInactive("imgPlaneLockCoin");
+    lockStoreLabel = FindComponent<engine::Label>(world, "lblPlaneLockCoinIAP");
+    buyButton = FindComponent<engine::Button>(world, "btnPlaneBuy");
+    carousel = world.FindIncludingInactive("Plane Carousel");
+}
+
+void MenuGarageManager::Start() {
+    SetShown(tabButtons[2] ? tabButtons[2]->gameObject() : nullptr, FreeCoinsShown());
+    RefreshMoney();
+    RefreshStatsPanel();
+    RefreshLockPanel();
+}
+
+// --- every frame ---
+
+void MenuGarageManager::FixedUpdate() {
+    if (MenuGlobals::activeGaragePanel == GaragePanel::Plane) RefreshStatsPanel();
+    RefreshMoney();
+    RefreshLockPanel();
+    AirplanePrefs* plane = SelectedPrefs();
+    const bool rests = !menu || menu->planeSelectionAvailable;
+    SetEnabled(playButton, rests && plane && !plane->isLocked);
+}
+
+// The hint pulses in and out once a second while the planes tab is open.
+void MenuGarageManager::Update() {
+    hintTime += engine::Time::unscaledDeltaTime();
+    const float phase = std::fmod(hintTime, 2 * kHintPeriod) / kHintPeriod;
+    const float pingPong = phase <= 1 ? phase : 2 - phase;
+    const float eased = 0.5f - 0.5f * std::cos(pingPong * 3.14159265f);
+    const bool shown = MenuGlobals::menuState == MenuState::GarageMenu &&
+                       MenuGlobals::activeGaragePanel == GaragePanel::Plane;
+    hintAlpha = shown ? eased : 0;
+    if (swipeLabel) swipeLabel->alpha = hintAlpha;
+    SetShown(carousel, MenuGlobals::menuState != MenuState::MainMenu);
+}
+
+AirplanePrefs* MenuGarageManager::SelectedPrefs() const {
+    AirplaneManager* planes = SaveManager::FindAirplaneManager();
+    return planes ? planes->GetPrefs(Globals::selectedPlane.index) : nullptr;
+}
+
+void MenuGarageManager::RefreshStatsPanel() {
+    AirplanePrefs* plane = SelectedPrefs();
+    if (!plane) return;
+    if (nameLabel && MenuGlobals::menuState == MenuState::GarageMenu && nameLabel->text != plane->planeName)
+        nameLabel->text = plane->planeName;
+    if (Globals::selectedPlane.index != oldSelectedPlaneIndex || textRevision != engine::Localization::Revision()) {
+        if (swipeLabel) swipeLabel->text = LanguageHelper::GetText(plane->isIAP ? "ExclusiveBig" : "SwipeToSelect");
+        oldSelectedPlaneIndex = Globals::selectedPlane.index;
+        textRevision = engine::Localization::Revision();
+    }
+    for (int stat = 0; stat < kStatCount; ++stat) RefreshStat(*plane, stat);
+}
+
+void MenuGarageManager::RefreshStat(const AirplanePrefs& plane, int stat) {
+    StatRow& row = stats[static_cast<size_t>(stat)];
+    const int max = StatMax(plane, stat);
+    const int shownValue = stat == kArmor ? plane.currentArmor : StatValue(plane, stat);
+    if (row.bar) {
+        // Planes with higher maxima get longer bars.
+        const float scale = maxBarScale * static_cast<float>(max) / maxBarValue;
+        row.bar->SetWidth(kBarFullWidth * scale);
+        row.bar->value = max > 0 ? std::clamp(static_cast<float>(shownValue) / static_cast<float>(max), 0.0f, 1.0f) : 0;
+    }
+    if (row.value) {
+        std::string text = LanguageHelper::FormatNumber(shownValue);
+        if (row.value->text != text) row.value->text = text;
+    }
+    const bool damaged = stat == kArmor && plane.currentArmor < plane.startArmor;
+    if (stat == kArmor) {
+        SetShown(row.button ? row.button->gameObject() : nullptr, !damaged);
+        SetShown(repairButton ? repairButton->gameObject() : nullptr, damaged);
+    }
+    if (damaged) {
+        RefreshPriceWidgets(row, true, RepairCost(plane));
+        return;
+    }
+    const bool available = StatValue(plane, stat) < max && !plane.isLocked;
+    SetEnabled(row.button, available);
+    RefreshPriceWidgets(row, available, StatCost(plane, stat));
+}
+
+void MenuGarageManager::RefreshPriceWidgets(StatRow& row, bool available, int cost) {
+    SetShown(row.coin, available);
+    if (!row.price) return;
+    SetShown(row.price->gameObject(), available);
+    std::string text = LanguageHelper::FormatNumber(cost);
+    if (available && row.price->text != text) row.price->text = text;
+}
+
+void MenuGarageManager::RefreshMoney() {
+    const PlayerStats& s = Globals::playerStats;
+    if (coinLabel) coinLabel->text = LanguageHelper::FormatNumber(s.totalCoins);
+    if (gemLabel) gemLabel->text = LanguageHelper::FormatNumber(s.totalGems);
+    if (moneyBackground) moneyBackground->SetWidth(MoneyBackgroundWidth(s.totalCoins, s.totalGems));
+}
+
+void MenuGarageManager::RefreshLockPanel() {
+    AirplanePrefs* plane = SelectedPrefs();
+    const bool locked = plane && plane->isLocked;
+    SetShown(lockPanel, locked);
+    if (!locked) return;
+    if (plane->isIAP) {
+        SetShown(lockCoinIcon, false);
+        SetShown(lockCoinLabel ? lockCoinLabel->gameObject() : nullptr, false);
+        SetShown(lockStoreLabel ? lockStoreLabel->gameObject() : nullptr, true);
+        const std::string product = ProductOfPlane(plane->planeListIndex);
+        const bool ready = !product.empty() && isStoreReady && isStoreReady() && storePrice;
+        SetEnabled(buyButton, ready);
+        std::string text = ready ? storePrice(product) : LanguageHelper::GetText("PriceNotAvailable");
+        if (lockStoreLabel && lockStoreLabel->text != text) lockStoreLabel->text = text;
+        return;
+    }
+    SetShown(lockCoinIcon, true);
+    SetShown(lockCoinLabel ? lockCoinLabel->gameObject() : nullptr, true);
+    SetShown(lockStoreLabel ? lockStoreLabel->gameObject() : nullptr, false);
+    SetEnabled(buyButton, true);
+    std::string text = LanguageHelper::FormatNumber(Utility::CalculatePlaneCost(plane->planeListIndex));
+    if (lockCoinLabel && lockCoinLabel->text != text) lockCoinLabel->text = text;
+}
+
+// --- transitions ---
+
+void MenuGarageManager::SlideFrame(bool in) {
+    for (MenuItemTweener* item : frame) {
+        if (!item) continue;
+        if (in)
+            item->MoveIn();
+        else
+            item->MoveOut();
+    }
+}
+
+void MenuGarageManager::ActivateGarageMenu(float delay) {
+    MenuGlobals::BeginTransition(delay);
+    MenuGlobals::menuState = MenuState::GarageMenu;
+    oldSelectedPlaneIndex = -1;
+    SlideFrame(true);
+    ActivateGaragePanel(GaragePanel::Plane, delay);
+    RefreshTabs();
+}
+
+void MenuGarageManager::DeactivateGarageMenu(float delay) {
+    MenuGlobals::BeginTransition(delay);
+    SlideFrame(false);
+    ActivateGaragePanel(GaragePanel::None, delay);
+}
+
+void MenuGarageManager::ActivateGaragePanel(GaragePanel panel, float delay) {
+    if (panel == MenuGlobals::activeGaragePanel) return;
+    MenuGlobals::BeginTransition(delay);
+    for (size_t i = 0; i < tabPanels.size(); ++i)
+        SetShown(tabPanels[i], static_cast<int>(panel) == static_cast<int>(i) + 1);
+    MenuGlobals::activeGaragePanel = panel;
+    RefreshTabs();
+    if (panel == GaragePanel::Plane) RefreshStatsPanel();
+}
+
+// The open tab's button is disabled, the others enabled.
+void MenuGarageManager::RefreshTabs() {
+    for (size_t i = 0; i < tabButtons.size(); ++i)
+        SetEnabled(tabButtons[i], static_cast<int>(MenuGlobals::activeGaragePanel) != static_cast<int>(i) + 1);
+}
+
+// --- buttons ---
+
+void MenuGarageManager::OnGaragePlayClicked() {
+    if (!MenuManager::ButtonsReady()) return;
+    AirplanePrefs* plane = SelectedPrefs();
+    if (!plane || plane->isLocked) return;
+    DeactivateGarageMenu(0);
+    if (difficulty) difficulty->ActivateDifficultyMenu(MenuGlobals::menuButtonMoveOutTime);
+    Globals::selectedPlane.SetFromAirplanePrefs(*plane);
+    MenuGlobals::activeGaragePanel = GaragePanel::None;
+    SaveManager::SaveSelectedPlaneIndex();
+    engine::PreferenceStore::Save();
+}
+
+void MenuGarageManager::OnGarageBackClicked() {
+    if (!MenuManager::ButtonsReady()) return;
+    DeactivateGarageMenu(0);
+    if (menu) menu->ActivateMainMenu(MenuGlobals::menuButtonMoveOutTime);
+}
+
+void MenuGarageManager::OnDifficultyBackClicked() {
+    if (!MenuManager::ButtonsReady() || (difficulty && difficulty->IsStarting())) return;
+    if (difficulty) difficulty->DeactivateDifficultyMenu(0);
+    ActivateGarageMenu(MenuGlobals::menuButtonMoveOutTime);
+}
+
+void MenuGarageManager::OnGaragePlaneClicked() {
+    if (!MenuManager::ButtonsReady()) return;
+    ActivateGaragePanel(GaragePanel::Plane, 0);
+}
+
+void MenuGarageManager::OnGarageShopClicked() {
+    if (!MenuManager::ButtonsReady()) return;
+    ActivateGaragePanel(GaragePanel::Shop, 0);
+}
+
+void MenuGarageManager::OnGarageFreeCoinsClicked() {
+    if (!MenuManager::ButtonsReady() || !FreeCoinsShown()) return;
+    ActivateGaragePanel(GaragePanel::FreeCoins, 0);
+}
+
+void MenuGarageManager::OnGaragePlaneNextClicked() {
+    if (MenuManager::ButtonsReady() && selector) selector->SelectNext();
+}
+
+void MenuGarageManager::OnGaragePlanePreviousClicked() {
+    if (MenuManager::ButtonsReady() && selector) selector->SelectPrevious();
+}
+
+// Takes the coins, or opens the coin offer naming the handler to call again; true when paid.
+bool MenuGarageManager::Spend(int cost, const char* handler) {
+    PlayerStats& s = Globals::playerStats;
+    if (s.totalCoins < cost) {
+        CoinOffer::Open(cost, gameObject(), kClass, handler);
+        return false;
+    }
+    s.totalCoins -= cost;
+    return true;
+}
+
+void MenuGarageManager::SaveAfterPurchase(int planeIndex) {
+    SaveManager::SavePlaneStats(planeIndex);
+    SaveManager::SavePlayerStats();
+    engine::PreferenceStore::Save();
+}
+
+void MenuGarageManager::UpgradeStat(int stat, const char* handler) {
+    if (!MenuManager::ButtonsReady()) return;
+    AirplanePrefs* plane = SelectedPrefs();
+    if (!plane || plane->isLocked || StatValue(*plane, stat) >= StatMax(*plane, stat)) return;
+    if (!Spend(StatCost(*plane, stat), handler)) return;
+    if (audio) audio->BuyPlay();
+    switch (stat) {
+    case 0: plane->startHitPoint += Utility::kUpgradeStep; break;
+    case 1:
+        plane->startArmor += Utility::kUpgradeStep;
+        plane->currentArmor += Utility::kUpgradeStep;
+        break;
+    case 2: plane->startFuel += Utility::kUpgradeStep; break;
+    case 3: plane->startManeuver += Utility::kUpgradeStep; break;
+    default: plane->startDamage += Utility::kUpgradeStep; break;
+    }
+    SaveAfterPurchase(plane->planeListIndex);
+}
+
+void MenuGarageManager::OnGaragePlaneRepairClicked() {
+    if (!MenuManager::ButtonsReady()) return;
+    AirplanePrefs* plane = SelectedPrefs();
+    if (!plane || plane->currentArmor >= plane->startArmor) return;
+    if (!Spend(RepairCost(*plane), "OnGaragePlaneRepairClicked")) return;
+    if (audio) audio->RepairPlay();
+    plane->currentArmor = plane->startArmor;
+    SaveAfterPurchase(plane->planeListIndex);
+}
+
+void MenuGarageManager::OnGaragePlaneBuyClicked() {
+    if (!MenuManager::ButtonsReady()) return;
+    AirplanePrefs* plane = SelectedPrefs();
+    if (!plane || !plane->isLocked) return;
+    if (plane->isIAP) {
+        const std::string product = ProductOfPlane(plane->planeListIndex);
+        if (product.empty() || !purchaseProduct || !isStoreReady || !isStoreReady()) return;
+        purchaseProduct(product);
+        if (messageBox)
+            messageBox->MoveIn(MessageBoxType::Info, LanguageHelper::GetText("PleaseWait"),
+                               LanguageHelper::GetText("MessageBoxOK"), false, false, false);
+        return;
+    }
+    if (!Spend(Utility::CalculatePlaneCost(plane->planeListIndex), "OnGaragePlaneBuyClicked")) return;
+    if (audio) audio->BuyPlay();
+    plane->isLocked = false;
+    SaveAfterPurchase(plane->planeListIndex);
+}
+
+void MenuGarageManager::OnPurchaseSuccess(const std::string& productId) {
+    AirplaneManager* planes = SaveManager::FindAirplaneManager();
+    AirplanePrefs* plane = planes ? planes->GetPrefs(PlaneOfProduct(productId)) : nullptr;
+    if (!plane) return;
+    plane->isLocked = false;
+    if (audio) audio->BuyPlay();
+    SaveAfterPurchase(plane->planeListIndex);
+    if (messageBox && messageBox->IsActive())
+        messageBox->MoveIn(MessageBoxType::Info, LanguageHelper::GetText("UpgradePurchaseSuccess"),
+                           LanguageHelper::GetText("MessageBoxOK"), false, true, false);
+}
+
+void MenuGarageManager::OnPurchaseRestore(const std::string& productId) {
+    AirplaneManager* planes = SaveManager::FindAirplaneManager();
+    AirplanePrefs* plane = planes ? planes->GetPrefs(PlaneOfProduct(productId)) : nullptr;
+    if (!plane || !plane->isLocked) return;
+    plane->isLocked = false;
+    SaveAfterPurchase(plane->planeListIndex);
+}
+
+bool MenuGarageManager::FreeCoinsShown() const {
+    return Globals::isShowingFreeCoins && hasFreeCoins && hasFreeCoins();
+}
+
+// --- widget helpers: a change is applied only when the state differs ---
+
+void MenuGarageManager::SetShown(engine::GameObject* o, bool shown) {
+    if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
+void MenuGarageManager::SetEnabled(engine::Button* b, bool enabled) {
+    if (b && b->isEnabled != enabled) b->isEnabled = enabled;
+}
+
+} // namespace game
