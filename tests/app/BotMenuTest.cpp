@@ -26,7 +26,7 @@ TEST(BotMenu, PicksTheCommandLineDifficultyInTheMenu) {
         ASSERT_EQ(r.status, 0);
         nlohmann::json j = nlohmann::json::parse(r.out, nullptr, false);
         ASSERT_FALSE(j.is_discarded()) << r.out;
-        EXPECT_EQ(j["menu"]["states"], (std::vector<std::string>{"MainMenu", "DifficultyMenu"}));
+        EXPECT_EQ(j["menu"]["states"], (std::vector<std::string>{"MainMenu", "GarageMenu", "DifficultyMenu"}));
         EXPECT_EQ(j["scene"], "gameScene");
         EXPECT_EQ(j["difficulty"], c.difficulty);
     }

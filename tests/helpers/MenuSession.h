@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MenuDifficultyManager.h"
+#include "game/menu/MenuGarageManager.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/MessageBoxManager.h"
 
@@ -35,6 +36,14 @@ class MenuSession {
     }
     game::MenuManager* menu() { return session.World().FindObjectOfType<game::MenuManager>(); }
     game::MenuDifficultyManager* difficulty() { return session.World().FindObjectOfType<game::MenuDifficultyManager>(); }
+    game::MenuGarageManager* garage() { return session.World().FindObjectOfType<game::MenuGarageManager>(); }
+    // Play on the main menu, then Play in the garage.
+    void ToDifficulty() {
+        menu()->OnMainGarageClicked();
+        Settle();
+        garage()->OnGaragePlayClicked();
+        Settle();
+    }
     game::MessageBoxManager* box() { return session.World().FindObjectOfType<game::MessageBoxManager>(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)

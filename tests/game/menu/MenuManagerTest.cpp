@@ -12,6 +12,7 @@
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/GUIButton.h"
 #include "game/menu/MenuDifficultyManager.h"
+#include "game/menu/MenuGarageManager.h"
 #include "game/menu/MenuGlobals.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/MessageBoxManager.h"
@@ -43,6 +44,7 @@ TEST(MenuManager, TransitionsAndTheBackKeyFollowTheMenuStates) {
     ASSERT_TRUE(s.Ready());
     MenuManager& m = *s.menu();
     MenuDifficultyManager& d = *s.difficulty();
+    game::MenuGarageManager& g = *s.garage();
     struct Step {
         const char* what;
         std::function<void()> act;
@@ -60,14 +62,12 @@ TEST(MenuManager, TransitionsAndTheBackKeyFollowTheMenuStates) {
          MenuState::MainMenu,
          {true, false, false, false}},
         {"back closes settings", [&] { m.OnBackKey(); }, MenuState::MainMenu, {false, false, false, false}},
-        {"play", [&] { m.OnMainGarageClicked(); }, MenuState::DifficultyMenu, {false, false, false, false}},
+        {"play", [&] { m.OnMainGarageClicked(); }, MenuState::GarageMenu, {false, false, false, false}},
         {"back to main", [&] { m.OnBackKey(); }, MenuState::MainMenu, {false, false, false, false}},
         {"back asks to quit", [&] { m.OnBackKey(); }, MenuState::MainMenu, {false, false, false, true}},
         {"back closes the box", [&] { m.OnBackKey(); }, MenuState::MainMenu, {false, false, false, false}},
-        {"play again",
-         [&] { m.OnMainGarageClicked(); },
-         MenuState::DifficultyMenu,
-         {false, false, false, false}},
+        {"play again", [&] { m.OnMainGarageClicked(); }, MenuState::GarageMenu, {false, false, false, false}},
+        {"garage play", [&] { g.OnGaragePlayClicked(); }, MenuState::DifficultyMenu, {false, false, false, false}},
         {"easy asks how to steer",
          [&] { d.OnEasyClicked(); },
          MenuState::DifficultyMenu,
@@ -78,6 +78,10 @@ TEST(MenuManager, TransitionsAndTheBackKeyFollowTheMenuStates) {
          {false, false, false, false}},
         {"difficulty back button",
          [&] { d.OnDifficultyBackClicked(); },
+         MenuState::GarageMenu,
+         {false, false, false, false}},
+        {"garage back button",
+         [&] { g.OnGarageBackClicked(); },
          MenuState::MainMenu,
          {false, false, false, false}},
     };
@@ -199,8 +203,7 @@ TEST(MenuDifficulty, ButtonsAndBadgesFollowTheRankAndLockedOnesStartNothing) {
     ASSERT_TRUE(s.Ready());
     engine::World& w = s.session.World();
     game::Globals::playerStats.rank = 12;
-    s.menu()->OnMainGarageClicked();
-    s.Settle();
+    s.ToDifficulty();
     auto enabled = [&](const char* name) { return w.Find(name)->GetComponent<engine::Button>()->isEnabled; };
     EXPECT_TRUE(enabled("btnDifficultyNormal"));
     EXPECT_TRUE(enabled("btnDifficultyHard"));
@@ -226,8 +229,7 @@ TEST(MenuDifficulty, TheSteeringQuestionIsAskedOnceAndTheAnswerKept) {
         MenuSession s(profile.Path());
         ASSERT_TRUE(s.Ready());
         EXPECT_FALSE(game::Globals::playerActions.everShownInitialControls);
-        s.menu()->OnMainGarageClicked();
-        s.Settle();
+        s.ToDifficulty();
         s.difficulty()->OnEasyClicked();
         EXPECT_TRUE(s.difficulty()->IsInitialControlsOpen());
         EXPECT_FALSE(s.difficulty()->IsStarting());
@@ -242,8 +244,7 @@ TEST(MenuDifficulty, TheSteeringQuestionIsAskedOnceAndTheAnswerKept) {
     MenuSession s(profile.Path());
     ASSERT_TRUE(s.Ready());
     EXPECT_TRUE(game::Globals::playerActions.everShownInitialControls);
-    s.menu()->OnMainGarageClicked();
-    s.Settle();
+    s.ToDifficulty();
     s.difficulty()->OnEasyClicked();
     EXPECT_FALSE(s.difficulty()->IsInitialControlsOpen());
     EXPECT_TRUE(s.difficulty()->IsStarting());
