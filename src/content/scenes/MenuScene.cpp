@@ -1,4 +1,5 @@
 #include "content/hud/EventBannerLayout.h"
+#include "content/PlaneCatalogue.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/GarageLayout.h"
@@ -9,6 +10,7 @@
 #include "game/hud/EventDisplayer.h"
 #include "game/menu/MenuControlsManager.h"
 #include "game/menu/MenuDailyMissionManager.h"
+#include "game/localization/LanguageHelper.h"
 #include "game/menu/MenuDifficultyManager.h"
 #include "game/menu/MenuInputManager.h"
 #include "game/menu/MenuGarageManager.h"
@@ -55,7 +57,13 @@ void BuildMenuScene(engine::World& world) {
     difficulty->prepareRun = [] { MenuLayout::PrepareSelectedPlane(); };
     manager->AddComponent<game::PlaneSelector>()->row = carousel->transform();
     manager->AddComponent<game::MenuUpgradesManager>();
-    manager->AddComponent<game::MenuGarageManager>();
+    auto* garage = manager->AddComponent<game::MenuGarageManager>();
+    garage->planeDisplayName = [](int index) -> std::string {
+        const PlaneCatalogueEntry* entry = FindPlaneEntry(index);
+        if (!entry) return {};
+        const bool turkish = game::LanguageHelper::GetLanguage() == game::LanguageHelper::kTurkish;
+        return turkish ? entry->nameTr : entry->name;
+    };
 }
 
 } // namespace content

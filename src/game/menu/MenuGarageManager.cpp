@@ -153,6 +153,8 @@ void MenuGarageManager::FindObjects() {
     coinLabel = FindComponent<engine::Label>(world, "lblGarageCoin");
     gemLabel = FindComponent<engine::Label>(world, "lblGarageGem");
     moneyBackground = FindComponent<engine::Sprite>(world, "bckGarageMoney");
+    menuCoinLabel = FindComponent<engine::Label>(world, "panelCoinsValue");
+    menuGemLabel = FindComponent<engine::Label>(world, "panelGemsValue");
     for (size_t i = 0; i < kStatCount; ++i) {
         const std::string s = kStatNames[i];
         stats[i].value = FindComponent<engine::Label>(world, "lblPlane" + s + "Value");
@@ -211,8 +213,10 @@ AirplanePrefs* MenuGarageManager::SelectedPrefs() const {
 void MenuGarageManager::RefreshStatsPanel() {
     AirplanePrefs* plane = SelectedPrefs();
     if (!plane) return;
-    if (nameLabel && MenuGlobals::menuState == MenuState::GarageMenu && nameLabel->text != plane->planeName)
-        nameLabel->text = plane->planeName;
+    if (nameLabel && MenuGlobals::menuState == MenuState::GarageMenu) {
+        const std::string name = planeDisplayName ? planeDisplayName(plane->planeListIndex) : plane->planeName;
+        if (nameLabel->text != name) nameLabel->text = name;
+    }
     if (Globals::selectedPlane.index != oldSelectedPlaneIndex || textRevision != engine::Localization::Revision()) {
         if (swipeLabel) swipeLabel->text = LanguageHelper::GetText(plane->isIAP ? "ExclusiveBig" : "SwipeToSelect");
         oldSelectedPlaneIndex = Globals::selectedPlane.index;
@@ -259,8 +263,13 @@ void MenuGarageManager::RefreshPriceWidgets(StatRow& row, bool available, int co
 
 void MenuGarageManager::RefreshMoney() {
     const PlayerStats& s = Globals::playerStats;
-    if (coinLabel) coinLabel->text = LanguageHelper::FormatNumber(s.totalCoins);
-    if (gemLabel) gemLabel->text = LanguageHelper::FormatNumber(s.totalGems);
+    const std::string coins = LanguageHelper::FormatNumber(s.totalCoins);
+    const std::string gems = LanguageHelper::FormatNumber(s.totalGems);
+    // The menu's corner counters stay beside the garage, so they follow its purchases too.
+    for (engine::Label* l : {coinLabel, menuCoinLabel})
+        if (l && l->text != coins) l->text = coins;
+    for (engine::Label* l : {gemLabel, menuGemLabel})
+        if (l && l->text != gems) l->text = gems;
     if (moneyBackground) moneyBackground->SetWidth(MoneyBackgroundWidth(s.totalCoins, s.totalGems));
 }
 

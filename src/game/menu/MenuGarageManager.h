@@ -48,6 +48,8 @@ class MenuGarageManager : public engine::Component {
     std::function<bool()> isStoreReady;
     std::function<std::string(const std::string& productId)> storePrice;
     std::function<void(const std::string& productId)> purchaseProduct;
+    // The plane's name in the current language (set by the scene); unset, the catalogue's name.
+    std::function<std::string(int planeIndex)> planeDisplayName;
     // Set by the free-coins screen once it has something to offer; until then its tab is hidden.
     std::function<bool()> hasFreeCoins;
 
@@ -126,6 +128,7 @@ class MenuGarageManager : public engine::Component {
     std::array<engine::GameObject*, 3> tabPanels{};
     engine::Button* playButton = nullptr;
     engine::Label *coinLabel = nullptr, *gemLabel = nullptr;
+    engine::Label *menuCoinLabel = nullptr, *menuGemLabel = nullptr;
     engine::Sprite* moneyBackground = nullptr;
     std::array<StatRow, kStatCount> stats{};
     engine::Button* repairButton = nullptr;

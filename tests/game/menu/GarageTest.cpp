@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/GameSession.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/core/AirplaneManager.h"
+#include "game/core/Globals.h"
+#include "game/menu/MenuGarageManager.h"
+#include "game/menu/MenuGlobals.h"
+#include "game/menu/MenuManager.h"
+#include "game/menu/MenuUpgradesManager.h"
+#include "game/menu/MessageBoxManager.h"
+#include "game/menu/PlaneSelector.h"
+#include "game/save/SaveManager.h"
+#include "helpers/ProcessRun.h"
+#include "helpers/TempFolder.h"
+
+using game::MenuGarageManager;
+using game::MenuGlobals;
+using game::MenuManager;
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A session from the main scene into the garage, on its own profile, with `coins` to spend.
+class GarageSession {
+  public:
+    GarageSession(const std::string& profile, int coins) : session(Options(profile)) {
+        session.Start();
+        for (int i = 0; i < 600 && !Ready(); ++i)
+            session.Frame(kFrame);
+        game::Globals::playerStats.totalCoins = coins;
+        World().FindObjectOfType<MenuManager>()->OnMainGarageClicked();
+        Settle();
+    }
+    static app::AppOptions Options(const std::string& profile) {
+        app::AppOptions o;
+        o.headless = true;
+        o.profileDir = profile;
+        o.startScene = "mainScene";
+        return o;
+    }
+    engine::World& World() { return session.World(); }
+    bool Ready() {
+        return World().ActiveSceneName() == "menuScene" && World().FindObjectOfType<MenuManager>() &&
+               MenuManager::ButtonsReady();
+    }
+    MenuGarageManager& Garage() { return *World().FindObjectOfType<MenuGarageManager>(); }
+    game::MenuUpgradesManager& Upgrades() { return *World().FindObjectOfType<game::MenuUpgradesManager>(); }
+    game::AirplanePrefs& Plane(int i) { return *game::SaveManager::FindAirplaneManager()->GetPrefs(i); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            session.Frame(kFrame);
+    }
+    void Settle() {
+        Frames(1);
+        for (int i = 0; i < 300 && !MenuManager::ButtonsReady(); ++i)
+            Frames(1);
+    }
+    // Moves the row to plane `i` and waits until the camera rests on it.
+    void Select(int i) {
+        World().FindObjectOfType<game::PlaneSelector>()->MoveTo(i);
+        Frames(40);
+        Settle();
+    }
+    bool Enabled(const char* name) {
+        engine::GameObject* o = World().FindIncludingInactive(name);
+        return o && o->activeInHierarchy() && o->GetComponent<engine::Button>()->isEnabled;
+    }
+    std::string Text(const char* name) {
+        engine::GameObject* o = World().FindIncludingInactive(name);
+        return o ? o->GetComponent<engine::Label>()->text : "";
+    }
+    app::GameSession session;
+};
+} // namespace
+
+TEST(Garage, PricesFollowTheTablesAndStopAtTheMaximum) {
+    game::AirplanePrefs p;
+    p.planeListIndex = 0; // four upgrade steps
+    struct Case {
+        int start, max, cost;
+    } cases[] = {{100, 140, 500}, {110, 140, 1000}, {120, 140, 2000}, {130, 140, 4000}, {140, 140, 8000}};
+    for (const Case& c : cases) {
+        p.startHitPoint = c.start;
+        p.maxHitPoint = c.max;
+        EXPECT_EQ(MenuGarageManager::StatCost(p, 0), c.cost) << c.start;
+    }
+    // Repair: (100 - 5 L) % of repairCoeffs[p] × missing / 300.
+    p.planeListIndex = 9; // coefficient 15
+    p.startArmor = 200;
+    p.currentArmor = 140;
+    struct Repair {
+        int cheaperLevels, cost;
+    } repairs[] = {{0, 300}, {5, 225}, {8, 180}};
+    for (const Repair& r : repairs) {
+        game::Globals::playerStats.cheaperRepairUpgradeCount = r.cheaperLevels;
+        EXPECT_EQ(MenuGarageManager::RepairCost(p), r.cost) << r.cheaperLevels;
+    }
+    game::Globals::playerStats.cheaperRepairUpgradeCount = 0;
+    EXPECT_EQ(MenuGarageManager::MoneyBackgroundWidth(1234567, 5), 284);
+    EXPECT_EQ(MenuGarageManager::MoneyBackgroundWidth(12, 999), 220);
+    EXPECT_EQ(MenuGarageManager::ProductOfPlane(6), "plane1");
+    EXPECT_EQ(MenuGarageManager::ProductOfPlane(5), "");
+    EXPECT_EQ(MenuGarageManager::PlaneOfProduct("plane3"), 14);
+}
+
+TEST(Garage, BuyingUpgradingAndFlyingTheSecondPlane) {
+    testsupport::TempFolder profile("garage-buy");
+    GarageSession s(profile.Path(), 10600);
+    ASSERT_EQ(MenuGlobals::menuState, game::MenuState::GarageMenu);
+    s.Select(2); // 25,000 coins: too few
+    EXPECT_FALSE(s.Enabled("btnGaragePlay"));
+    s.Garage().OnGaragePlaneBuyClicked();
+    s.Frames(2);
+    EXPECT_TRUE(s.Plane(2).isLocked);
+    EXPECT_EQ(game::Globals::playerStats.totalCoins, 10600);
+    auto* box = s.World().FindObjectOfType<game::MessageBoxManager>();
+    ASSERT_TRUE(box->IsActive());
+    box->OnMessageBoxCloseClicked();
+    s.Settle();
+
+    s.Select(1);
+    EXPECT_EQ(s.Text("lblPlaneLockCoin"), "10,000");
+    EXPECT_FALSE(s.Enabled("btnPlaneHitPoint")); // no upgrades on a locked plane
+    s.Garage().OnGaragePlaneBuyClicked();
+    s.Settle();
+    EXPECT_FALSE(s.Plane(1).isLocked);
+    EXPECT_EQ(game::Globals::playerStats.totalCoins, 600);
+    EXPECT_EQ(s.Text("lblPlaneHitPointCoin"), "500");
+    s.Garage().OnGaragePlaneHitPointClicked();
+    s.Settle();
+    EXPECT_EQ(s.Plane(1).startHitPoint, 130);
+    EXPECT_EQ(game::Globals::playerStats.totalCoins, 100);
+    // The next step costs more than is left: nothing changes.
+    s.Garage().OnGaragePlaneHitPointClicked();
+    s.Frames(2);
+    EXPECT_EQ(s.Plane(1).startHitPoint, 130);
+    EXPECT_EQ(game::Globals::playerStats.totalCoins, 100);
+    box->OnMessageBoxCloseClicked();
+    s.Settle();
+
+    // Purchases are on disc at once: another reader of the profile sees them.
+    for (const char* field : {"totalCoins 100", "planeIsLocked1 False", "planeStartHitPoint1 130"}) {
+        const std::string f = field;
+        const std::string name = f.substr(0, f.find(' '));
+        testsupport::ProcessRun r = testsupport::RunCommand(std::string(HEDGEHOP_PREFS_EXE) + " get " +
+                                                            testsupport::ShellQuoted(profile.Path()) + " " + name);
+        EXPECT_EQ(r.out, f.substr(f.find(' ') + 1) + "\n") << name;
+    }
+
+    EXPECT_TRUE(s.Enabled("btnGaragePlay"));
+    s.Garage().OnGaragePlayClicked();
+    EXPECT_EQ(game::Globals::selectedPlane.index, 1);
+    EXPECT_EQ(game::Globals::selectedPlane.maxHealth, 130);
+    EXPECT_EQ(MenuGlobals::menuState, game::MenuState::DifficultyMenu);
+}
+
+TEST(Garage, RepairTakesTheArmorButtonsPlaceUntilDone) {
+    testsupport::TempFolder profile("garage-repair");
+    GarageSession s(profile.Path(), 5000);
+    game::AirplanePrefs& p = s.Plane(0);
+    p.currentArmor = p.startArmor - 20;
+    s.Frames(3);
+    EXPECT_TRUE(s.Enabled("btnPlaneRepair"));
+    EXPECT_FALSE(s.Enabled("btnPlaneArmor"));
+    const int cost = MenuGarageManager::RepairCost(p);
+    EXPECT_EQ(s.Text("lblPlaneArmorCoin"), std::to_string(cost));
+    s.Garage().OnGaragePlaneRepairClicked();
+    s.Settle();
+    EXPECT_EQ(p.currentArmor, p.startArmor);
+    EXPECT_EQ(game::Globals::playerStats.totalCoins, 5000 - cost);
+    EXPECT_FALSE(s.Enabled("btnPlaneRepair"));
+    EXPECT_TRUE(s.Enabled("btnPlaneArmor"));
+}
+
+TEST(Garage, AbilitiesCostDoublingPricesUpToTheEighthLevel) {
+    testsupport::TempFolder profile("garage-abilities");
+    GarageSession s(profile.Path(), 64000);
+    game::PlayerStats& stats = game::Globals::playerStats;
+    s.Garage().OnGarageShopClicked();
+    s.Settle();
+    for (const auto& a : game::MenuUpgradesManager::kAbilities) {
+        SCOPED_TRACE(a.name);
+        const int i = game::MenuUpgradesManager::Find(a.name);
+        stats.*a.counter = 7;
+        stats.totalCoins = 64000;
+        s.Frames(1);
+        EXPECT_EQ(s.Text(("lblUpgrade" + std::string(a.name) + "Coin").c_str()), "64,000");
+        EXPECT_TRUE(s.Upgrades().Buy(i));
+        EXPECT_EQ(stats.*a.counter, 8);
+        EXPECT_EQ(stats.totalCoins, 0);
+        s.Frames(1);
+        EXPECT_FALSE(s.Enabled(("btnUpgrade" + std::string(a.name)).c_str()));
+        EXPECT_FALSE(s.Upgrades().Buy(i)); // no ninth level
+        stats.*a.counter = 0;
+    }
+    stats.totalCoins = 499;
+    EXPECT_FALSE(s.Upgrades().Buy(0));
+    EXPECT_EQ(stats.saveMeUpgradeCount, 0);
+}
