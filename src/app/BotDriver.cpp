@@ -7,7 +7,11 @@
 #include "game/core/LogoManager.h"
 #include "game/hud/InGameMenuManager.h"
 #include "game/hud/MissionGUIManager.h"
+#include "game/core/AirplaneManager.h"
+#include "game/core/Utility.h"
+#include "game/menu/MenuGarageManager.h"
 #include "game/menu/MenuGlobals.h"
+#include "game/save/SaveManager.h"
 #include "game/menu/MenuManager.h"
 
 namespace app {
@@ -51,8 +55,53 @@ void BotDriver::NavigateMenu() {
     switch (game::MenuGlobals::menuState) {
     case game::MenuState::MainMenu: Tap(kPlay); break;
     case game::MenuState::DifficultyMenu: Tap(kDifficultyButtons[difficulty]); break;
-    case game::MenuState::GarageMenu: Tap(kGaragePlay); break;
+    case game::MenuState::GarageMenu:
+        if (!ShopInGarage()) Tap(kGaragePlay);
+        break;
     }
+}
+
+bool BotDriver::ShopInGarage() {
+    auto* garage = world.FindObjectOfType<game::MenuGarageManager>();
+    auto* menu = world.FindObjectOfType<game::MenuManager>();
+    game::AirplaneManager* planes = game::SaveManager::FindAirplaneManager();
+    game::AirplanePrefs* plane = garage ? garage->SelectedPrefs() : nullptr;
+    const int coins = game::Globals::playerStats.totalCoins;
+    // Coins drop in the garage only by what it sells.
+    if (garageCoinsSeen > coins) garageCoinsSpent += garageCoinsSeen - coins;
+    garageCoinsSeen = coins;
+    if (!garage || !menu || !plane || !planes || game::MenuGlobals::activeGaragePanel != game::GaragePanel::Plane)
+        return false;
+    if (!menu->planeSelectionAvailable) return true; // the row is still moving
+    auto buy = [&](const char* button, const std::string& what) {
+        if (!Tap(button)) return false;
+        garagePurchases.push_back(what);
+        return true;
+    };
+    if (plane->isLocked) {
+        if (!plane->isIAP && coins >= game::Utility::CalculatePlaneCost(plane->planeListIndex))
+            return buy("btnPlaneBuy", "plane " + std::to_string(plane->planeListIndex));
+        return Tap("btnPlanePrevious");
+    }
+    if (plane->currentArmor < plane->startArmor) {
+        if (coins >= game::MenuGarageManager::RepairCost(*plane)) return buy("btnPlaneRepair", "repair");
+    }
+    int cheapest = -1;
+    for (int stat = 0; stat < game::MenuGarageManager::kStatCount; ++stat) {
+        if (game::MenuGarageManager::StatValue(*plane, stat) >= game::MenuGarageManager::StatMax(*plane, stat)) continue;
+        if (stat == game::MenuGarageManager::kArmor && plane->currentArmor < plane->startArmor) continue;
+        const int cost = game::MenuGarageManager::StatCost(*plane, stat);
+        if (cost <= coins && (cheapest < 0 || cost < game::MenuGarageManager::StatCost(*plane, cheapest))) cheapest = stat;
+    }
+    if (cheapest >= 0) {
+        const std::string button =
+            std::string("btnPlane") + game::MenuGarageManager::kStatNames[static_cast<size_t>(cheapest)];
+        return buy(button.c_str(), "upgrade");
+    }
+    game::AirplanePrefs* next = planes->GetPrefs(plane->planeListIndex + 1);
+    if (next && next->isLocked && !next->isIAP && coins >= game::Utility::CalculatePlaneCost(next->planeListIndex))
+        return Tap("btnPlaneNext");
+    return false;
 }
 
 void BotDriver::Navigate() {

@@ -4,6 +4,7 @@
 // game over declines the revive offer, restarts once, then goes home and plays again. Moves only
 // through what a player could do: it taps the screens' buttons with a finger, so a recording of its input replays the run.
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 
@@ -48,12 +49,19 @@ public:
     void Poll(engine::InputState& state) override;
     int Restarts() const { return restarts; }
     int HomeVisits() const { return homes; }
+    // What the bot bought in the garage, in order ("repair", "upgrade", "plane N"), and the coins
+    // the garage took meanwhile.
+    const std::vector<std::string>& GaragePurchases() const { return garagePurchases; }
+    long long GarageCoinsSpent() const { return garageCoinsSpent; }
 
 private:
     enum class Choice { None, Restart, Home };
 
     void Navigate();
     void NavigateMenu();
+    // A repair first, then the cheapest upgrade it can pay, then the next plane: true when it
+    // tapped something this time.
+    bool ShopInGarage();
     // In a run's first seconds: repairs a plane below half its armour, and now and then a boost.
     void ShopAtStart();
     // Puts a finger on the named button this frame and lifts it the next; false when the button
@@ -69,6 +77,9 @@ private:
     int boxFrames = 0;
     int restarts = 0;
     int homes = 0;
+    std::vector<std::string> garagePurchases;
+    long long garageCoinsSpent = 0;
+    int garageCoinsSeen = -1;
     int runs = 0;
     bool shopped = false;
     Choice choice = Choice::None; // counted once the scene it asked for begins

@@ -320,6 +320,7 @@ std::string GameSession::SummaryJson() const {
     j["residentKbAfterFirstMinute"] = residentKbAfterFirstMinute;
     j["residentKbAtEnd"] = ProcessMemory::ResidentKb();
     j["menu"] = {{"states", menuStates}};
+    if (bot) j["garage"] = {{"bought", bot->GaragePurchases()}, {"coinsSpent", bot->GarageCoinsSpent()}};
     if (script) script->AppendSummary(j);
     // Which assets were found: the languages whose text tables loaded, and the font.
     j["textTables"] = engine::Localization::Languages();
