@@ -1,7 +1,8 @@
 #pragma once
-// What the garage does when a purchase costs more coins than the player has. Until a store can
-// sell coins it is the "SpendCoinsFail" notice; the store replaces `handler` with its coin offer,
-// which can call `className.methodName` on `instance` again once the coins have arrived.
+// What the garage does when a purchase costs more coins than the player has: the store's coin
+// offer (PopupIAPManager on the same object), which calls `className.methodName` on `instance`
+// again once the coins have arrived; without one, the "SpendCoinsFail" notice. `handler`, when
+// set, replaces both.
 #include <functional>
 #include <string>
 

@@ -32,12 +32,15 @@ void GUIButton::Awake() {
     if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick = [this] { OnClick(); };
 }
 
-bool GUIButton::OnClick() {
-    if (!instance) return false;
+bool GUIButton::Call(const std::string& className, const std::string& functionName, engine::GameObject& instance) {
     auto it = Table().find(className + "." + functionName);
     if (it == Table().end()) return false;
-    it->second(*instance);
+    it->second(instance);
     return true;
+}
+
+bool GUIButton::OnClick() {
+    return instance && Call(className, functionName, *instance);
 }
 
 } // namespace game

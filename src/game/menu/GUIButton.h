@@ -28,6 +28,8 @@ class GUIButton : public engine::Component {
         });
     }
     static bool IsRegistered(const std::string& className, const std::string& functionName);
+    // Calls `className.functionName` on `instance`; false when nothing answers that name.
+    static bool Call(const std::string& className, const std::string& functionName, engine::GameObject& instance);
 
     void Awake() override;
     // Calls the named method; false when there is no instance or no such method.

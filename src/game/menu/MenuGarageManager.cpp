@@ -27,6 +27,9 @@
 #include "game/menu/MessageBoxManager.h"
 #include "game/menu/PlaneSelector.h"
 #include "game/save/SaveManager.h"
+#include "game/services/IAPProduct.h"
+#include "game/services/IAPRequestState.h"
+#include "game/services/NxIAPManager.h"
 
 namespace game {
 
@@ -128,8 +131,25 @@ void MenuGarageManager::Awake() {
         menu->onDifficultyBack = [this] { OnDifficultyBackClicked(); };
     }
     if (difficulty) difficulty->onBack = [this] { OnDifficultyBackClicked(); };
+    ConnectStore();
     for (engine::GameObject* panel : tabPanels) SetShown(panel, false);
     SetShown(carousel, false);
+}
+
+void MenuGarageManager::ConnectStore() {
+    isStoreReady = [] { return NxIAPManager::requestState == IAPRequestState::RequestSuccess; };
+    storePrice = [](const std::string& productId) {
+        const int i = NxIAPManager::IndexOf(productId);
+        return i < 0 ? std::string() : NxIAPManager::Price(static_cast<IAPProduct>(i));
+    };
+    // The purchase's boxes are the flow's; the grant unlocks and saves the plane.
+    purchaseProduct = [this](const std::string& productId) {
+        flow.Begin(messageBox, productId, MessageBoxType::Info);
+    };
+}
+
+void MenuGarageManager::OnDestroy() {
+    flow.Stop();
 }
 
 void MenuGarageManager::FindObjects() {
@@ -442,10 +462,8 @@ void MenuGarageManager::OnGaragePlaneBuyClicked() {
     if (plane->isIAP) {
         const std::string product = ProductOfPlane(plane->planeListIndex);
         if (product.empty() || !purchaseProduct || !isStoreReady || !isStoreReady()) return;
+        if (messageBox && messageBox->IsActive()) return;
         purchaseProduct(product);
-        if (messageBox)
-            messageBox->MoveIn(MessageBoxType::Info, LanguageHelper::GetText("PleaseWait"),
-                               LanguageHelper::GetText("MessageBoxOK"), false, false, false);
         return;
     }
     if (!Spend(Utility::CalculatePlaneCost(plane->planeListIndex), "OnGaragePlaneBuyClicked")) return;

@@ -9,6 +9,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/menu/GaragePanel.h"
+#include "game/menu/PurchaseFlow.h"
 
 namespace engine {
 class Button;
@@ -44,7 +45,8 @@ class MenuGarageManager : public engine::Component {
     int oldSelectedPlaneIndex = -1;
     float hintAlpha = 0;
 
-    // --- the store's hooks (unset: no store, the purchase planes read "N/A") ---
+    // --- the store's answers for the purchase planes (by default NxIAPManager's; "N/A" while
+    // the store is not ready) ---
     std::function<bool()> isStoreReady;
     std::function<std::string(const std::string& productId)> storePrice;
     std::function<void(const std::string& productId)> purchaseProduct;
@@ -69,6 +71,7 @@ class MenuGarageManager : public engine::Component {
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
 
     void ActivateGarageMenu(float delay);
     void DeactivateGarageMenu(float delay);
@@ -107,6 +110,7 @@ class MenuGarageManager : public engine::Component {
         engine::Button* button = nullptr;
     };
     void FindObjects();
+    void ConnectStore();
     bool FreeCoinsShown() const;
     void UpgradeStat(int stat, const char* handler);
     bool Spend(int cost, const char* handler);
@@ -140,6 +144,7 @@ class MenuGarageManager : public engine::Component {
     engine::GameObject* carousel = nullptr;
     float hintTime = 0;
     int textRevision = -1;
+    PurchaseFlow flow;
 };
 
 } // namespace game
