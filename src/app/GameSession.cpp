@@ -11,6 +11,7 @@
 #include "content/ContentRegistry.h"
 #include "content/audio/SoundBank.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -289,6 +290,18 @@ uint64_t GameSession::Hash() const {
     return f.h;
 }
 
+// How loud the mix got before the limiter; only a mix that was rendered (to a device or a
+// recording) has levels.
+void GameSession::AppendMixLevels(nlohmann::ordered_json& j) {
+    if (!engine::Audio::IsInitialized()) return;
+    const engine::AudioMixer::Levels levels = engine::Audio::Mixer().MixLevels();
+    if (levels.samples == 0) return;
+    j["mix"] = {{"peakBeforeLimiter", levels.peak},
+                {"samplesAboveHeadroom", levels.samplesAboveHeadroom},
+                {"headroom", engine::AudioMixer::kHeadroom},
+                {"samples", levels.samples}};
+}
+
 std::string GameSession::SummaryJson() const {
     const auto& stats = game::Globals::gameStats;
     const auto& plane = game::Globals::selectedPlane;
@@ -330,6 +343,7 @@ std::string GameSession::SummaryJson() const {
     game::LandscapeTally::AppendSummary(j);
     game::CornerTally::AppendSummary(j);
     game::PresentationTally::AppendSummary(j);
+    AppendMixLevels(j);
     return j.dump();
 }
 

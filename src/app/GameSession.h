@@ -55,6 +55,7 @@ private:
     void OpenFirstScene();
     void ReportScriptFailure();
     static std::string ProfileFolder(const AppOptions& options);
+    static void AppendMixLevels(nlohmann::ordered_json& j);
 
     AppOptions options;
     engine::World world;

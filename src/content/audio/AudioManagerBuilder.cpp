@@ -65,6 +65,22 @@ constexpr SourceSpec kSources[] = {
     {"InGameMusic2", sound::kBossMusic, true},
     {"Click", sound::kClick, false},
 };
+
+
+// The scene's own levels where they differ from the manager's defaults. Beds that sound for long
+// stretches (the engine, the fire of a damaged plane, helicopters, the boss track) sit lower, so a
+// boss fight or a death, where they all run under blasts and hits, stays below the limiter.
+void StageLevels(game::AudioManager& m) {
+    m.airplaneVolume = 0.55f;
+    m.fireVolume = 0.55f;
+    m.helicopterVolume = 0.6f;
+    m.helicopterLoopVolume = 0.6f;
+    m.kamikazeVolume = 0.6f;
+    m.explosionVolume = 0.5f;
+    m.explosionBigVolume = 0.55f;
+    m.hitVolume = 0.5f;
+    m.inGameMusic2Volume = 0.45f;
+}
 } // namespace
 
 engine::GameObject* BuildAudioManager(engine::World& world) {
@@ -83,6 +99,7 @@ engine::GameObject* BuildAudioManager(engine::World& world) {
     }
     auto* manager = root->AddComponent<game::AudioManager>();
     manager->inGameMusicClips = {bank.Get(sound::kRunMusic1), bank.Get(sound::kRunMusic2)};
+    StageLevels(*manager);
     world.EndBuild();
     return root;
 }

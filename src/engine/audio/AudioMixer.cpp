@@ -66,6 +66,7 @@ void AudioMixer::Reset() {
     voices.fill(RenderVoice{});
     clocks.fill(ClockVoice{});
     masterGain = kDefaultMasterGain;
+    levels = Levels{};
 }
 
 int AudioMixer::FreeVoiceCount() const {
@@ -106,11 +107,30 @@ void AudioMixer::Play(int voice, const std::shared_ptr<const AudioClip>& clip, c
     std::lock_guard<std::mutex> guard(lock);
     RenderVoice& v = voices[voice];
     MoveToTail(v);
+    v.duck = c.playing ? MakeRoomForCopy(voice, clip.get()) : 1.0f;
     v.clip = clip;
     ApplySettings(v, settings);
     v.position = 0;
-    v.current = v.gain; // clips open at silence, so no ramp is needed
+    v.current = v.gain * v.duck; // clips open at silence, so no ramp is needed
     v.state = c.playing ? State::Playing : State::Idle;
+}
+
+// Called under the lock before `voice` starts `clip`: fades out the longest-playing copy when the
+// clip already sounds as often as it may, and gives the new start's duck.
+float AudioMixer::MakeRoomForCopy(int voice, const AudioClip* clip) {
+    int sounding = 0, oldest = -1;
+    for (int i = 0; i < kMaxVoices; ++i) {
+        const RenderVoice& other = voices[i];
+        if (i == voice || other.clip.get() != clip || other.state != State::Playing) continue;
+        ++sounding;
+        if (oldest < 0 || other.position > voices[oldest].position) oldest = i;
+    }
+    if (sounding >= kMaxVoicesPerClip) {
+        voices[oldest].state = State::Stopping;
+        clocks[oldest].playing = false;
+        --sounding;
+    }
+    return std::pow(kRepeatDuck, static_cast<float>(sounding));
 }
 
 void AudioMixer::Stop(int voice) {
@@ -169,7 +189,7 @@ void AudioMixer::RenderVoiceInto(RenderVoice& v, float* out, int frames) {
     const double step = static_cast<double>(v.pitch) * v.clip->frequency() / rate;
     const float angle = (v.pan + 1.0f) * kQuarterPi;
     const float left = std::cos(angle), right = std::sin(angle);
-    const float target = v.state == State::Playing ? v.gain : 0.0f;
+    const float target = v.state == State::Playing ? v.gain * v.duck : 0.0f;
 
     // Silent and settled, or not drawn yet: only the read position moves.
     if ((target <= kSilentGain && v.current <= kSilentGain) || !v.clip->IsReady()) {
@@ -224,7 +244,19 @@ void AudioMixer::Render(float* out, int frames) {
         if (v.state == State::Idle || !v.clip || v.clip->sampleCount() == 0) continue;
         RenderVoiceInto(v, out, frames);
     }
-    for (int i = 0; i < 2 * frames; ++i) out[i] = SoftClip(out[i] * masterGain);
+    for (int i = 0; i < 2 * frames; ++i) {
+        const float x = out[i] * masterGain;
+        const float a = std::fabs(x);
+        levels.peak = std::max(levels.peak, a);
+        levels.samplesAboveHeadroom += a > kHeadroom ? 1 : 0;
+        out[i] = SoftClip(x);
+    }
+    levels.samples += 2LL * frames;
+}
+
+AudioMixer::Levels AudioMixer::MixLevels() const {
+    std::lock_guard<std::mutex> guard(lock);
+    return levels;
 }
 
 int AudioMixer::AudibleVoiceCount() const {

@@ -27,7 +27,12 @@ public:
     static constexpr float kMaxPitch = 4.0f;
     static constexpr float kGainSmoothingSeconds = 0.004f;
     static constexpr float kSilentGain = 1e-4f;
-    static constexpr float kDefaultMasterGain = 0.9f;
+    static constexpr float kDefaultMasterGain = 0.8f;
+    // One clip sounds at most this often at once; a start beyond it fades out the copy that has
+    // played longest. Each copy already sounding lowers a new start by kRepeatDuck, so a burst of
+    // the same hit or blast does not stack up to several times its own loudness.
+    static constexpr int kMaxVoicesPerClip = 2;
+    static constexpr float kRepeatDuck = 0.5f;
 
     explicit AudioMixer(int sampleRate = AudioClip::kDefaultSampleRate);
     AudioMixer(const AudioMixer&) = delete;
@@ -57,6 +62,16 @@ public:
 
     // Adds nothing to `out`: it overwrites frames × 2 interleaved samples.
     void Render(float* out, int frames);
+
+    // How loud the sum got before the limiter, since the output opened: the limiter only bends
+    // what passes kHeadroom, and a well-staged mix seldom gets there.
+    static constexpr float kHeadroom = 0.9f;
+    struct Levels {
+        float peak = 0;
+        long long samples = 0;
+        long long samplesAboveHeadroom = 0;
+    };
+    Levels MixLevels() const;
     int AudibleVoiceCount() const;
 
 private:
@@ -65,6 +80,7 @@ private:
         std::shared_ptr<const AudioClip> clip; // changed on the main thread only, under the lock
         double position = 0;                   // in clip samples
         float gain = 0, current = 0, pitch = 1, pan = 0;
+        float duck = 1; // kRepeatDuck per copy of the clip already sounding when this one started
         bool loop = false;
         State state = State::Idle;
     };
@@ -75,6 +91,7 @@ private:
 
     bool Valid(int voice) const { return voice >= 0 && voice < kMaxVoices; }
     void MoveToTail(RenderVoice& voice);
+    float MakeRoomForCopy(int voice, const AudioClip* clip);
     void RenderVoiceInto(RenderVoice& voice, float* out, int frames);
     static void ApplySettings(RenderVoice& voice, const VoiceSettings& settings);
 
@@ -82,6 +99,7 @@ private:
     int rate;
     float smoothing;
     float masterGain = kDefaultMasterGain;
+    Levels levels;
     std::array<RenderVoice, kMaxVoices + kMaxTails> voices;
     std::array<ClockVoice, kMaxVoices> clocks;
 };

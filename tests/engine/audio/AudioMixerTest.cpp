@@ -193,3 +193,38 @@ TEST(AudioMixer, APendingClipPlaysSilentlyUntilPublishedThenJoinsInPlace) {
     EXPECT_GT(Rms(out, 2000, 4410), 0.2f);
     EXPECT_LT(std::fabs(out[0]), 0.05f); // it fades in rather than jumping in mid-swing
 }
+
+TEST(AudioMixer, OneClipSoundsTwiceAtMostAndEachCopyIsDucked) {
+    AudioMixer m(kRate);
+    m.SetMasterGain(1.0f);
+    const auto blast = SineClip(kRate * 2, 200.0f, 0.5f);
+    const VoiceSettings loud{1.0f, 1.0f, 0.0f, false};
+    struct Step {
+        const char* what;
+        float level; // against one copy alone
+        int playing;
+    } steps[] = {
+        {"one copy", 1.0f, 1},
+        {"a second copy joins at half", 1.5f, 2},
+        {"a third fades out the oldest and joins at half", 1.0f, 2},
+    };
+    std::vector<int> voices;
+    float single = 0;
+    for (const Step& step : steps) {
+        voices.push_back(m.AcquireVoice());
+        m.Play(voices.back(), blast, loud);
+        Render(m, 2205); // the fades settle within 50 ms
+        const float rms = Rms(Render(m, 4410), 0, 4410);
+        if (single == 0) single = rms;
+        // Copies start together here, in phase, so their levels add.
+        EXPECT_NEAR(rms / single, step.level, 0.05f) << step.what;
+        int playing = 0;
+        for (int v : voices) playing += m.IsPlaying(v) ? 1 : 0;
+        EXPECT_EQ(playing, step.playing) << step.what;
+    }
+    EXPECT_FALSE(m.IsPlaying(voices[0])) << "the oldest copy made room";
+    // Another clip is not held back by this one's copies.
+    const int other = m.AcquireVoice();
+    m.Play(other, SineClip(kRate, 300.0f, 0.5f), loud);
+    EXPECT_TRUE(m.IsPlaying(other));
+}

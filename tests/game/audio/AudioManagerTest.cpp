@@ -76,7 +76,7 @@ TEST_F(AudioManagerTest, VolumesAreBaseTimesSliderAndMutesStandApart) {
         const char* child;
         float volume;
     } cases[] = {{"Buy1", 0.4f},      {"Buy2", 0.4f},        {"Swoosh1", 0.25f}, {"Jet", 0.225f},
-                 {"MenuMusic", 0.5f}, {"InGameMusic", 0.2f}, {"InGameMusic2", 0.5f}};
+                 {"MenuMusic", 0.5f}, {"InGameMusic", 0.2f}, {"InGameMusic2", 0.225f}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(Child(c.child)->volume(), c.volume) << c.child;
 
     am->boatCoeff = 1.0f; // boats write the request directly
