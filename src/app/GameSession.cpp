@@ -187,8 +187,21 @@ bool GameSession::Finished() const {
     return engine::Application::QuitRequested() || (script && script->Finished());
 }
 
+// Finishes the files the run wrote; each that could not be written whole has said so in one line
+// and is gone.
+bool GameSession::CloseOutputs() {
+    bool ok = true;
+    if (recorder) {
+        engine::Input::SetRecorder(nullptr);
+        ok = recorder->Close() && ok;
+    }
+    if (!options.recordAudioPath.empty()) ok = engine::Audio::StopRecording() && ok;
+    return ok;
+}
+
 int GameSession::ExitStatus() {
-    if (!script) return 0;
+    const int outputs = CloseOutputs() ? 0 : 1;
+    if (!script) return outputs;
     if (engine::Application::QuitRequested()) script->OnGameQuit();
     ReportScriptFailure();
     if (script->Failed()) return 1;
@@ -197,7 +210,7 @@ int GameSession::ExitStatus() {
                      options.uiScriptPath.c_str(), frames);
         return 1;
     }
-    return 0;
+    return outputs;
 }
 
 void GameSession::ReportScriptFailure() {

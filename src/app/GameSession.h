@@ -33,7 +33,8 @@ public:
     void FrameRendered();
     // A script ran to its end or the game asked to quit: the loop stops.
     bool Finished() const;
-    // The process's exit status once the loop has stopped: 1 when a script line failed.
+    // The process's exit status once the loop has stopped: 1 when a script failed or a recording
+    // could not be written, else 0. Closes the output files.
     int ExitStatus();
     engine::World& World() { return world; }
     long Frames() const { return frames; }
@@ -55,6 +56,7 @@ private:
     void OpenFirstScene();
     void ReportScriptFailure();
     static std::string ProfileFolder(const AppOptions& options);
+    bool CloseOutputs();
     static void AppendMixLevels(nlohmann::ordered_json& j);
 
     AppOptions options;

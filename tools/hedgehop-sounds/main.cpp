@@ -23,11 +23,12 @@ int main(int argc, char** argv) {
         for (float s : clip->Samples()) pcm.push_back(engine::AudioRecorder::ToPcm16(s));
         engine::WavWriter wav;
         std::string path = dir + "/" + recipe.name + ".wav";
-        if (!wav.Open(path, clip->frequency(), 1)) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        if (wav.Open(path, clip->frequency(), 1)) wav.Write(pcm.data(), static_cast<int>(pcm.size()));
+        // A clip that did not reach the disk whole is removed, not left cut off.
+        if (!wav.Close()) {
+            std::fprintf(stderr, "hedgehop-sounds: cannot write %s (%s)\n", path.c_str(), wav.ErrorText().c_str());
             return 1;
         }
-        wav.Write(pcm.data(), static_cast<int>(pcm.size()));
     }
     std::printf("%d clips: effects in %.0f ms, all in %.0f ms\n", bank.ClipCount(), bank.SynthesisSeconds() * 1000,
                 bank.CompleteSeconds() * 1000);

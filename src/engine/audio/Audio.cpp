@@ -29,6 +29,7 @@ struct AudioState {
     double pumpedUntil = 0; // seconds of frame clock already rendered offline
     long lastTickFrame = -1;
     bool exitHookSet = false;
+    std::string recordingPath;
 };
 
 AudioState& State() {
@@ -66,7 +67,7 @@ bool Audio::Init(AudioOutput output) {
 
 void Audio::Shutdown() {
     AudioState& s = State();
-    s.recorder.Stop();
+    StopRecording();
     if (s.backend) s.backend->Close();
     s.backend.reset();
     s.mixer.Reset(); // nothing plays on into the next output
@@ -89,14 +90,23 @@ bool Audio::StartRecording(const std::string& path) {
     AudioState& s = State();
     Mixer();
     if (!s.recorder.Start(path, s.mixer.SampleRate())) {
-        Log::Warning("audio: cannot write the recording to '" + path + "'; not recording");
+        Log::Warning("audio: cannot write the recording to '" + path + "' (" + s.recorder.ErrorText() +
+                     "); not recording");
         return false;
     }
     s.pumpedUntil = Time::realtimeSinceStartup();
+    s.recordingPath = path;
     return true;
 }
 
-void Audio::StopRecording() { State().recorder.Stop(); }
+bool Audio::StopRecording() {
+    AudioState& s = State();
+    if (!s.recorder.IsRecording()) return true;
+    if (s.recorder.Stop()) return true;
+    Log::Error("audio: could not write the recording '" + s.recordingPath + "' (" + s.recorder.ErrorText() +
+               "); it is not kept");
+    return false;
+}
 
 bool Audio::IsRecording() { return State().recorder.IsRecording(); }
 

@@ -23,7 +23,9 @@ public:
     // with the frame clock, so headless runs record too. False (and a log line) when the file
     // cannot be written.
     static bool StartRecording(const std::string& path);
-    static void StopRecording();
+    // False, with one log line, when the recording could not be written whole; the partial
+    // file is then removed.
+    static bool StopRecording();
     static bool IsRecording();
     static float RecordedSeconds();
 

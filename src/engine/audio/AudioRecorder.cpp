@@ -20,9 +20,14 @@ bool AudioRecorder::Start(const std::string& path, int sampleRate) {
     return writer.Open(path, sampleRate, kChannels);
 }
 
-void AudioRecorder::Stop() {
+bool AudioRecorder::Stop() {
     std::lock_guard<std::mutex> guard(lock);
-    writer.Close();
+    return writer.Close();
+}
+
+std::string AudioRecorder::ErrorText() const {
+    std::lock_guard<std::mutex> guard(lock);
+    return writer.ErrorText();
 }
 
 bool AudioRecorder::IsRecording() const {

@@ -14,7 +14,9 @@ public:
     static constexpr int kChannels = 2;
 
     bool Start(const std::string& path, int sampleRate);
-    void Stop();
+    // True when the whole recording reached its file; otherwise the partial file is removed.
+    bool Stop();
+    std::string ErrorText() const;
     bool IsRecording() const;
     long FramesWritten() const;
     // Interleaved stereo floats in -1..1.

@@ -17,8 +17,7 @@ constexpr int kHeaderBytes = 44;
 
 bool WavWriter::Open(const std::string& path, int sampleRate, int channels) {
     Close();
-    file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
+    if (!file.Open(path)) return false;
     rate = sampleRate;
     channelCount = channels;
     frames = framesSincePatch = 0;
@@ -41,28 +40,27 @@ void WavWriter::PatchHeader() {
     PutU16(h + 34, 16);
     std::memcpy(h + 36, "data", 4);
     PutU32(h + 40, dataBytes);
-    long end = std::ftell(file);
-    std::fseek(file, 0, SEEK_SET);
-    std::fwrite(h, 1, kHeaderBytes, file);
-    if (end > kHeaderBytes) std::fseek(file, end, SEEK_SET);
-    std::fflush(file);
+    long end = file.Tell();
+    file.Seek(0);
+    file.Write(h, kHeaderBytes);
+    if (end > kHeaderBytes) file.Seek(end);
+    file.Flush();
     framesSincePatch = 0;
 }
 
 void WavWriter::Write(const int16_t* interleaved, int count) {
-    if (!file || count <= 0) return;
+    if (!file.IsOpen() || count <= 0) return;
     // WAV is little-endian; so is every machine we ship on.
-    std::fwrite(interleaved, sizeof(int16_t) * channelCount, static_cast<size_t>(count), file);
+    file.Write(interleaved, sizeof(int16_t) * static_cast<size_t>(channelCount) * static_cast<size_t>(count));
     frames += count;
     framesSincePatch += count;
     if (framesSincePatch >= rate) PatchHeader();
 }
 
-void WavWriter::Close() {
-    if (!file) return;
+bool WavWriter::Close() {
+    if (!file.IsOpen()) return !file.Failed();
     PatchHeader();
-    std::fclose(file);
-    file = nullptr;
+    return file.Close();
 }
 
 } // namespace engine

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/platform/OutputFile.h"
+
 namespace engine {
 
 class WavWriter {
@@ -16,14 +18,17 @@ public:
 
     bool Open(const std::string& path, int sampleRate, int channels);
     void Write(const int16_t* interleaved, int frames);
-    void Close();
-    bool IsOpen() const { return file != nullptr; }
+    // True when the whole file was written; otherwise the partial file is removed.
+    bool Close();
+    bool IsOpen() const { return file.IsOpen(); }
     long FramesWritten() const { return frames; }
+    // Why opening or writing failed, as the system words it.
+    std::string ErrorText() const { return file.ErrorText(); }
 
 private:
     void PatchHeader();
 
-    std::FILE* file = nullptr;
+    OutputFile file;
     int rate = 0;
     int channelCount = 0;
     long frames = 0;

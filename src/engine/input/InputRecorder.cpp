@@ -40,39 +40,29 @@ InputRecorder::~InputRecorder() {
 
 bool InputRecorder::Open(const std::string& filePath) {
     Close();
-    path = filePath;
-    file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        Log::Error("cannot write the input recording \"" + path + "\": " + std::strerror(errno));
+    if (!file.Open(filePath)) {
+        Log::Error("cannot write the input recording \"" + filePath + "\": " + file.ErrorText());
         return false;
     }
-    failed = false;
     frames = 0;
     last = InputState{};
     Put(InputRecordFormat::kMagic, sizeof InputRecordFormat::kMagic);
     Put(&InputRecordFormat::kVersion, sizeof InputRecordFormat::kVersion);
-    return !failed;
+    return !file.Failed();
 }
 
 bool InputRecorder::Close() {
-    if (!file) return !failed;
-    if (std::fclose(file) != 0) failed = true;
-    file = nullptr;
-    if (failed) Log::Error("the input recording \"" + path + "\" is incomplete: writing it failed");
-    return !failed;
+    if (!file.IsOpen()) return !file.Failed();
+    if (file.Close()) return true;
+    Log::Error("could not write the input recording \"" + file.Path() + "\" (" + file.ErrorText() +
+               "); it is not kept");
+    return false;
 }
 
-void InputRecorder::Put(const void* data, size_t size) {
-    if (failed || !file) return;
-    if (std::fwrite(data, 1, size, file) != size) {
-        failed = true;
-        Log::Error("writing the input recording \"" + path +
-                   "\" failed; the rest of this run is not recorded");
-    }
-}
+void InputRecorder::Put(const void* data, size_t size) { file.Write(data, size); }
 
 void InputRecorder::Record(const InputState& s) {
-    if (!file) return;
+    if (!file.IsOpen()) return;
     uint8_t mask = 0;
     if (Differs(s.horizontal, last.horizontal) || Differs(s.vertical, last.vertical))
         mask |= InputRecordFormat::kAxes;

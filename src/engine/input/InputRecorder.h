@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/platform/OutputFile.h"
 
 namespace engine {
 
@@ -17,9 +18,10 @@ public:
 
     // Creates (or replaces) the file and writes its header. False, with a log line, on failure.
     bool Open(const std::string& path);
-    // Flushes and closes; false when anything failed to reach the file.
+    // Flushes and closes; false, with one log line, when anything failed to reach the file,
+    // which is then removed.
     bool Close();
-    bool IsOpen() const { return file != nullptr; }
+    bool IsOpen() const { return file.IsOpen(); }
     // Appends one frame; does nothing while closed.
     void Record(const InputState& state);
     long Frames() const { return frames; }
@@ -27,11 +29,9 @@ public:
 private:
     void Put(const void* data, size_t size);
 
-    std::FILE* file = nullptr;
-    std::string path;
+    OutputFile file;
     InputState last;
     long frames = 0;
-    bool failed = false;
 };
 
 } // namespace engine
