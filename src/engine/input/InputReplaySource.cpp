@@ -1,11 +1,11 @@
 #include "engine/input/InputReplaySource.h"
 
+#include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/input/InputRecordFormat.h"
+#include "engine/platform/InputFile.h"
 
 namespace engine {
 
@@ -39,13 +39,14 @@ constexpr uint16_t kKeyMask = static_cast<uint16_t>((1u << static_cast<int>(Key:
 } // namespace
 
 bool InputReplaySource::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("cannot read the input recording \"" + path + "\"");
+    std::string text;
+    int error = 0;
+    const InputFile::Result read = InputFile::Read(path, kMaxFileBytes, text, error);
+    if (read != InputFile::Result::Ok) {
+        Log::Error("cannot play the input recording \"" + path + "\": it " + InputFile::Describe(read, error));
         return false;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return LoadBytes(std::move(bytes), path);
+    return LoadBytes(std::vector<uint8_t>(text.begin(), text.end()), path);
 }
 
 bool InputReplaySource::LoadBytes(std::vector<uint8_t> bytes, const std::string& origin) {
@@ -71,6 +72,13 @@ bool InputReplaySource::LoadBytes(std::vector<uint8_t> bytes, const std::string&
     size_t offset = InputRecordFormat::kHeaderSize;
     while (offset < data.size()) {
         size_t next = Decode(offset, scratch);
+        if (next != 0 && !Plausible(scratch)) {
+            Log::Error("the input recording \"" + origin + "\" holds values no player can give at frame " +
+                       std::to_string(frameOffsets.size()) + " (an axis out of -1..1 or not a number); it is not played");
+            data.clear();
+            frameOffsets.clear();
+            return false;
+        }
         if (next == 0) {
             Log::Warning("the input recording \"" + origin + "\" is damaged after frame " +
                          std::to_string(frameOffsets.size()) + "; the replay ends there");
@@ -79,6 +87,19 @@ bool InputReplaySource::LoadBytes(std::vector<uint8_t> bytes, const std::string&
         frameOffsets.push_back(offset);
         offset = next;
     }
+    return true;
+}
+
+// Axes within -1..1 and every other number finite: what a recorder of real input writes.
+bool InputReplaySource::Plausible(const InputState& s) {
+    auto axis = [](float v) { return std::isfinite(v) && v >= -1.0f && v <= 1.0f; };
+    auto finite = [](Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); };
+    if (!axis(s.horizontal) || !axis(s.vertical)) return false;
+    const Vector3& a = s.acceleration;
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(a.z)) return false;
+    for (int i = 0; i < s.touchCount; ++i)
+        if (!finite(s.touches[static_cast<size_t>(i)].position) || !finite(s.touches[static_cast<size_t>(i)].deltaPosition))
+            return false;
     return true;
 }
 

@@ -11,8 +11,13 @@ namespace engine {
 
 class InputReplaySource : public InputSource {
 public:
-    // Reads and checks the whole file up front. A file that is not a recording is refused (false);
-    // a damaged or cut-short record ends the replay there, with a warning, and the frames before it play.
+    // A recording of about an hour of play; anything larger is not read.
+    static constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;
+
+    // Reads and checks the whole file up front. A file that is not a regular file, not a
+    // recording, too large, or that holds values no player can give (a NaN or an axis beyond
+    // -1..1) is refused (false, one log line); a damaged or cut-short record ends the replay
+    // there, with a warning, and the frames before it play.
     bool Load(const std::string& path);
     // The same from bytes already in memory; `origin` names them in log lines.
     bool LoadBytes(std::vector<uint8_t> bytes, const std::string& origin);
@@ -24,6 +29,7 @@ public:
 private:
     // Decodes the record at `offset` into `into`; returns the offset past it, or 0 when damaged.
     size_t Decode(size_t offset, InputState& into) const;
+    static bool Plausible(const InputState& state);
 
     std::vector<uint8_t> data;
     std::vector<size_t> frameOffsets;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/InputFile.h"
 #include "engine/platform/Application.h"
 
 namespace engine {
@@ -104,28 +105,6 @@ size_t ValidTrailer(std::string_view text) {
     return line == SumLine(text.substr(0, start)) ? start : std::string_view::npos;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text, int& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
-        return false;
-    }
-    char buffer[16384];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            ::close(fd);
-            return false;
-        }
-        text.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return true;
-}
-
 void SyncFolder(const std::string& folder) {
     int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0) return;
@@ -206,17 +185,18 @@ bool PreferenceStore::OpenReadOnly(const std::string& path) {
 void PreferenceStore::Load() {
     std::string text;
     int error = 0;
-    if (!ReadWholeFile(FilePath(), text, error)) {
-        if (error == ENOENT) return; // a new profile
+    const InputFile::Result read = InputFile::Read(FilePath(), kMaxFileBytes, text, error);
+    if (read != InputFile::Result::Ok) {
+        if (read == InputFile::Result::Missing) return; // a new profile
         loadedDamaged = true;
+        const std::string why = InputFile::Describe(read, error);
         if (readOnly) {
-            Log::Warning("profile file " + FilePath() + " cannot be read (" + std::strerror(error) + ")");
+            Log::Warning("profile file " + FilePath() + " " + why);
             return;
         }
         // Moved aside so that a new profile can be written without destroying the old one.
         damagedFileUnkept = !KeepDamagedFile();
-        Log::Warning("profile file " + FilePath() + " cannot be read (" + std::strerror(error) +
-                     "); starting from defaults" +
+        Log::Warning("profile file " + FilePath() + " " + why + "; starting from defaults" +
                      (damagedFileUnkept ? ", and it is not overwritten" : ", the file is kept beside it"));
         return;
     }
@@ -303,8 +283,11 @@ void PreferenceStore::InjectWriteFailure(int errnoValue, size_t afterBytes) {
 bool PreferenceStore::WriteFile(const std::string& data, int& error) {
     const std::string target = FilePath();
     const std::string temp = target + kTempSuffix;
-    // O_NOFOLLOW: a link planted at the temporary name must not redirect the profile elsewhere.
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Whatever is left at the temporary name (a file from an interrupted write, a planted link,
+    // even a folder) goes first; the new file is then made afresh and never through a link.
+    std::error_code ec;
+    std::filesystem::remove_all(temp, ec);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = errno;
         return false;

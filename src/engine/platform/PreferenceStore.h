@@ -16,6 +16,8 @@ class PreferenceStore {
     static constexpr const char* kTempSuffix = ".tmp";
     static constexpr const char* kDamagedPrefix = "prefs.damaged-";
     static constexpr size_t kValueRoom = 32; // bytes kept for each stored value
+    // A profile is a few kilobytes; a file far beyond this is not one.
+    static constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
 
     // Opens the store in `folder` (created when missing) and loads it. Returns false when the
     // folder cannot be used; the store then lives in memory only.

@@ -153,7 +153,7 @@ TEST_F(PreferenceStoreTest, FailedWritesKeepThePreviousFileAndRetry) {
         std::function<void()> breakIt;
         std::function<void()> mendIt;
     } cases[] = {
-        {"temporary name taken by a folder", [&] { fs::create_directory(temp); }, [&] { fs::remove(temp); }},
+        // (Whatever stands at the temporary name is cleared before a write: UntrustedFilesTest.)
         {"disk full half way", [] { PreferenceStore::InjectWriteFailure(ENOSPC, 40); },
          [] { PreferenceStore::InjectWriteFailure(0); }},
         {"disk full at once", [] { PreferenceStore::InjectWriteFailure(ENOSPC, 0); },
