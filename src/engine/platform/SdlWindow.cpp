@@ -1,5 +1,6 @@
 #include "engine/platform/SdlWindow.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -12,6 +13,22 @@ namespace engine {
 
 namespace {
 constexpr int kMinimumWidth = 480, kMinimumHeight = 270;
+
+// Beyond this a window is never made, whatever the driver allows: the --size flag's own limit.
+constexpr int kLargestSide = 8192;
+
+// The largest side the current context can draw into: its renderbuffers, textures and viewport.
+int LargestDrawableSide() {
+    GLint renderbuffer = 0, texture = 0;
+    GLint viewport[2] = {0, 0};
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    int side = kLargestSide;
+    for (GLint limit : {renderbuffer, texture, viewport[0], viewport[1]})
+        if (limit > 0) side = std::min(side, static_cast<int>(limit));
+    return side;
+}
 
 SDL_GLContext TryContext(SDL_Window* window, int depthBits) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
@@ -64,13 +81,28 @@ bool SdlWindow::Open(const WindowOptions& o) {
     SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context));
     // Some drivers (Xvfb's) refuse a swap interval; frames are then paced by the runner.
     if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0) SDL_ClearError();
-    SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
     fullscreen = o.fullscreen;
     keepAspect = o.keepAspect;
-    aspect = static_cast<float>(o.width) / static_cast<float>(std::max(o.height, 1));
+    ApplyBounds(o.width, o.height);
+    return true;
+}
+
+// Bounds the window to what the context draws into (in window units on a high-DPI screen) and
+// brings the requested size and shape within them.
+void SdlWindow::ApplyBounds(int requestedWidth, int requestedHeight) {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GL_GetDrawableSize(window, &pw, &ph);
+    const float density = w > 0 && pw > w ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
+    const int side = static_cast<int>(static_cast<float>(LargestDrawableSide()) / density);
+    bounds = WindowBounds(kMinimumWidth, kMinimumHeight, side, side);
+    SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
+    SDL_SetWindowMaximumSize(window, bounds.MaxWidth(), bounds.MaxHeight());
+    aspect = bounds.ClampAspect(static_cast<float>(requestedWidth) / static_cast<float>(std::max(requestedHeight, 1)));
+    const WindowSize fitted = bounds.Fit({requestedWidth, requestedHeight}, aspect, true);
+    if (!fullscreen && (fitted.width != w || fitted.height != h)) SDL_SetWindowSize(window, fitted.width, fitted.height);
     SDL_GetWindowSize(window, &lastWidth, &lastHeight);
     RefreshSize();
-    return true;
 }
 
 void SdlWindow::Close() {
@@ -96,13 +128,12 @@ void SdlWindow::OnResized() {
     if (!window) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    if (keepAspect && !fullscreen && w > 0 && h > 0 && !(SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED)) {
-        // Follow the edge the user dragged; the other one follows the shape.
+    if (!fullscreen && w > 0 && h > 0 && !(SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED)) {
+        // Follow the edge the user dragged; the other one follows the shape, all within bounds.
         bool widthLed = std::abs(w - lastWidth) >= std::abs(h - lastHeight);
-        int tw = widthLed ? w : static_cast<int>(std::lround(static_cast<float>(h) * aspect));
-        int th = widthLed ? static_cast<int>(std::lround(static_cast<float>(w) / aspect)) : h;
-        if (std::abs(tw - w) > 1 || std::abs(th - h) > 1) {
-            SDL_SetWindowSize(window, tw, th);
+        WindowSize target = keepAspect ? bounds.Fit({w, h}, aspect, widthLed) : bounds.Clamp({w, h});
+        if (std::abs(target.width - w) > 1 || std::abs(target.height - h) > 1) {
+            SDL_SetWindowSize(window, target.width, target.height);
             SDL_GetWindowSize(window, &w, &h);
         }
     }

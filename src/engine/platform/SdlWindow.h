@@ -4,6 +4,8 @@
 // offscreen driver with no X server at all.
 #include <string>
 
+#include "engine/platform/WindowBounds.h"
+
 struct SDL_Window;
 
 namespace engine {
@@ -43,7 +45,11 @@ class SdlWindow {
     void Swap();
     SDL_Window* Handle() const { return window; }
 
+    const WindowBounds& Bounds() const { return bounds; }
+
   private:
+    void ApplyBounds(int requestedWidth, int requestedHeight);
+
     SDL_Window* window = nullptr;
     void* context = nullptr;
     std::string error;
@@ -52,6 +58,7 @@ class SdlWindow {
     int drawableWidth = 0, drawableHeight = 0;
     bool keepAspect = true;
     float aspect = 16.0f / 9.0f;
+    WindowBounds bounds{480, 270, 8192, 8192};
     int lastWidth = 0, lastHeight = 0; // window size after the last resize we accepted
 };
 

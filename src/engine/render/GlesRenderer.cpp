@@ -267,8 +267,14 @@ void GlesRenderer::PrepareTargets(int width, int height) {
     if (samples < 2) samples = 0;
     useSceneTarget = scale < 0.999f || samples > 0;
     if (!useSceneTarget) return;
-    int w = std::max(1, static_cast<int>(std::lround(width * scale)));
-    int h = std::max(1, static_cast<int>(std::lround(height * scale)));
+    // Never larger than the context's renderbuffers allow, shrunk as a whole so the shape holds.
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSide);
+    if (maxSide > 0 && std::max(width, height) * scale > static_cast<float>(maxSide))
+        scale = static_cast<float>(maxSide) / static_cast<float>(std::max(width, height));
+    const int side = maxSide > 0 ? static_cast<int>(maxSide) : std::max(width, height);
+    int w = std::clamp(static_cast<int>(std::lround(width * scale)), 1, side);
+    int h = std::clamp(static_cast<int>(std::lround(height * scale)), 1, side);
     if (w == sceneWidth && h == sceneHeight && samples == sceneSamples && sceneFbo) return;
     if (!sceneFbo) {
         glGenFramebuffers(1, &sceneFbo);
