@@ -27,19 +27,10 @@ using engine::AnchorPreset;
 using game::OutScreenOrientation;
 using MenuWidgets::KeyButton;
 using MenuWidgets::KeyText;
+using MenuWidgets::Row;
 
 constexpr const char* kGarage = "MenuGarageManager";
 constexpr const char* kUpgrades = "MenuUpgradesManager";
-
-engine::Panel* Row(engine::World& world, const char* name, engine::Transform* parent, AnchorPreset anchor,
-                   engine::Vector2 size, engine::Vector2 position, OutScreenOrientation side) {
-    auto* row = world.CreateObject(name, parent)->AddComponent<engine::Panel>();
-    row->SetAnchor(anchor);
-    row->size = size;
-    row->SetPosition(position);
-    row->gameObject()->AddComponent<game::MenuItemTweener>()->outScreenOrientation = side;
-    return row;
-}
 
 engine::Sprite* CoinDot(engine::World& world, const std::string& name, engine::Transform* parent, float size,
                         engine::Color color, const char* glyph) {

@@ -29,6 +29,7 @@ using game::LanguageHelper;
 using game::OutScreenOrientation;
 using MenuWidgets::KeyButton;
 using MenuWidgets::KeyText;
+using MenuWidgets::Row;
 
 constexpr const char* kMenu = "MenuManager";
 constexpr const char* kDifficulty = "MenuDifficultyManager";
@@ -61,17 +62,6 @@ void Counter(engine::World& world, engine::Transform* canvas, const char* name, 
     amount->SetPosition({-18, 0});
     amount->alignment = engine::TextAlignment::MiddleRight;
     amount->bold = true;
-}
-
-// A row of the main menu that slides in from a screen edge.
-engine::Panel* Row(engine::World& world, const char* name, engine::Transform* parent, AnchorPreset anchor,
-                   engine::Vector2 size, engine::Vector2 position, OutScreenOrientation side) {
-    auto* row = world.CreateObject(name, parent)->AddComponent<engine::Panel>();
-    row->SetAnchor(anchor);
-    row->size = size;
-    row->SetPosition(position);
-    row->gameObject()->AddComponent<game::MenuItemTweener>()->outScreenOrientation = side;
-    return row;
 }
 
 // A full-screen layer holding a centred card; the layer carries the grow-and-shrink tweener.

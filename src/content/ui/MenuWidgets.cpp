@@ -4,9 +4,11 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/localization/LocalizedText.h"
 #include "game/menu/GUIButton.h"
+#include "game/menu/MenuItemTweener.h"
 
 namespace content::MenuWidgets {
 
@@ -43,6 +45,16 @@ engine::Button* KeyButton(engine::World& world, const std::string& name, engine:
         label->gameObject()->AddComponent<game::LocalizedText>()->key = key;
     CallByName(b, instance, className, functionName);
     return b;
+}
+
+engine::Panel* Row(engine::World& world, const char* name, engine::Transform* parent, engine::AnchorPreset anchor,
+                   engine::Vector2 size, engine::Vector2 position, game::OutScreenOrientation side) {
+    auto* row = world.CreateObject(name, parent)->AddComponent<engine::Panel>();
+    row->SetAnchor(anchor);
+    row->size = size;
+    row->SetPosition(position);
+    row->gameObject()->AddComponent<game::MenuItemTweener>()->outScreenOrientation = side;
+    return row;
 }
 
 } // namespace content::MenuWidgets

@@ -5,6 +5,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/ui/UIWidget.h"
+#include "game/menu/OutScreenOrientation.h"
 
 namespace engine {
 class World;
@@ -12,6 +13,7 @@ class GameObject;
 class Transform;
 class Label;
 class Button;
+class Panel;
 } // namespace engine
 
 namespace content::MenuWidgets {
@@ -29,5 +31,8 @@ void Anchor(engine::Button* button, engine::AnchorPreset preset);
 // Makes an existing button call `className.functionName` on `instance`.
 void CallByName(engine::Button* button, engine::GameObject* instance, const std::string& className,
                 const std::string& functionName);
+// A row of a menu screen that slides in from a screen edge.
+engine::Panel* Row(engine::World& world, const char* name, engine::Transform* parent, engine::AnchorPreset anchor,
+                   engine::Vector2 size, engine::Vector2 position, game::OutScreenOrientation side);
 
 } // namespace content::MenuWidgets
