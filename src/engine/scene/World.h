@@ -35,6 +35,11 @@ public:
     void DontDestroyOnLoad(GameObject* object);
     GameObject* Find(const std::string& name) const; // active objects only
     GameObject* FindIncludingInactive(const std::string& name) const;
+    // The component T on the object named `name`, active or not; null when either is missing.
+    template <typename T> T* FindComponentIncludingInactive(const std::string& name) const {
+        GameObject* o = FindIncludingInactive(name);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
     GameObject* FindWithTag(const std::string& tag) const;
     void FindAllWithTag(const std::string& tag, std::vector<GameObject*>& out) const;
     template <typename T> T* FindObjectOfType() const {

@@ -24,11 +24,6 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * engine::Mathf::PI;
 
-template <typename T> T* FindWidget(engine::World& world, const char* name) {
-    engine::GameObject* o = world.FindIncludingInactive(name);
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
 void SetScale(engine::Transform* t, float s) {
     if (t) t->SetLocalScale(engine::Vector3(s, s, s));
 }
@@ -45,9 +40,10 @@ float BossManager::DamagePerHit(float planeDamage) { return planeDamage / kDamag
 void BossManager::FindUi() {
     engine::World& world = *gameObject()->world();
     if (!panelBoss) panelBoss = world.FindIncludingInactive("panelBoss");
-    if (!progBossHealth) progBossHealth = FindWidget<engine::ProgressBar>(world, "progBossHealth");
+    if (!progBossHealth)
+        progBossHealth = world.FindComponentIncludingInactive<engine::ProgressBar>("progBossHealth");
     if (!lblBoss) {
-        lblBoss = FindWidget<engine::Label>(world, "lblBoss");
+        lblBoss = world.FindComponentIncludingInactive<engine::Label>("lblBoss");
         if (lblBoss) lblBoss->alpha = 0;
     }
     if (!panelBossReward) {
@@ -55,7 +51,8 @@ void BossManager::FindUi() {
         if (panelBossReward) panelBossReward->SetActive(false);
     }
     panelBossRewardTrans = panelBossReward ? panelBossReward->transform() : nullptr;
-    if (!lblBossRewardValue) lblBossRewardValue = FindWidget<engine::Label>(world, "lblBossRewardValue");
+    if (!lblBossRewardValue)
+        lblBossRewardValue = world.FindComponentIncludingInactive<engine::Label>("lblBossRewardValue");
     if (!lblBossWarningObj) {
         lblBossWarningObj = world.FindIncludingInactive("lblBossWarning");
         if (lblBossWarningObj) lblBossWarningObj->SetActive(false);

@@ -49,11 +49,6 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
 
-template <typename T> T* FindWidget(engine::World& world, const char* name) {
-    engine::GameObject* o = world.FindIncludingInactive(name);
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
 void SetShown(engine::GameObject* o, bool shown) {
     if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
@@ -124,20 +119,20 @@ void InGameMenuManager::Awake() {
 }
 
 void InGameMenuManager::FindHud(engine::World& world) {
-    lblInGameScore = FindWidget<engine::Label>(world, "lblInGameScore");
-    lblInGameCoin = FindWidget<engine::Label>(world, "lblInGameCoin");
-    lblInGameGem = FindWidget<engine::Label>(world, "lblInGameGem");
-    lblInGameDistance = FindWidget<engine::Label>(world, "lblInGameDistance");
-    imgInGameScoreBack = FindWidget<engine::Sprite>(world, "imgInGameScoreBack");
-    imgInGameCoinBack = FindWidget<engine::Sprite>(world, "imgInGameCoinBack");
-    imgInGameGemBack = FindWidget<engine::Sprite>(world, "imgInGameGemBack");
-    lblInGameCoinMultiplier = FindWidget<engine::Label>(world, "lblInGameCoinMultiplier");
+    lblInGameScore = world.FindComponentIncludingInactive<engine::Label>("lblInGameScore");
+    lblInGameCoin = world.FindComponentIncludingInactive<engine::Label>("lblInGameCoin");
+    lblInGameGem = world.FindComponentIncludingInactive<engine::Label>("lblInGameGem");
+    lblInGameDistance = world.FindComponentIncludingInactive<engine::Label>("lblInGameDistance");
+    imgInGameScoreBack = world.FindComponentIncludingInactive<engine::Sprite>("imgInGameScoreBack");
+    imgInGameCoinBack = world.FindComponentIncludingInactive<engine::Sprite>("imgInGameCoinBack");
+    imgInGameGemBack = world.FindComponentIncludingInactive<engine::Sprite>("imgInGameGemBack");
+    lblInGameCoinMultiplier = world.FindComponentIncludingInactive<engine::Label>("lblInGameCoinMultiplier");
     imgInGameScoreBoost = world.FindIncludingInactive("imgInGameScoreBoost");
     imgInGameScoreDouble = world.FindIncludingInactive("imgInGameScoreDouble");
     imgInGameScoreHalf = world.FindIncludingInactive("imgInGameScoreHalf");
-    healthProg = FindWidget<engine::ProgressBar>(world, "progHealth");
-    armorProg = FindWidget<engine::ProgressBar>(world, "progArmor");
-    fuelProg = FindWidget<engine::ProgressBar>(world, "progFuel");
+    healthProg = world.FindComponentIncludingInactive<engine::ProgressBar>("progHealth");
+    armorProg = world.FindComponentIncludingInactive<engine::ProgressBar>("progArmor");
+    fuelProg = world.FindComponentIncludingInactive<engine::ProgressBar>("progFuel");
     lblFuelWarningObj = world.FindIncludingInactive("lblFuelWarning");
     lblFuelWarning = lblFuelWarningObj ? lblFuelWarningObj->GetComponent<engine::Label>() : nullptr;
     lblHealthWarningObj = world.FindIncludingInactive("lblHealthWarning");
@@ -156,10 +151,12 @@ void InGameMenuManager::FindHud(engine::World& world) {
     panelBossTutorialLeft = world.FindIncludingInactive("panelBossTutorialLeft");
     panelBossTutorialRight = world.FindIncludingInactive("panelBossTutorialRight");
     for (const char* name : {"btnBossTutorialLeftOK", "btnBossTutorialRightOK"})
-        if (auto* ok = FindWidget<engine::Button>(world, name)) ok->onClick = [this] { OnBossTutorialButtonClicked(); };
+        if (auto* ok = world.FindComponentIncludingInactive<engine::Button>(name))
+            ok->onClick = [this] { OnBossTutorialButtonClicked(); };
     panelTransparency = world.FindIncludingInactive("panelTransparency");
-    transparentBackground = FindWidget<engine::Sprite>(world, "transparentBackground");
-    for (size_t i = 0; i < modePanels.size(); ++i) modePanels[i] = FindWidget<engine::Sprite>(world, kModePanelNames[i]);
+    transparentBackground = world.FindComponentIncludingInactive<engine::Sprite>("transparentBackground");
+    for (size_t i = 0; i < modePanels.size(); ++i)
+        modePanels[i] = world.FindComponentIncludingInactive<engine::Sprite>(kModePanelNames[i]);
 
     scoreCounter.label = lblInGameScore;
     coinCounter.label = lblInGameCoin;
@@ -177,18 +174,20 @@ void InGameMenuManager::FindHud(engine::World& world) {
 void InGameMenuManager::FindPopup(engine::World& world) {
     panelPopupMenuObj = world.FindIncludingInactive("panelPopupMenu");
     panelPopupMenu = panelPopupMenuObj ? panelPopupMenuObj->GetComponent<MenuPopupTweener>() : nullptr;
-    lblPopupMenuTitle = FindWidget<engine::Label>(world, "lblPopupMenuTitle");
+    lblPopupMenuTitle = world.FindComponentIncludingInactive<engine::Label>("lblPopupMenuTitle");
     btnPopupMenuClose = world.FindIncludingInactive("btnPopupMenuClose");
     btnPopupMenuMusicOn = world.FindIncludingInactive("btnPopupMenuMusicOn");
     btnPopupMenuMusicOff = world.FindIncludingInactive("btnPopupMenuMusicOff");
     btnPopupMenuSoundOn = world.FindIncludingInactive("btnPopupMenuSoundOn");
     btnPopupMenuSoundOff = world.FindIncludingInactive("btnPopupMenuSoundOff");
-    btnPopupMenuHome = FindWidget<engine::Button>(world, "btnPopupMenuHome");
-    btnPopupMenuRestart = FindWidget<engine::Button>(world, "btnPopupMenuRestart");
-    lblPopupMenuScoreValue = FindWidget<engine::Label>(world, "lblPopupMenuScoreValue");
-    lblPopupMenuDistanceValue = FindWidget<engine::Label>(world, "lblPopupMenuDistanceValue");
-    lblPopupMenuCoinsValue = FindWidget<engine::Label>(world, "lblPopupMenuCoinsValue");
-    lblPopupMenuMultiplierValue = FindWidget<engine::Label>(world, "lblPopupMenuMultiplierValue");
+    btnPopupMenuHome = world.FindComponentIncludingInactive<engine::Button>("btnPopupMenuHome");
+    btnPopupMenuRestart = world.FindComponentIncludingInactive<engine::Button>("btnPopupMenuRestart");
+    lblPopupMenuScoreValue = world.FindComponentIncludingInactive<engine::Label>("lblPopupMenuScoreValue");
+    lblPopupMenuDistanceValue =
+        world.FindComponentIncludingInactive<engine::Label>("lblPopupMenuDistanceValue");
+    lblPopupMenuCoinsValue = world.FindComponentIncludingInactive<engine::Label>("lblPopupMenuCoinsValue");
+    lblPopupMenuMultiplierValue =
+        world.FindComponentIncludingInactive<engine::Label>("lblPopupMenuMultiplierValue");
     if (btnPopupMenuHome) homeX = btnPopupMenuHome->transform()->localPosition().x;
     if (btnPopupMenuRestart) restartX = btnPopupMenuRestart->transform()->localPosition().x;
     lblPopupMenuHighScore = world.FindIncludingInactive("lblPopupMenuHighScore");
@@ -198,7 +197,8 @@ void InGameMenuManager::FindPopup(engine::World& world) {
         inner->transform()->SetLocalPosition({0, kPopupInnerY, 0});
 
     auto wire = [&](const char* name, void (InGameMenuManager::*handler)()) {
-        if (auto* b = FindWidget<engine::Button>(world, name)) b->onClick = [this, handler] { (this->*handler)(); };
+        if (auto* b = world.FindComponentIncludingInactive<engine::Button>(name))
+            b->onClick = [this, handler] { (this->*handler)(); };
     };
     wire("btnPopupMenuClose", &InGameMenuManager::OnPopupMenuCloseClicked);
     wire("btnPopupMenuMusicOn", &InGameMenuManager::OnPopupMenuMusicOnClicked);
@@ -214,13 +214,13 @@ void InGameMenuManager::FindPopup(engine::World& world) {
 void InGameMenuManager::FindSaveMe(engine::World& world) {
     panelSaveMeObj = world.FindIncludingInactive("panelSaveMe");
     panelSaveMe = panelSaveMeObj ? panelSaveMeObj->GetComponent<MenuPopupTweener>() : nullptr;
-    btnSaveMe = FindWidget<engine::Button>(world, "btnSaveMe");
+    btnSaveMe = world.FindComponentIncludingInactive<engine::Button>("btnSaveMe");
     btnSaveMeForFreeObj = world.FindIncludingInactive("btnSaveMeForFree");
     btnSaveMeForFree = btnSaveMeForFreeObj ? btnSaveMeForFreeObj->GetComponent<engine::Button>() : nullptr;
-    btnSaveMeSkip = FindWidget<engine::Button>(world, "btnSaveMeSkip");
-    progSaveMe = FindWidget<engine::Sprite>(world, "progSaveMe");
-    lblSaveMeGemValue = FindWidget<engine::Label>(world, "lblSaveMeGemValue");
-    lblSaveMeLeftValue = FindWidget<engine::Label>(world, "lblSaveMeLeftValue");
+    btnSaveMeSkip = world.FindComponentIncludingInactive<engine::Button>("btnSaveMeSkip");
+    progSaveMe = world.FindComponentIncludingInactive<engine::Sprite>("progSaveMe");
+    lblSaveMeGemValue = world.FindComponentIncludingInactive<engine::Label>("lblSaveMeGemValue");
+    lblSaveMeLeftValue = world.FindComponentIncludingInactive<engine::Label>("lblSaveMeLeftValue");
     if (btnSaveMe) btnSaveMe->onClick = [this] { OnSaveMeClicked(); };
     if (btnSaveMeForFree) btnSaveMeForFree->onClick = [this] { OnSaveMeForFreeClicked(); };
     if (btnSaveMeSkip) btnSaveMeSkip->onClick = [this] { OnSaveMeSkipClicked(); };
@@ -1047,9 +1047,9 @@ void InGameMenuManager::FindStartOffers(engine::World& world) {
     btnInGameDoubleCoins = offer("btnInGameDoubleCoins", &InGameMenuManager::OnDoubleCoinsClicked);
     btnInGameScoreBooster = offer("btnInGameScoreBooster", &InGameMenuManager::OnScoreBoosterClicked);
     btnInGameRepair = offer("btnInGameRepair", &InGameMenuManager::OnRepairClicked);
-    labelValueRepair = FindWidget<engine::Label>(world, "labelValueRepair");
+    labelValueRepair = world.FindComponentIncludingInactive<engine::Label>("labelValueRepair");
     panelTransparency2 = world.FindIncludingInactive("panelTransparency2");
-    transparentBackground2 = FindWidget<engine::Sprite>(world, "transparentBackground2");
+    transparentBackground2 = world.FindComponentIncludingInactive<engine::Sprite>("transparentBackground2");
     panelInGameLeft = world.FindIncludingInactive("panelInGameLeft");
     panelInGameRight = world.FindIncludingInactive("panelInGameRight");
     SlideSidePanels(false, -1);

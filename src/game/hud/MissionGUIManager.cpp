@@ -28,11 +28,6 @@ namespace game {
 namespace {
 
 // A component on the named object, active or not.
-template <typename T> T* FindWidget(engine::World& world, const std::string& name) {
-    engine::GameObject* o = world.FindIncludingInactive(name);
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
 void SetShown(engine::GameObject* o, bool shown) {
     if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
@@ -67,42 +62,45 @@ void MissionGUIManager::FindObjects(engine::World& world) {
     panelTransparency2 = world.FindIncludingInactive("panelTransparency2");
     for (int i = 0; i < kSlots; ++i) {
         const std::string n = std::to_string(i + 1);
-        lblObjectiveCurrent[i] = FindWidget<engine::Label>(world, "lblPopupMenuObjective" + n + "Current");
-        progObjectiveCurrent[i] =
-            FindWidget<engine::ProgressBar>(world, "progPopupMenuObjective" + n + "Current");
+        lblObjectiveCurrent[i] =
+            world.FindComponentIncludingInactive<engine::Label>("lblPopupMenuObjective" + n + "Current");
+        progObjectiveCurrent[i] = world.FindComponentIncludingInactive<engine::ProgressBar>(
+            "progPopupMenuObjective" + n + "Current");
         imgObjectiveCurrentOk[i] = world.FindIncludingInactive("imgPopupMenuObjective" + n + "CurrentOk");
         panelObjectiveCurrent[i] = world.FindIncludingInactive("panelPopupMenuObjective" + n + "Current");
-        lblObjectiveNew[i] = FindWidget<engine::Label>(world, "lblPopupMenuObjective" + n + "New");
+        lblObjectiveNew[i] =
+            world.FindComponentIncludingInactive<engine::Label>("lblPopupMenuObjective" + n + "New");
         panelObjectiveNew[i] = world.FindIncludingInactive("panelPopupMenuObjective" + n + "New");
     }
-    lblPopupMenuLevelValue = FindWidget<engine::Label>(world, "lblPopupMenuLevelValue");
+    lblPopupMenuLevelValue = world.FindComponentIncludingInactive<engine::Label>("lblPopupMenuLevelValue");
     if (lblPopupMenuLevelValue)
         lblPopupMenuLevelValueInitialScale = lblPopupMenuLevelValue->transform()->localScale();
-    progPopupMenuLevel = FindWidget<engine::ProgressBar>(world, "progPopupMenuLevel");
+    progPopupMenuLevel = world.FindComponentIncludingInactive<engine::ProgressBar>("progPopupMenuLevel");
     panelLevelAward = world.FindIncludingInactive("panelLevelAward");
     panelLevelAwardTweener = panelLevelAward ? panelLevelAward->GetComponent<MenuPopupTweener>() : nullptr;
-    lblLevelAwardCoinValue = FindWidget<engine::Label>(world, "lblLevelAwardCoinValue");
-    lblLevelAwardText = FindWidget<engine::Label>(world, "lblLevelAwardText");
+    lblLevelAwardCoinValue = world.FindComponentIncludingInactive<engine::Label>("lblLevelAwardCoinValue");
+    lblLevelAwardText = world.FindComponentIncludingInactive<engine::Label>("lblLevelAwardText");
     if (engine::GameObject* rank = world.FindIncludingInactive("panelPopupMenuRank"))
         panelPopupMenuRankTrans = rank->transform();
-    lblPopupMenuRank = FindWidget<engine::Label>(world, "lblPopupMenuRank");
+    lblPopupMenuRank = world.FindComponentIncludingInactive<engine::Label>("lblPopupMenuRank");
     for (int r = 0; r <= kMaxRank; ++r)
         imgPopupMenuRank[r] = world.FindIncludingInactive("imgPopupMenuRank" + std::to_string(r));
     panelRankAward = world.FindIncludingInactive("panelRankAward");
     panelRankAwardTweener = panelRankAward ? panelRankAward->GetComponent<MenuPopupTweener>() : nullptr;
-    lblRankAwardCoinValue = FindWidget<engine::Label>(world, "lblRankAwardCoinValue");
-    lblRankAwardGemValue = FindWidget<engine::Label>(world, "lblRankAwardGemValue");
-    lblRankAwardText1 = FindWidget<engine::Label>(world, "lblRankAwardText1");
-    lblRankAwardText2 = FindWidget<engine::Label>(world, "lblRankAwardText2");
-    lblPopupMenuMultiplierValue = FindWidget<engine::Label>(world, "lblPopupMenuMultiplierValue");
+    lblRankAwardCoinValue = world.FindComponentIncludingInactive<engine::Label>("lblRankAwardCoinValue");
+    lblRankAwardGemValue = world.FindComponentIncludingInactive<engine::Label>("lblRankAwardGemValue");
+    lblRankAwardText1 = world.FindComponentIncludingInactive<engine::Label>("lblRankAwardText1");
+    lblRankAwardText2 = world.FindComponentIncludingInactive<engine::Label>("lblRankAwardText2");
+    lblPopupMenuMultiplierValue =
+        world.FindComponentIncludingInactive<engine::Label>("lblPopupMenuMultiplierValue");
     if (engine::GameObject* panel = world.FindIncludingInactive("Panel")) panelShaker = panel->GetComponent<PanelShaker>();
-    sparkles = FindWidget<Sparkles>(world, "Sparkles");
+    sparkles = world.FindComponentIncludingInactive<Sparkles>("Sparkles");
     if (hasTiredPanel) {
         panelTired = world.FindIncludingInactive("panelTired");
         panelTiredTweener = panelTired ? panelTired->GetComponent<MenuPopupTweener>() : nullptr;
     }
     auto wire = [&](const char* name, void (MissionGUIManager::*handler)()) {
-        if (auto* b = FindWidget<engine::Button>(world, name))
+        if (auto* b = world.FindComponentIncludingInactive<engine::Button>(name))
             b->onClick = [this, handler] { (this->*handler)(); };
     };
     wire("btnLevelAwardClose", &MissionGUIManager::OnLevelAwardCloseClicked);

@@ -24,11 +24,6 @@
 namespace game {
 
 namespace {
-template <typename T> T* FindComponent(engine::World& world, const char* name) {
-    engine::GameObject* o = world.FindIncludingInactive(name);
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
 float Finite(float v) {
     return std::isfinite(v) ? v : 0.0f;
 }
@@ -70,11 +65,13 @@ engine::Vector2 MenuControlsManager::CurrentAttitude() {
 void MenuControlsManager::Awake() {
     engine::World& world = *gameObject()->world();
     menuManager = gameObject()->GetComponent<MenuManager>();
-    panelControls = FindComponent<MenuPopupTweener>(world, "panelControls");
-    panelCalibration = FindComponent<MenuPopupTweener>(world, "panelCalibration");
-    sldControlsSensitivityScript = FindComponent<engine::Slider>(world, "sldControlsSensitivity");
-    lblCalibrationDescription = FindComponent<engine::Label>(world, "lblCalibrationDescription");
-    btnCalibrationCalibrate = FindComponent<engine::Button>(world, "btnCalibrationCalibrate");
+    panelControls = world.FindComponentIncludingInactive<MenuPopupTweener>("panelControls");
+    panelCalibration = world.FindComponentIncludingInactive<MenuPopupTweener>("panelCalibration");
+    sldControlsSensitivityScript =
+        world.FindComponentIncludingInactive<engine::Slider>("sldControlsSensitivity");
+    lblCalibrationDescription =
+        world.FindComponentIncludingInactive<engine::Label>("lblCalibrationDescription");
+    btnCalibrationCalibrate = world.FindComponentIncludingInactive<engine::Button>("btnCalibrationCalibrate");
     lblControlsNoTilt = world.FindIncludingInactive("lblControlsNoTilt");
     btnControlsHorizontalTilt = world.FindIncludingInactive("btnControlsHorizontalTilt");
     btnControlsHorizontalTouch = world.FindIncludingInactive("btnControlsHorizontalTouch");

@@ -29,13 +29,6 @@ namespace game {
 
 int MenuDifficultyManager::forcedDifficulty = -1;
 
-namespace {
-template <typename T> T* FindComponent(engine::World& world, const char* name) {
-    engine::GameObject* o = world.FindIncludingInactive(name);
-    return o ? o->GetComponent<T>() : nullptr;
-}
-} // namespace
-
 bool MenuDifficultyManager::IsUnlocked(int difficulty, int rank) {
     if (difficulty == forcedDifficulty) return true;
     switch (difficulty) {
@@ -71,26 +64,26 @@ void MenuDifficultyManager::Awake() {
     menu = gameObject()->GetComponent<MenuManager>();
     messageBox = gameObject()->GetComponent<MessageBoxManager>();
     audio = AudioManager::Find();
-    initialControls = FindComponent<MenuPopupTweener>(world, "panelInitialControls");
+    initialControls = world.FindComponentIncludingInactive<MenuPopupTweener>("panelInitialControls");
     if (initialControls) initialControls->gameObject()->SetActive(false);
     fadePanel = world.FindIncludingInactive("panelTransparencyStartGame");
-    fadeSprite = FindComponent<engine::Sprite>(world, "transparentBackgroundStartGame");
+    fadeSprite = world.FindComponentIncludingInactive<engine::Sprite>("transparentBackgroundStartGame");
     if (fadePanel) fadePanel->SetActive(false);
-    holders = {FindComponent<MenuPopupTweener>(world, "btnDifficultyEasyHolder"),
-               FindComponent<MenuPopupTweener>(world, "btnDifficultyNormalHolder"),
-               FindComponent<MenuPopupTweener>(world, "btnDifficultyHardHolder"),
-               FindComponent<MenuPopupTweener>(world, "btnDifficultyNightmareHolder")};
-    buttons = {FindComponent<engine::Button>(world, "btnDifficultyEasy"),
-               FindComponent<engine::Button>(world, "btnDifficultyNormal"),
-               FindComponent<engine::Button>(world, "btnDifficultyHard"),
-               FindComponent<engine::Button>(world, "btnDifficultyNightmare")};
+    holders = {world.FindComponentIncludingInactive<MenuPopupTweener>("btnDifficultyEasyHolder"),
+               world.FindComponentIncludingInactive<MenuPopupTweener>("btnDifficultyNormalHolder"),
+               world.FindComponentIncludingInactive<MenuPopupTweener>("btnDifficultyHardHolder"),
+               world.FindComponentIncludingInactive<MenuPopupTweener>("btnDifficultyNightmareHolder")};
+    buttons = {world.FindComponentIncludingInactive<engine::Button>("btnDifficultyEasy"),
+               world.FindComponentIncludingInactive<engine::Button>("btnDifficultyNormal"),
+               world.FindComponentIncludingInactive<engine::Button>("btnDifficultyHard"),
+               world.FindComponentIncludingInactive<engine::Button>("btnDifficultyNightmare")};
     rankBadges = {nullptr, world.FindIncludingInactive("panelDifficultyRankNormal"),
                   world.FindIncludingInactive("panelDifficultyRankHard"),
                   world.FindIncludingInactive("panelDifficultyRankNightmare")};
-    bottomLeft = FindComponent<MenuItemTweener>(world, "panelDifficultyBottomLeft");
-    header = FindComponent<MenuItemTweenerWithoutAnchor>(world, "lblDifficultyHeader");
-    tiltAnswer = FindComponent<engine::Button>(world, "btnInitialControls1");
-    mixedAnswer = FindComponent<engine::Button>(world, "btnInitialControls3");
+    bottomLeft = world.FindComponentIncludingInactive<MenuItemTweener>("panelDifficultyBottomLeft");
+    header = world.FindComponentIncludingInactive<MenuItemTweenerWithoutAnchor>("lblDifficultyHeader");
+    tiltAnswer = world.FindComponentIncludingInactive<engine::Button>("btnInitialControls1");
+    mixedAnswer = world.FindComponentIncludingInactive<engine::Button>("btnInitialControls3");
     noTiltNote = world.FindIncludingInactive("lblInitialControlsNoTilt");
     RefreshRankLocks();
     // Tilt steering starts the run from the message box, without the fade but prepared the same.

@@ -39,11 +39,6 @@ const std::array<const char*, MenuGarageManager::kStatCount> MenuGarageManager::
 namespace {
 constexpr const char* kClass = "MenuGarageManager";
 
-template <typename T> T* FindComponent(engine::World& world, const std::string& name) {
-    engine::GameObject* o = world.FindIncludingInactive(name);
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
 int DigitCount(long long value) {
     int digits = 1;
     for (value = std::max(0LL, value); value >= 10; value /= 10) ++digits;
@@ -159,38 +154,39 @@ void MenuGarageManager::FindObjects() {
     messageBox = gameObject()->GetComponent<MessageBoxManager>();
     selector = gameObject()->GetComponent<PlaneSelector>();
     audio = AudioManager::Find();
-    frame = {FindComponent<MenuItemTweener>(world, "panelGarageBottom"),
-             FindComponent<MenuItemTweener>(world, "panelGarageBottomLeft"),
-             FindComponent<MenuItemTweener>(world, "panelGarageBottomRight"),
-             FindComponent<MenuItemTweener>(world, "panelGarageMoney"),
-             FindComponent<MenuItemTweener>(world, "panelGarageTabs")};
+    frame = {world.FindComponentIncludingInactive<MenuItemTweener>("panelGarageBottom"),
+             world.FindComponentIncludingInactive<MenuItemTweener>("panelGarageBottomLeft"),
+             world.FindComponentIncludingInactive<MenuItemTweener>("panelGarageBottomRight"),
+             world.FindComponentIncludingInactive<MenuItemTweener>("panelGarageMoney"),
+             world.FindComponentIncludingInactive<MenuItemTweener>("panelGarageTabs")};
     const char* tabs[] = {"Plane", "Shop", "FreeCoins"};
     for (size_t i = 0; i < 3; ++i) {
-        tabButtons[i] = FindComponent<engine::Button>(world, std::string("btnGarageTab") + tabs[i]);
+        tabButtons[i] =
+            world.FindComponentIncludingInactive<engine::Button>(std::string("btnGarageTab") + tabs[i]);
         tabPanels[i] = world.FindIncludingInactive(std::string("panelGarageTab") + tabs[i]);
     }
-    playButton = FindComponent<engine::Button>(world, "btnGaragePlay");
-    coinLabel = FindComponent<engine::Label>(world, "lblGarageCoin");
-    gemLabel = FindComponent<engine::Label>(world, "lblGarageGem");
-    moneyBackground = FindComponent<engine::Sprite>(world, "bckGarageMoney");
-    menuCoinLabel = FindComponent<engine::Label>(world, "panelCoinsValue");
-    menuGemLabel = FindComponent<engine::Label>(world, "panelGemsValue");
+    playButton = world.FindComponentIncludingInactive<engine::Button>("btnGaragePlay");
+    coinLabel = world.FindComponentIncludingInactive<engine::Label>("lblGarageCoin");
+    gemLabel = world.FindComponentIncludingInactive<engine::Label>("lblGarageGem");
+    moneyBackground = world.FindComponentIncludingInactive<engine::Sprite>("bckGarageMoney");
+    menuCoinLabel = world.FindComponentIncludingInactive<engine::Label>("panelCoinsValue");
+    menuGemLabel = world.FindComponentIncludingInactive<engine::Label>("panelGemsValue");
     for (size_t i = 0; i < kStatCount; ++i) {
         const std::string s = kStatNames[i];
-        stats[i].value = FindComponent<engine::Label>(world, "lblPlane" + s + "Value");
-        stats[i].bar = FindComponent<engine::ProgressBar>(world, "progPlane" + s);
-        stats[i].price = FindComponent<engine::Label>(world, "lblPlane" + s + "Coin");
+        stats[i].value = world.FindComponentIncludingInactive<engine::Label>("lblPlane" + s + "Value");
+        stats[i].bar = world.FindComponentIncludingInactive<engine::ProgressBar>("progPlane" + s);
+        stats[i].price = world.FindComponentIncludingInactive<engine::Label>("lblPlane" + s + "Coin");
         stats[i].coin = world.FindIncludingInactive("imgPlane" + s + "Coin");
-        stats[i].button = FindComponent<engine::Button>(world, "btnPlane" + s);
+        stats[i].button = world.FindComponentIncludingInactive<engine::Button>("btnPlane" + s);
     }
-    repairButton = FindComponent<engine::Button>(world, "btnPlaneRepair");
-    nameLabel = FindComponent<engine::Label>(world, "lblPlaneName");
-    swipeLabel = FindComponent<engine::Label>(world, "lblPlaneSwipe");
+    repairButton = world.FindComponentIncludingInactive<engine::Button>("btnPlaneRepair");
+    nameLabel = world.FindComponentIncludingInactive<engine::Label>("lblPlaneName");
+    swipeLabel = world.FindComponentIncludingInactive<engine::Label>("lblPlaneSwipe");
     lockPanel = world.FindIncludingInactive("panelPlaneLock");
-    lockCoinLabel = FindComponent<engine::Label>(world, "lblPlaneLockCoin");
+    lockCoinLabel = world.FindComponentIncludingInactive<engine::Label>("lblPlaneLockCoin");
     lockCoinIcon = world.FindIncludingInactive("imgPlaneLockCoin");
-    lockStoreLabel = FindComponent<engine::Label>(world, "lblPlaneLockCoinIAP");
-    buyButton = FindComponent<engine::Button>(world, "btnPlaneBuy");
+    lockStoreLabel = world.FindComponentIncludingInactive<engine::Label>("lblPlaneLockCoinIAP");
+    buyButton = world.FindComponentIncludingInactive<engine::Button>("btnPlaneBuy");
     carousel = world.FindIncludingInactive("Plane Carousel");
 }
 

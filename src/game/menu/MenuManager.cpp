@@ -32,10 +32,6 @@ namespace {
 const char* kQualityNames[] = {"High", "Medium", "Low"};
 const char* kQualityKeys[] = {"GraphicsHigh", "GraphicsMedium", "GraphicsLow"};
 
-template <typename T> T* FindComponent(engine::World& world, const char* name) {
-    engine::GameObject* o = world.FindIncludingInactive(name);
-    return o ? o->GetComponent<T>() : nullptr;
-}
 } // namespace
 
 bool MenuManager::ButtonsReady() {
@@ -126,27 +122,27 @@ void MenuManager::FindObjects() {
     for (int i = 0; i < kPanelCount; ++i)
         panels[static_cast<size_t>(i)] = world.FindIncludingInactive(kPanelNames[static_cast<size_t>(i)]);
     panelTransparency = world.FindIncludingInactive("panelTransparency");
-    transparentBackground = FindComponent<engine::Sprite>(world, "transparentBackground");
+    transparentBackground = world.FindComponentIncludingInactive<engine::Sprite>("transparentBackground");
     panelTransparency2 = world.FindIncludingInactive("panelTransparency2");
-    transparentBackground2 = FindComponent<engine::Sprite>(world, "transparentBackground2");
-    bottomRows = {FindComponent<MenuItemTweener>(world, "panelMainBottom"),
-                  FindComponent<MenuItemTweener>(world, "panelMainBottomLeft"),
-                  FindComponent<MenuItemTweener>(world, "panelMainBottomRight")};
-    mainLeft = FindComponent<MenuItemTweener>(world, "panelMainLeft");
-    mainLogo = FindComponent<MenuPopupTweener>(world, "imgMainLogo");
-    highScorePanel = FindComponent<MenuItemTweener>(world, "panelHighScore");
-    highScoreValue = FindComponent<engine::Label>(world, "lblHighScoreValue");
-    bestLabel = FindComponent<engine::Label>(world, "lblMenuBest");
-    coinsLabel = FindComponent<engine::Label>(world, "panelCoinsValue");
-    gemsLabel = FindComponent<engine::Label>(world, "panelGemsValue");
-    settingsPopup = FindComponent<MenuPopupTweener>(world, "panelSettings");
-    infoPopup = FindComponent<MenuPopupTweener>(world, "panelInfo");
-    leaderboardButton = FindComponent<engine::Button>(world, "btnMainLeaderboard");
-    achievementsButton = FindComponent<engine::Button>(world, "btnMainAchievements");
+    transparentBackground2 = world.FindComponentIncludingInactive<engine::Sprite>("transparentBackground2");
+    bottomRows = {world.FindComponentIncludingInactive<MenuItemTweener>("panelMainBottom"),
+                  world.FindComponentIncludingInactive<MenuItemTweener>("panelMainBottomLeft"),
+                  world.FindComponentIncludingInactive<MenuItemTweener>("panelMainBottomRight")};
+    mainLeft = world.FindComponentIncludingInactive<MenuItemTweener>("panelMainLeft");
+    mainLogo = world.FindComponentIncludingInactive<MenuPopupTweener>("imgMainLogo");
+    highScorePanel = world.FindComponentIncludingInactive<MenuItemTweener>("panelHighScore");
+    highScoreValue = world.FindComponentIncludingInactive<engine::Label>("lblHighScoreValue");
+    bestLabel = world.FindComponentIncludingInactive<engine::Label>("lblMenuBest");
+    coinsLabel = world.FindComponentIncludingInactive<engine::Label>("panelCoinsValue");
+    gemsLabel = world.FindComponentIncludingInactive<engine::Label>("panelGemsValue");
+    settingsPopup = world.FindComponentIncludingInactive<MenuPopupTweener>("panelSettings");
+    infoPopup = world.FindComponentIncludingInactive<MenuPopupTweener>("panelInfo");
+    leaderboardButton = world.FindComponentIncludingInactive<engine::Button>("btnMainLeaderboard");
+    achievementsButton = world.FindComponentIncludingInactive<engine::Button>("btnMainAchievements");
     signInButton = world.FindIncludingInactive("btnMainGPSignIn");
     signOutButton = world.FindIncludingInactive("btnMainGPSignOut");
-    musicSlider = FindComponent<engine::Slider>(world, "sldSettingsMusic");
-    soundSlider = FindComponent<engine::Slider>(world, "sldSettingsSound");
+    musicSlider = world.FindComponentIncludingInactive<engine::Slider>("sldSettingsMusic");
+    soundSlider = world.FindComponentIncludingInactive<engine::Slider>("sldSettingsSound");
     musicOn = world.FindIncludingInactive("btnSettingsMusicOn");
     musicOff = world.FindIncludingInactive("btnSettingsMusicOff");
     soundOn = world.FindIncludingInactive("btnSettingsSoundOn");
@@ -154,7 +150,7 @@ void MenuManager::FindObjects() {
     graphicsImages = {world.FindIncludingInactive("imgSettingsGraphicsHigh"),
                       world.FindIncludingInactive("imgSettingsGraphicsMedium"),
                       world.FindIncludingInactive("imgSettingsGraphicsLow")};
-    graphicsValue = FindComponent<engine::Label>(world, "lblSettingsGraphicsValue");
+    graphicsValue = world.FindComponentIncludingInactive<engine::Label>("lblSettingsGraphicsValue");
     englishButton = world.FindIncludingInactive("btnSettingsEnglish");
     turkishButton = world.FindIncludingInactive("btnSettingsTurkish");
     if (musicSlider) musicSlider->onChange = [this](float v) { OnSettingsMusicSliderChange(v); };

@@ -38,11 +38,6 @@ const std::array<MenuUpgradesManager::Ability, MenuUpgradesManager::kAbilityCoun
 }};
 
 namespace {
-template <typename T> T* FindComponent(engine::World& world, const std::string& name) {
-    engine::GameObject* o = world.FindIncludingInactive(name);
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
 template <int I> void BuyAbility(engine::GameObject& o) {
     if (auto* m = o.GetComponent<MenuUpgradesManager>()) m->Buy(I);
 }
@@ -67,9 +62,9 @@ void MenuUpgradesManager::FindObjects() {
     audio = AudioManager::Find();
     for (size_t i = 0; i < kAbilityCount; ++i) {
         const std::string n = kAbilities[i].name;
-        rows[i].bar = FindComponent<engine::ProgressBar>(world, "progUpgrade" + n);
-        rows[i].price = FindComponent<engine::Label>(world, "lblUpgrade" + n + "Coin");
-        rows[i].button = FindComponent<engine::Button>(world, "btnUpgrade" + n);
+        rows[i].bar = world.FindComponentIncludingInactive<engine::ProgressBar>("progUpgrade" + n);
+        rows[i].price = world.FindComponentIncludingInactive<engine::Label>("lblUpgrade" + n + "Coin");
+        rows[i].button = world.FindComponentIncludingInactive<engine::Button>("btnUpgrade" + n);
         rows[i].coin = world.FindIncludingInactive("imgUpgrade" + n + "Coin");
     }
     found = true;

@@ -29,8 +29,7 @@ long MessageBoxManager::backKeyFrame = -1;
 namespace {
 
 template <typename T> T* FindWidget(engine::World* world, const char* name) {
-    engine::GameObject* o = world ? world->FindIncludingInactive(name) : nullptr;
-    return o ? o->GetComponent<T>() : nullptr;
+    return world ? world->FindComponentIncludingInactive<T>(name) : nullptr;
 }
 
 void SetShown(engine::GameObject* o, bool shown) {
