@@ -69,6 +69,21 @@ std::string Quote(const std::string& s) {
     return "\"" + s + "\"";
 }
 
+// "2026-12-05" and an optional "18:30" (noon without one); a day the month lacks is refused.
+bool ParseDate(const UiScriptLine& line, engine::LocalDateTime& out) {
+    int y = 0, mo = 0, d = 0, h = 12, mi = 0;
+    char end = 0;
+    if (std::sscanf(line.words[0].c_str(), "%4d-%2d-%2d%c", &y, &mo, &d, &end) != 3) return false;
+    if (line.words.size() > 1 && std::sscanf(line.words[1].c_str(), "%2d:%2d%c", &h, &mi, &end) != 2) return false;
+    if (y < 1970 || y > 9999 || mo < 1 || mo > 12 || d < 1 || h < 0 || h > 23 || mi < 0 || mi > 59) return false;
+    out = {y, mo, d, h, mi, 0};
+    // Round trip through the calendar: the 31st of a 30-day month comes back as another day.
+    const engine::LocalDateTime back = engine::Clock::FromSeconds(engine::Clock::ToSeconds(out));
+    if (back.day != d || back.month != mo) return false;
+    out = back;
+    return true;
+}
+
 } // namespace
 
 bool UiScriptRunner::ParseSeconds(const std::string& text, float& out) {
@@ -199,6 +214,18 @@ void UiScriptRunner::RegisterBuiltins(std::map<std::string, UiScriptCommand>& t)
                       r.MoveClock(back ? -h : h);
                       return UiStep::Done;
                   }};
+    // The device's local date (and time, noon unless given) from now on; it runs on from there.
+    t["date"] = {"date YYYY-MM-DD [HH:MM]", 1, 2,
+                 [](const UiScriptLine& l) {
+                     engine::LocalDateTime d;
+                     return ParseDate(l, d) ? std::string() : Quote(l.rest) + " is not a date such as 2026-12-05 18:30";
+                 },
+                 [](UiScriptRunner& r, const UiScriptLine& l) {
+                     engine::LocalDateTime d;
+                     ParseDate(l, d);
+                     r.SetClock(engine::Clock::ToSeconds(d));
+                     return UiStep::Done;
+                 }};
     // How a local service stand-in answers from now on, e.g. "service store cancel".
     t["service"] = {"service NAME OUTCOME", 2, 2,
                     [](const UiScriptLine& l) {
@@ -478,6 +505,11 @@ void UiScriptRunner::Apply(engine::InputState& state) {
         state.fire = state.fire || fire;
     }
     heldLastFrame = std::move(now);
+}
+
+void UiScriptRunner::SetClock(int64_t localSeconds) {
+    MoveClock(0);
+    clockOffsetHours += static_cast<double>(localSeconds - engine::Clock::NowLocalSeconds()) / 3600.0;
 }
 
 void UiScriptRunner::MoveClock(double hours) {

@@ -86,6 +86,8 @@ class UiScriptRunner : public engine::InputSource {
     bool ShotDone() const { return shotDone; }
     bool ShotOk() const { return shotOk; }
     void MoveClock(double hours);
+    // The device clock reads `localSeconds` (engine::Clock) now and runs on from there.
+    void SetClock(int64_t localSeconds);
     int ShotsSkipped() const { return shotsSkipped; }
     void CountSkippedShot() { ++shotsSkipped; }
 

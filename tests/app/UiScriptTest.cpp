@@ -88,6 +88,9 @@ TEST(UiScript, PassesOrStopsAtTheLineThatFails) {
         {"bad-key", "key sideways\n", 1, -1, ":1: \"sideways\" is not a key"},
         {"bad-seconds", "hold left soon\n", 1, -1, ":1: \"soon\" is not a number of seconds"},
         {"bad-words", "wait\n", 1, -1, ":1: expected \"wait SECONDS\""},
+        {"dates", "date 2026-12-05\ndate 2028-02-29 23:59\nquit\n", 0, 0, ""},
+        {"bad-day", "date 2026-02-29\n", 1, -1, ":1: \"2026-02-29\" is not a date"},
+        {"bad-time", "date 2026-12-05 24:00\n", 1, -1, ":1: \"2026-12-05 24:00\" is not a date"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

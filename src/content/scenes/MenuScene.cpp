@@ -2,12 +2,14 @@
 #include "content/PlaneCatalogue.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/CampaignLayout.h"
 #include "content/ui/GarageLayout.h"
 #include "content/ui/MenuLayout.h"
 #include "content/ui/MessageBoxLayout.h"
 #include "content/ui/StoreConfirmLayout.h"
 #include "engine/scene/World.h"
 #include "game/hud/EventDisplayer.h"
+#include "game/menu/MenuCampaignManager.h"
 #include "game/menu/MenuControlsManager.h"
 #include "game/menu/MenuDailyMissionManager.h"
 #include "game/localization/LanguageHelper.h"
@@ -31,12 +33,14 @@ void BuildMenuScene(engine::World& world) {
     game::MenuManager::RegisterButtonMethods();
     game::MenuDifficultyManager::RegisterButtonMethods();
     game::MenuStoreManager::RegisterButtonMethods();
+    game::MenuCampaignManager::RegisterButtonMethods();
     game::MenuControlsManager::RegisterButtonMethods();
     game::MenuGarageManager::RegisterButtonMethods();
     game::MenuUpgradesManager::RegisterButtonMethods();
     engine::GameObject* manager = world.CreateObject("Menu Manager");
     MenuBackdrop::Build(world, manager);
     MenuLayout::Build(world, manager);
+    CampaignLayout::Build(world, manager, MenuLayout::kPopupDepth);
     GarageLayout::Build(world, manager);
     engine::GameObject* carousel = GarageLayout::BuildCarousel(world);
     BuildMessageBoxLayout(world);
@@ -48,6 +52,7 @@ void BuildMenuScene(engine::World& world) {
     manager->AddComponent<game::StoreConfirmPanel>();
     manager->AddComponent<game::MenuManager>();
     manager->AddComponent<game::MenuStoreManager>();
+    manager->AddComponent<game::MenuCampaignManager>();
     manager->AddComponent<game::MenuControlsManager>();
     manager->AddComponent<game::EventDisplayer>();
     manager->AddComponent<game::MenuMissionController>();

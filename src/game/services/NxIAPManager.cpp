@@ -220,7 +220,7 @@ int NxIAPManager::CheckProductRestoration() {
         const std::string& id = Ids()[i];
         if (!store.HasReceipt(id)) continue;
         MyDebug(" ******* Receipt found for Product = " + id);
-        const PurchaseGrant g = PurchaseGrants::Grant(static_cast<IAPProduct>(i));
+        const PurchaseGrant g = PurchaseGrants::Restore(static_cast<IAPProduct>(i));
         if (!g.granted) continue;
         ++restored;
         lastGrant = g;

@@ -95,12 +95,24 @@ void PurchaseGrants::UnlockPlane(int planeIndex) {
     SaveHelper::SaveBool(SaveConstants::PlaneKey(SaveConstants::planeIsLocked, planeIndex), false);
 }
 
-PurchaseGrant PurchaseGrants::Grant(IAPProduct product) {
+PurchaseGrant PurchaseGrants::Grant(IAPProduct product) { return Give(Preview(product), product); }
+
+// A restore gives back what is kept for good (the plane, remove-ads), never the kit's coins and
+// gems a second time.
+PurchaseGrant PurchaseGrants::Restore(IAPProduct product) {
     PurchaseGrant g = Preview(product);
+    g.coins = 0;
+    g.gems = 0;
+    return Give(g, product);
+}
+
+PurchaseGrant PurchaseGrants::Give(PurchaseGrant g, IAPProduct product) {
     if (IsOwned(product)) return g; // granted stays false
     PlayerStats& stats = Globals::playerStats;
     PlayerStats::Add(stats.totalCoins, g.coins);
+    PlayerStats::Add(stats.lifetimeCoins, g.coins);
     PlayerStats::Add(stats.totalGems, g.gems);
+    PlayerStats::Add(stats.lifetimeGems, g.gems);
     if (g.removeAds) stats.hasPermanentRemoveAds = true;
     if (g.doubleCoins) stats.hasPermanentDoubleCoin = true;
     if (g.planeIndex >= 0) UnlockPlane(g.planeIndex);

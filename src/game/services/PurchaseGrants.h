@@ -25,10 +25,13 @@ class PurchaseGrants {
     static PurchaseGrant Preview(IAPProduct product);
     // Gives a paid product. A one-time product already owned gives nothing again.
     static PurchaseGrant Grant(IAPProduct product);
+    // Gives back a one-time product the store still holds a receipt for.
+    static PurchaseGrant Restore(IAPProduct product);
     static bool IsOwned(IAPProduct product);
     static bool IsPlaneUnlocked(int planeIndex);
 
   private:
+    static PurchaseGrant Give(PurchaseGrant grant, IAPProduct product);
     static void UnlockPlane(int planeIndex);
 };
 
