@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "engine/services/ServiceStandIns.h"
+#include "game/services/NxGameServicesManager.h"
 #include "game/services/NxIAPManager.h"
 
 #include <SDL.h>
@@ -96,6 +97,7 @@ bool GameSession::Start() {
     // process (sessions run one after another in the tests).
     game::Globals::sceneToBeLoaded.clear();
     game::NxIAPManager::ResetClassState();
+    game::NxGameServicesManager::ResetClassState();
     engine::ServiceStandIns::Reset();
     for (const std::string& assignment : options.serviceOutcomes) {
         std::string error;

@@ -3,6 +3,7 @@
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/CampaignLayout.h"
+#include "content/ui/GameServicesLayout.h"
 #include "content/ui/GarageLayout.h"
 #include "content/ui/MenuLayout.h"
 #include "content/ui/MessageBoxLayout.h"
@@ -17,11 +18,13 @@
 #include "game/menu/MenuInputManager.h"
 #include "game/menu/MenuGarageManager.h"
 #include "game/menu/MenuManager.h"
+#include "game/menu/MenuSignInManager.h"
 #include "game/menu/MenuMissionController.h"
 #include "game/menu/MessageBoxManager.h"
 #include "game/menu/MenuUpgradesManager.h"
 #include "game/menu/PlaneSelector.h"
 #include "game/menu/PopupIAPManager.h"
+#include "game/services/GameServicesOverlay.h"
 #include "game/services/StoreConfirmPanel.h"
 #include "game/menu/MenuStoreManager.h"
 
@@ -34,6 +37,7 @@ void BuildMenuScene(engine::World& world) {
     game::MenuDifficultyManager::RegisterButtonMethods();
     game::MenuStoreManager::RegisterButtonMethods();
     game::MenuCampaignManager::RegisterButtonMethods();
+    game::GameServicesOverlay::RegisterButtonMethods();
     game::MenuControlsManager::RegisterButtonMethods();
     game::MenuGarageManager::RegisterButtonMethods();
     game::MenuUpgradesManager::RegisterButtonMethods();
@@ -50,7 +54,10 @@ void BuildMenuScene(engine::World& world) {
     manager->AddComponent<game::PopupIAPManager>();
     StoreConfirmLayout::Build(world);
     manager->AddComponent<game::StoreConfirmPanel>();
+    GameServicesLayout::Build(world, manager);
+    manager->AddComponent<game::GameServicesOverlay>();
     manager->AddComponent<game::MenuManager>();
+    manager->AddComponent<game::MenuSignInManager>();
     manager->AddComponent<game::MenuStoreManager>();
     manager->AddComponent<game::MenuCampaignManager>();
     manager->AddComponent<game::MenuControlsManager>();

@@ -183,7 +183,8 @@ void BuildMainMenu(engine::World& world, engine::Transform* canvas, engine::Game
         engine::Button* b = KeyButton(world, services[i][0], left->transform(), services[i][1], 260, 64,
                                       Palette::GreenDark, manager, kMenu, services[i][2]);
         MenuWidgets::Anchor(b, AnchorPreset::BottomLeft);
-        b->SetPosition({0, 90.0f + 72.0f * static_cast<float>(i % 2)});
+        // Sign-in and sign-out share the top place: only one of them shows at a time.
+        b->SetPosition({0, 90.0f + 72.0f * static_cast<float>(std::min(i, 2))});
         b->gameObject()->SetActive(false);
     }
 

@@ -1,11 +1,10 @@
 #include "engine/services/StoreStandIn.h"
 
 #include <chrono>
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/services/ServiceRecordFile.h"
 #include "engine/services/ServiceStandIns.h"
 #include "engine/services/StoreListener.h"
 
@@ -13,25 +12,11 @@ namespace engine {
 
 namespace {
 
-// Writes next to the target and renames over it, so a crash leaves the old file or the new one.
-bool WriteWhole(const std::string& path, const std::string& text) {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        out.flush();
-        if (!out) return false;
-    }
-    return std::rename(temp.c_str(), path.c_str()) == 0;
-}
+bool WriteWhole(const std::string& path, const std::string& text) { return ServiceRecordFile::WriteWhole(path, text); }
 
 std::vector<std::string> ReadLines(const std::string& path) {
     std::vector<std::string> lines;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty()) lines.push_back(line);
+    ServiceRecordFile::ReadLines(path, lines);
     return lines;
 }
 

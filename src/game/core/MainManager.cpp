@@ -6,6 +6,8 @@
 #include "game/combat/ItemPoolManager.h"
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
+#include "engine/time/Time.h"
+#include "game/services/NxGameServicesManager.h"
 #include "game/services/NxIAPManager.h"
 
 namespace game {
@@ -25,10 +27,14 @@ void MainManager::Start() {
     // Handicaps first, then items: the order every reset keeps as well.
     if (auto* handicaps = GetComponent<HandicapPoolManager>()) poolManagerList.push_back(handicaps);
     if (auto* items = GetComponent<ItemPoolManager>()) poolManagerList.push_back(items);
+    NxGameServicesManager::Init();
     for (IPoolManager* pool : poolManagerList) pool->InitializePool();
     // Controllers may come and go at any time; without this the controller paths never wake.
     StartCoroutine(CheckForControllers(), "CheckForControllers");
 }
+
+// The game-services platform answers on real time, in every scene.
+void MainManager::Update() { NxGameServicesManager::Update(engine::Time::unscaledDeltaTime()); }
 
 void MainManager::FixedUpdate() {
     if (initialized) return;

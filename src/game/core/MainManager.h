@@ -21,6 +21,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void FixedUpdate() override;
     void ResetPools();
     engine::Routine CheckForControllers();

@@ -39,6 +39,7 @@
 #include "game/menu/MenuPopupTweener.h"
 #include "game/menu/MessageBoxManager.h"
 #include "game/save/SaveManager.h"
+#include "game/services/NxGameServicesManager.h"
 #include "game/world/LandscapeManager.h"
 
 namespace game {
@@ -960,11 +961,21 @@ void InGameMenuManager::StopRunLoops() {
     audioManager->FireSetIntensity(kEndFireIntensity);
 }
 
+// A finished run is posted once, however the game-over panel was reached; a run left through
+// the pause menu is not finished and posts nothing.
+void InGameMenuManager::PostRunToGameServices() {
+    if (isGameOverShown) return;
+    const int score = PlayerStats::Saturated(static_cast<double>(Globals::gameStats.score));
+    NxGameServicesManager::PostScore(score);
+    NxGameServicesManager::PostAchievement(score);
+}
+
 void InGameMenuManager::ShowGameOverPanel(float delay) {
     PlayerStats& stats = Globals::playerStats;
     const GameStats& run = Globals::gameStats;
     PlayerStats::Add(stats.lifetimePlayCount, 1);
     PlayerStats::Add(stats.lifetimePlayTime, PlayerStats::Saturated(static_cast<double>(run.elapsedTime)));
+    PostRunToGameServices();
     StopRunLoops();
     UpdatePopupMenuLabels();
     if (missionGUIManager) missionGUIManager->UpdateActiveMissions();

@@ -270,6 +270,7 @@ public:
     void OnSaveMeSkipClicked();
     void SaveAndResumeGame(int saveMePrice);
     void ShowGameOverPanel(float delay);
+    void PostRunToGameServices();
     void OnHighScoreMoveInStart();
     void OnHighScoreMoveInUpdate(float v);
     void OnHighScoreMoveInComplete();

@@ -117,6 +117,8 @@ class MenuManager : public engine::Component {
     static bool& PanelFlag(MenuPopupPanel panel);
     engine::GameObject* Panel(MenuPopupPanel panel) const { return panels[static_cast<size_t>(panel)]; }
     float TransparentBackgroundAlpha() const;
+    // Shows the game-services buttons the hooks allow, for a player signed in or not.
+    void RefreshServiceButtons(bool signedIn);
 
   private:
     void FindObjects();
@@ -126,7 +128,6 @@ class MenuManager : public engine::Component {
     void RefreshGraphicsImages();
     void RefreshLanguageButtons();
     void RefreshTexts();
-    void RefreshServiceButtons(bool signedIn);
     void StepBackgrounds(float dt);
     void StepGarbageCollector(float dt);
     void StepSignInPoll(float dt);

@@ -1,0 +1,63 @@
+#include "game/services/GameServicesOverlay.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/core/Globals.h"
+#include "game/localization/LanguageHelper.h"
+#include "game/menu/GUIButton.h"
+#include "game/services/AchievementsScreen.h"
+#include "game/services/GameAchievements.h"
+#include "game/services/LeaderboardScreen.h"
+#include "game/services/NxGameServicesManager.h"
+
+namespace game {
+
+static_assert(AchievementsScreen::kTileCount == GameAchievements::kCount);
+
+namespace {
+
+void Show(engine::GameObject* o, bool shown) {
+    if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
+} // namespace
+
+void GameServicesOverlay::Awake() {
+    engine::World& world = *gameObject()->world();
+    layer = world.FindIncludingInactive(kLayerName);
+    leaderboardPage = world.FindIncludingInactive(LeaderboardScreen::kPageName);
+    achievementsPage = world.FindIncludingInactive(AchievementsScreen::kPageName);
+}
+
+void GameServicesOverlay::RegisterButtonMethods() {
+    GUIButton::Register("GameServicesOverlay", "OnGameServicesCloseClicked",
+                        &GameServicesOverlay::OnGameServicesCloseClicked);
+}
+
+void GameServicesOverlay::OnGameServicesCloseClicked() { NxGameServicesManager::Platform().CloseScreen(); }
+
+// The platform's screen belongs to the platform: a new scene starts with none open.
+void GameServicesOverlay::OnDestroy() { NxGameServicesManager::Platform().CloseScreen(); }
+
+void GameServicesOverlay::Update() {
+    const engine::GameServicesScreen screen = NxGameServicesManager::Platform().Screen();
+    if (screen == shown && LanguageHelper::GetLanguage() == shownLanguage) return;
+    Open(screen);
+}
+
+void GameServicesOverlay::Open(engine::GameServicesScreen screen) {
+    using engine::GameServicesScreen;
+    engine::World& world = *gameObject()->world();
+    const engine::GameServicesStandIn& platform = NxGameServicesManager::Platform();
+    shown = screen;
+    shownLanguage = LanguageHelper::GetLanguage();
+    Show(layer, screen != GameServicesScreen::None);
+    Show(leaderboardPage, screen == GameServicesScreen::Leaderboard);
+    Show(achievementsPage, screen == GameServicesScreen::Achievements);
+    if (screen == GameServicesScreen::Leaderboard)
+        LeaderboardScreen::Fill(world, platform, platform.ShownLeaderboard());
+    else if (screen == GameServicesScreen::Achievements)
+        AchievementsScreen::Fill(world, platform, Globals::playerStats);
+}
+
+} // namespace game
