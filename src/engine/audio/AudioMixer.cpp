@@ -21,6 +21,7 @@ float SoftClip(float x) {
 float SmoothingFor(int sampleRate) {
     return 1.0f - std::exp(-1.0f / (AudioMixer::kGainSmoothingSeconds * static_cast<float>(sampleRate)));
 }
+constexpr float kToUnit = 1.0f / AudioClip::kFullScale; // a stored sample step to the mix's scale
 } // namespace
 
 AudioMixer::AudioMixer(int sampleRate)
@@ -183,7 +184,7 @@ void AudioMixer::AdvanceClock(float seconds) {
 }
 
 void AudioMixer::RenderVoiceInto(RenderVoice& v, float* out, int frames) {
-    const std::vector<float>& data = v.clip->Samples(); // empty until the clip is ready
+    const std::vector<int16_t>& data = v.clip->Samples(); // empty until the clip is ready
     const int n = v.clip->sampleCount();
     const double length = static_cast<double>(n);
     const double step = static_cast<double>(v.pitch) * v.clip->frequency() / rate;
@@ -215,7 +216,7 @@ void AudioMixer::RenderVoiceInto(RenderVoice& v, float* out, int frames) {
         float frac = static_cast<float>(v.position - index);
         float a = data[index];
         float b = index + 1 < n ? data[index + 1] : (v.loop ? data[0] : 0.0f);
-        float s = (a + (b - a) * frac) * v.current;
+        float s = (a + (b - a) * frac) * (v.current * kToUnit);
         out[2 * i] += s * left;
         out[2 * i + 1] += s * right;
         v.position += step;

@@ -111,35 +111,37 @@ void main() {
 
 const char* const kEffectVertex = "#version 300 es\n" HEDGEHOP_SKY_GLSL HEDGEHOP_FOG_GLSL R"(
 layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec4 aShape; // u, v, mode (0 disc, 1 ribbon), softness
+layout(location = 1) in vec4 aShape; // u, v across the shape; the fade's scale and offset along its radius
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
 uniform float uAdditive;
-out vec4 vShape;
+out vec2 vShape;
+flat out vec2 vFade; // the same at every corner: not interpolated
 out vec4 vColor;
 void main() {
-    vShape = aShape;
+    vShape = aShape.xy;
+    vFade = aShape.zw;
     vec3 target;
     float f = FogFactor(aPos, target);
-    // Additive glows fade out in fog; blended smoke fades into it.
-    vColor = uAdditive > 0.5 ? vec4(aColor.rgb * (1.0 - f), aColor.a) : vec4(mix(aColor.rgb, target, f), aColor.a);
+    // Additive glows fade out in fog; blended smoke fades into it. Premultiplied, so one blend
+    // state serves both and the fragment shader has a single multiply left.
+    vec3 rgb = uAdditive > 0.5 ? aColor.rgb * (1.0 - f) : mix(aColor.rgb, target, f);
+    vColor = vec4(rgb * aColor.a, uAdditive > 0.5 ? 0.0 : aColor.a);
     gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
 
+// A smooth fade toward the rim, worked as scale and offset from the vertex: every operation
+// here is paid for each pixel of every particle, and particles are the most blended pixels.
 const char* const kEffectFragment = R"(#version 300 es
 precision mediump float;
-uniform highp float uAdditive;
-in vec4 vShape;
+in vec2 vShape;
+flat in vec2 vFade;
 in vec4 vColor;
 out vec4 outColor;
 void main() {
-    float soft = max(vShape.w, 0.02);
-    float r = vShape.z < 0.5 ? length(vShape.xy) : abs(vShape.y);
-    float a = vColor.a * (1.0 - smoothstep(1.0 - soft, 1.0, r));
-    if (a <= 0.002) discard;
-    // Premultiplied, so one blend state serves smoke and glows.
-    outColor = uAdditive > 0.5 ? vec4(vColor.rgb * a, 0.0) : vec4(vColor.rgb * a, a);
+    float t = clamp(length(vShape) * vFade.x + vFade.y, 0.0, 1.0);
+    outColor = vColor * (1.0 - t * t * (3.0 - 2.0 * t));
 }
 )";
 

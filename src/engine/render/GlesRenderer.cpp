@@ -33,6 +33,7 @@ namespace {
 constexpr Vector3 kDefaultLightDir{0.35f, -0.8f, 0.45f};
 constexpr int kSkyColumns = 16, kSkyRows = 12;
 constexpr int kPurgeInterval = 600;
+constexpr float kInvisibleAlpha = 0.5f / 255.0f; // rounds to nothing on an 8-bit channel
 constexpr int kGlyphsPerFrame =
     3; // about 2 ms of baking in a frame // frames between sweeps of meshes nobody draws any more
 
@@ -85,8 +86,8 @@ GlesRenderer::GlesRenderer() = default;
 GlesRenderer::~GlesRenderer() {
     if (!ready) return;
     meshes.clear();
-    unsigned buffers[] = {instanceBuffer, effectBuffer, uiBuffer, quadIndices, skyBuffer};
-    glDeleteBuffers(5, buffers);
+    unsigned buffers[] = {instanceBuffer, effectBuffer, effectIndexBuffer, uiBuffer, quadIndices, skyBuffer};
+    glDeleteBuffers(6, buffers);
     unsigned vaos[] = {effectVao, uiVao, skyVao};
     glDeleteVertexArrays(3, vaos);
     glDeleteTextures(1, &atlasTexture);
@@ -115,6 +116,7 @@ bool GlesRenderer::Initialize() {
     }
     glGenBuffers(1, &instanceBuffer);
     glGenBuffers(1, &effectBuffer);
+    glGenBuffers(1, &effectIndexBuffer);
     glGenBuffers(1, &uiBuffer);
     glGenBuffers(1, &quadIndices);
     glGenBuffers(1, &skyBuffer);
@@ -128,13 +130,14 @@ bool GlesRenderer::Initialize() {
     glGenVertexArrays(1, &effectVao);
     glBindVertexArray(effectVao);
     glBindBuffer(GL_ARRAY_BUFFER, effectBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, effectIndexBuffer);
+    constexpr GLsizei effectStride = sizeof(EffectBatch::Vertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(EffectVertex), reinterpret_cast<void*>(0));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, effectStride, reinterpret_cast<void*>(0));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(EffectVertex), reinterpret_cast<void*>(12));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, effectStride, reinterpret_cast<void*>(12));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(EffectVertex), reinterpret_cast<void*>(28));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, effectStride, reinterpret_cast<void*>(28));
 
     glGenVertexArrays(1, &uiVao);
     glBindVertexArray(uiVao);
@@ -405,12 +408,7 @@ void GlesRenderer::UploadInstances(const std::vector<DrawItem>&, const std::vect
         add(d);
     if (instances.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    size_t bytes = instances.size() * sizeof(Instance);
-    if (bytes > instanceCapacity) {
-        instanceCapacity = std::max(bytes, instanceCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+    StreamInto(GL_ARRAY_BUFFER, instanceCapacity, instances.data(), instances.size() * sizeof(Instance));
 }
 
 void GlesRenderer::DrawInstances(const DrawItem* items, size_t count, size_t instanceOffset) {
@@ -547,36 +545,27 @@ void GlesRenderer::DrawTransparent(const FrameView& view, const World& world) {
     glDepthMask(GL_TRUE);
 }
 
-void GlesRenderer::PushQuad(std::vector<EffectVertex>& out, const Vector3 c[4], const Color& col, int mode,
-                            float softness) {
-    static const float uv[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    uint8_t rgba[4] = {ToByte(col.r), ToByte(col.g), ToByte(col.b), ToByte(col.a)};
-    for (int i = 0; i < 4; ++i) {
-        EffectVertex v;
-        v.position[0] = c[i].x, v.position[1] = c[i].y, v.position[2] = c[i].z;
-        v.shape[0] = uv[i][0], v.shape[1] = uv[i][1], v.shape[2] = static_cast<float>(mode),
-        v.shape[3] = softness;
-        std::memcpy(v.color, rgba, 4);
-        out.push_back(v);
+// Grows a stream buffer to hold `bytes` (doubling, so growth stops early) and fills its start.
+void GlesRenderer::StreamInto(unsigned target, size_t& capacity, const void* data, size_t bytes) {
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
     }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
-void GlesRenderer::FlushEffects(const std::vector<EffectVertex>& verts, bool additive, const FrameView& view,
+void GlesRenderer::FlushEffects(const EffectBatch& batch, bool additive, const FrameView& view,
                                 const World& world) {
-    if (verts.empty()) return;
-    int quads = static_cast<int>(verts.size() / 4);
-    EnsureQuadIndices(quads);
+    if (batch.Empty()) return;
     effectProgram.Use();
     SetCommonUniforms(effectProgram, view, world);
     glUniform1f(effectProgram.Uniform("uAdditive"), additive ? 1.0f : 0.0f);
     glBindVertexArray(effectVao);
     glBindBuffer(GL_ARRAY_BUFFER, effectBuffer);
-    size_t bytes = verts.size() * sizeof(EffectVertex);
-    if (bytes > effectCapacity) {
-        effectCapacity = std::max(bytes, effectCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(effectCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), verts.data());
+    StreamInto(GL_ARRAY_BUFFER, effectCapacity, batch.Vertices().data(),
+               batch.Vertices().size() * sizeof(EffectBatch::Vertex));
+    StreamInto(GL_ELEMENT_ARRAY_BUFFER, effectIndexCapacity, batch.Indices().data(),
+               batch.Indices().size() * sizeof(uint32_t));
     glEnable(GL_BLEND);
     if (additive)
         glBlendFunc(GL_ONE, GL_ONE);
@@ -585,15 +574,15 @@ void GlesRenderer::FlushEffects(const std::vector<EffectVertex>& verts, bool add
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.Indices().size()), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
-    stats.triangles += quads * 2;
+    stats.triangles += batch.TriangleCount();
     glDepthMask(GL_TRUE);
 }
 
 void GlesRenderer::DrawEffects(World& world, const FrameView& view) {
-    effectVerts.clear();
-    additiveVerts.clear();
+    blended.Clear();
+    additive.Clear();
     // Blob shadows first: they lie on the ground under everything else.
     if (QualitySettings::shadows)
         for (BlobShadow* s : BlobShadow::All()) {
@@ -603,8 +592,7 @@ void GlesRenderer::DrawEffects(World& world, const FrameView& view) {
             float alpha;
             if (!s->Footprint(c, ax, az, alpha)) continue;
             if (!SphereVisible(view.planes, c, std::max(glm::length(ax), glm::length(az)))) continue;
-            Vector3 q[4] = {c - ax - az, c + ax - az, c + ax + az, c - ax + az};
-            PushQuad(effectVerts, q, Color(0.08f, 0.07f, 0.1f, alpha), 0, s->softness);
+            blended.AddDisc(c, ax, az, Color(0.08f, 0.07f, 0.1f, alpha), s->softness);
         }
     float now = Time::time();
     for (TrailRenderer* t : TrailRenderer::All()) {
@@ -612,7 +600,7 @@ void GlesRenderer::DrawEffects(World& world, const FrameView& view) {
         if (!o || o->world() != &world || !o->activeInHierarchy() || !t->isActiveAndEnabled() ||
             t->PointCount() < 1)
             continue;
-        auto& out = t->additive ? additiveVerts : effectVerts;
+        EffectBatch& out = t->additive ? additive : blended;
         int n = t->PointCount();
         Vector3 head = o->transform()->position();
         auto pointAt = [&](int i) { return i < n ? t->Point(i).position : head; };
@@ -633,7 +621,7 @@ void GlesRenderer::DrawEffects(World& world, const FrameView& view) {
                              Mathf::Lerp(t->startColor.b, t->endColor.b, ta),
                              Mathf::Lerp(t->startColor.a, t->endColor.a, (ta + tb) * 0.5f));
             Vector3 q[4] = {a - side * wa, b - side * wb, b + side * wb, a + side * wa};
-            PushQuad(out, q, ca, 1, 0.6f);
+            out.AddRibbon(q, ca, 0.6f);
         }
     }
     // Particles: blended systems far to near; additive ones in any order.
@@ -649,19 +637,19 @@ void GlesRenderer::DrawEffects(World& world, const FrameView& view) {
               [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& entry : effectOrder) {
         const auto* p = static_cast<const ParticleSystem*>(entry.second);
-        auto& out = p->blend == ParticleBlend::Additive ? additiveVerts : effectVerts;
+        EffectBatch& out = p->blend == ParticleBlend::Additive ? additive : blended;
         const Particle* parts = p->Particles();
         for (int i = 0; i < p->ParticleCount(); ++i) {
             const Particle& q = parts[i];
             Vector3 c = p->WorldPosition(q);
+            Color color = p->ColorAt(q.age / q.lifetime);
+            if (color.a < kInvisibleAlpha) continue;
             float h = p->SizeAt(q) * 0.5f;
-            Vector3 r = view.right * h, u = view.up * h;
-            Vector3 corners[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
-            PushQuad(out, corners, p->ColorAt(q.age / q.lifetime), 0, 0.8f);
+            out.AddDisc(c, view.right * h, view.up * h, color, 0.8f);
         }
     }
-    FlushEffects(effectVerts, false, view, world);
-    FlushEffects(additiveVerts, true, view, world);
+    FlushEffects(blended, false, view, world);
+    FlushEffects(additive, true, view, world);
 }
 
 void GlesRenderer::DrawUI(World& world) {
@@ -708,12 +696,7 @@ void GlesRenderer::DrawUI(World& world) {
     glBindTexture(GL_TEXTURE_2D, atlasTexture);
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffer);
-    size_t bytes = uiList.Vertices().size() * sizeof(UIVertex);
-    if (bytes > uiCapacity) {
-        uiCapacity = std::max(bytes, uiCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), uiList.Vertices().data());
+    StreamInto(GL_ARRAY_BUFFER, uiCapacity, uiList.Vertices().data(), uiList.Vertices().size() * sizeof(UIVertex));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

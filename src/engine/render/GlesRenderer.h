@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/math/Mathf.h"
+#include "engine/render/EffectBatch.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIDrawList.h"
@@ -58,11 +59,6 @@ class GlesRenderer : public Renderer {
         size_t begin, end;
         float nearest;
     };
-    struct EffectVertex {
-        float position[3];
-        float shape[4];
-        uint8_t color[4];
-    };
     struct FrameView {
         Matrix4 viewProj, invViewProj;
         Vector3 position, right, up, forward;
@@ -84,11 +80,9 @@ class GlesRenderer : public Renderer {
     void DrawUI(World& world);
     void DrawInstances(const DrawItem* items, size_t count, size_t instanceOffset);
     void UploadInstances(const std::vector<DrawItem>& items, const std::vector<Group>* groups);
-    void PushQuad(std::vector<EffectVertex>& out, const Vector3 corners[4], const Color& color, int mode,
-                  float softness);
-    void FlushEffects(const std::vector<EffectVertex>& verts, bool additive, const FrameView& view,
-                      const World& world);
+    void FlushEffects(const EffectBatch& batch, bool additive, const FrameView& view, const World& world);
     void EnsureQuadIndices(int quads);
+    static void StreamInto(unsigned target, size_t& capacity, const void* data, size_t bytes);
     void PurgeMeshes();
     // With pass timing on: waits for the driver and books the time since the last mark to `pass`.
     void EndPass(RenderPass pass);
@@ -98,10 +92,10 @@ class GlesRenderer : public Renderer {
     GlProgram meshProgram, skyProgram, effectProgram;
     GlProgram uiPrograms[4]; // plain, glyph, shape, radial-filled shape
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes;
-    unsigned instanceBuffer = 0, effectBuffer = 0, effectVao = 0, uiBuffer = 0, uiVao = 0, quadIndices = 0;
+    unsigned instanceBuffer = 0, effectBuffer = 0, effectIndexBuffer = 0, effectVao = 0, uiBuffer = 0, uiVao = 0, quadIndices = 0;
     unsigned atlasTexture = 0, skyVao = 0, skyBuffer = 0;
     std::vector<float> skyCells; // the cell of each sky vertex drawn
-    size_t instanceCapacity = 0, effectCapacity = 0, uiCapacity = 0;
+    size_t instanceCapacity = 0, effectCapacity = 0, effectIndexCapacity = 0, uiCapacity = 0;
     int quadIndexCapacity = 0;
     // Off-screen scene target for render scales below 1 and multisampling.
     unsigned sceneFbo = 0, sceneColor = 0, sceneDepth = 0, resolveFbo = 0, resolveColor = 0;
@@ -115,7 +109,7 @@ class GlesRenderer : public Renderer {
     std::vector<DrawItem> opaque, transparent;
     std::vector<Group> groups;
     std::vector<Instance> instances;
-    std::vector<EffectVertex> effectVerts, additiveVerts;
+    EffectBatch blended, additive;
     std::vector<std::pair<float, const void*>> effectOrder;
     struct UIRun {
         int first, count, program;

@@ -30,7 +30,7 @@ TEST(SoundBank, EveryRecipeMakesAnAudibleCleanClipOfItsLength) {
         EXPECT_TRUE(names.insert(recipe.name).second) << "duplicate name";
         auto clip = SoundBank::Synthesize(recipe);
         ASSERT_TRUE(clip);
-        const std::vector<float>& s = clip->Samples();
+        const std::vector<float> s = clip->DecodedSamples();
         ASSERT_FALSE(s.empty());
         EXPECT_EQ(clip->frequency(), 44100);
         EXPECT_NEAR(clip->length(), recipe.seconds, 1.0f / 44100.0f);
@@ -70,7 +70,7 @@ TEST(SoundBank, MakesEachClipOnceAndFindsThemByName) {
     EXPECT_TRUE(bank.IsComplete());
     EXPECT_TRUE(menu->IsReady());
     float peak = 0;
-    for (float x : menu->Samples()) peak = std::max(peak, std::fabs(x));
+    for (float x : menu->DecodedSamples()) peak = std::max(peak, std::fabs(x));
     EXPECT_GT(peak, 0.5f);
     EXPECT_FALSE(bank.Get("NoSuchSound"));
 }

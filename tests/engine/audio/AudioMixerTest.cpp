@@ -188,7 +188,7 @@ TEST(AudioMixer, APendingClipPlaysSilentlyUntilPublishedThenJoinsInPlace) {
     m.Play(v, clip, VoiceSettings{1.0f, 1.0f, 0.0f, true});
     EXPECT_TRUE(m.IsPlaying(v));
     EXPECT_LT(Rms(Render(m, 4410), 0, 4410), 1e-6f);
-    clip->Publish(SineClip(kRate)->Samples());
+    clip->Publish(SineClip(kRate)->DecodedSamples());
     std::vector<float> out = Render(m, 4410);
     EXPECT_GT(Rms(out, 2000, 4410), 0.2f);
     EXPECT_LT(std::fabs(out[0]), 0.05f); // it fades in rather than jumping in mid-swing
