@@ -311,6 +311,12 @@ void UiScriptRunner::RegisterBuiltins(std::map<std::string, UiScriptCommand>& t)
                                            static_cast<double>(v));
                              return r.Fail(std::string("the plane is not steered ") + w + ": " + got);
                          }};
+    // A mark on the standard error, at once, for a process watching the game from outside.
+    t["say"] = {"say TEXT", 1, -1, nullptr, [](UiScriptRunner&, const UiScriptLine& l) {
+                    std::fprintf(stderr, "script: %s\n", l.rest.c_str());
+                    std::fflush(stderr);
+                    return UiStep::Done;
+                }};
     t["quit"] = {"quit", 0, 0, nullptr, [](UiScriptRunner& r, const UiScriptLine&) {
                      r.Finish();
                      return UiStep::Done;

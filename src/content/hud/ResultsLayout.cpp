@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/MenuWidgets.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiKit.h"
 #include "engine/scene/World.h"
@@ -19,9 +20,8 @@ namespace {
 
 using game::LanguageHelper;
 
-constexpr int kBackdropDepth = 70;
-constexpr int kTiredDepth = 72;
-constexpr int kAwardDepth = 80;
+constexpr int kTiredAboveBackdrop = 2;
+constexpr int kAwardAboveBackdrop = 10;
 constexpr int kRankCount = 21;
 
 constexpr float kColumnWidth = 500;
@@ -109,12 +109,12 @@ engine::Label* AwardValue(engine::World& world, engine::Transform* card, const c
 }
 
 engine::Sprite* AwardCard(engine::World& world, const char* panelName, const char* titleKey, float w,
-                          float h) {
+                          float h, int depth) {
     engine::Panel* panel = UiKit::Screen(world, panelName);
-    panel->depth = kAwardDepth;
+    panel->depth = depth;
     engine::Sprite* card = UiKit::Card(world, std::string(panelName) + "Inner", panel->transform(), w, h);
-    engine::Label* title = UiKit::Text(world, std::string(panelName) + "Title", card->transform(),
-                                       LanguageHelper::GetText(titleKey), 48, Palette::AccentDark);
+    engine::Label* title = MenuWidgets::KeyText(world, std::string(panelName) + "Title", card->transform(), titleKey,
+                                                48, Palette::AccentDark);
     title->SetSize(w - 60, 64);
     title->SetPosition({0, h / 2 - 58});
     title->bold = true;
@@ -132,8 +132,8 @@ void CloseButton(engine::World& world, const char* name, engine::Transform* card
 } // namespace
 
 void BuildPopupResults(engine::World& world, engine::Transform* card, float x) {
-    engine::Label* heading = UiKit::Text(world, "lblPopupMenuMissionsTitle", card,
-                                         LanguageHelper::GetText("MissionsTitle"), 26, Palette::InkSoft);
+    engine::Label* heading = MenuWidgets::KeyText(world, "lblPopupMenuMissionsTitle", card, "MissionsTitle", 26,
+                                                  Palette::InkSoft);
     heading->SetSize(kColumnWidth, 34);
     heading->SetPosition({x, kFirstRowY + kRowHeight / 2 + 18});
     heading->alignment = engine::TextAlignment::MiddleLeft;
@@ -153,8 +153,7 @@ void BuildPopupResults(engine::World& world, engine::Transform* card, float x) {
     engine::Label* value =
         UiKit::Glyph(world, "lblPopupMenuLevelValue", level->transform(), "1", 40, Palette::White);
     value->outlineWidth = 2;
-    engine::Label* caption = UiKit::Text(world, "lblPopupMenuLevelTitle", card,
-                                         LanguageHelper::GetText("Level"), 24, Palette::InkSoft);
+    engine::Label* caption = MenuWidgets::KeyText(world, "lblPopupMenuLevelTitle", card, "Level", 24, Palette::InkSoft);
     caption->SetSize(250, 32);
     caption->SetPosition({x - 20, kLevelY + 22});
     caption->alignment = engine::TextAlignment::MiddleLeft;
@@ -182,19 +181,20 @@ void BuildPopupResults(engine::World& world, engine::Transform* card, float x) {
     name->autoShrink = true;
 }
 
-void BuildResultsAwards(engine::World& world) {
+void BuildResultsAwards(engine::World& world, const AwardsPlacement& placement) {
     world.BeginBuild();
-    // Also the run's start cover: it fades off the screen as the run opens.
-    engine::Panel* backdrop = UiKit::Screen(world, "panelTransparency2");
-    backdrop->depth = kBackdropDepth;
-    auto* shade =
-        world.CreateObject("transparentBackground2", backdrop->transform())->AddComponent<engine::Sprite>();
+    // In a run, also the start cover: it fades off the screen as the run opens.
+    engine::Panel* backdrop = UiKit::Screen(world, placement.backdropName);
+    backdrop->depth = placement.backdropDepth;
+    const int cardDepth = placement.backdropDepth + kAwardAboveBackdrop;
+    auto* shade = world.CreateObject(placement.shadeName, backdrop->transform())
+                      ->AddComponent<engine::Sprite>();
     shade->SetAnchor(engine::AnchorPreset::Stretch);
     shade->size = {0, 0};
     shade->color = Palette::Shade;
     shade->blocksInput = true;
 
-    engine::Sprite* level = AwardCard(world, "panelLevelAward", "LevelAwardTitle", 560, 400);
+    engine::Sprite* level = AwardCard(world, "panelLevelAward", "LevelAwardTitle", 560, 400, cardDepth);
     engine::Label* levelText =
         UiKit::Text(world, "lblLevelAwardText", level->transform(), "", 32, Palette::Ink);
     levelText->SetSize(500, 50);
@@ -203,7 +203,7 @@ void BuildResultsAwards(engine::World& world) {
                Palette::Accent, {0, -20});
     CloseButton(world, "btnLevelAwardClose", level->transform(), -130);
 
-    engine::Sprite* rank = AwardCard(world, "panelRankAward", "RankAwardTitle", 620, 460);
+    engine::Sprite* rank = AwardCard(world, "panelRankAward", "RankAwardTitle", 620, 460, cardDepth);
     engine::Label* rankText1 =
         UiKit::Text(world, "lblRankAwardText1", rank->transform(), "", 32, Palette::Ink);
     rankText1->SetSize(560, 50);
@@ -218,9 +218,13 @@ void BuildResultsAwards(engine::World& world) {
     AwardValue(world, rank->transform(), "lblRankAwardGemValue", UiKit::kGemGlyph, Palette::Gem,
                engine::Color::Hex(0x2f8fc0), {150, -30});
     CloseButton(world, "btnRankAwardClose", rank->transform(), -160);
+    if (placement.withVideoOffer) BuildVideoOffer(world, placement.backdropDepth + kTiredAboveBackdrop);
+    world.EndBuild();
+}
 
+void BuildVideoOffer(engine::World& world, int depth) {
     engine::Panel* tired = UiKit::Screen(world, "panelTired");
-    tired->depth = kTiredDepth;
+    tired->depth = depth;
     engine::Sprite* tiredCard = UiKit::Card(world, "panelTiredInner", tired->transform(), 440, 200);
     tiredCard->SetAnchor(engine::AnchorPreset::BottomRight);
     tiredCard->SetPosition({-24, 24});
@@ -232,7 +236,6 @@ void BuildResultsAwards(engine::World& world) {
                                               LanguageHelper::GetText("TiredWatch"), 200, 64, Palette::Green);
     watch->SetPosition({0, -50});
     tired->gameObject()->AddComponent<game::MenuPopupTweener>();
-    world.EndBuild();
 }
 
 } // namespace content

@@ -12,6 +12,16 @@ namespace content {
 
 // The results column inside the popup card, centred on `x`.
 void BuildPopupResults(engine::World& world, engine::Transform* card, float x);
-void BuildResultsAwards(engine::World& world);
+// Where the award pop-ups sit: their backdrop (the cards just above it) and whether the video
+// offer is built too (it belongs to the end of a run).
+struct AwardsPlacement {
+    const char* backdropName = "panelTransparency2";
+    const char* shadeName = "transparentBackground2";
+    int backdropDepth = 70;
+    bool withVideoOffer = true;
+};
+void BuildResultsAwards(engine::World& world, const AwardsPlacement& placement = {});
+// The offer of a video for coins at the end of a run, at `depth`.
+void BuildVideoOffer(engine::World& world, int depth);
 
 } // namespace content

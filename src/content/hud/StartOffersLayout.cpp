@@ -25,7 +25,6 @@ using game::LanguageHelper;
 constexpr float kCardWidth = 176, kCardHeight = 156, kCardGap = 14;
 constexpr float kBadge = 58;
 constexpr int kOfferDepth = 25; // over the HUD and the banner's place, under the pop-ups
-constexpr int kSparklesDepth = 69; // over the game-over popup, under the award backdrop
 
 struct OfferSpec {
     const char* name;
@@ -133,9 +132,9 @@ void BuildStartOffers(engine::World& world) {
     }
 }
 
-void BuildSparkles(engine::World& world) {
+void BuildSparkles(engine::World& world, int depth) {
     engine::Panel* layer = UiKit::Screen(world, "panelSparkles");
-    layer->depth = kSparklesDepth;
+    layer->depth = depth;
     engine::GameObject* burst = world.CreateObject("Sparkles", layer->transform());
     auto* anchor = burst->AddComponent<engine::Panel>();
     anchor->SetAnchor(AnchorPreset::BottomLeft);

@@ -9,6 +9,8 @@ class World;
 namespace content {
 
 void BuildStartOffers(engine::World& world);
-void BuildSparkles(engine::World& world);
+// Over the game-over popup, under the award backdrop.
+constexpr int kRunSparklesDepth = 69;
+void BuildSparkles(engine::World& world, int depth = kRunSparklesDepth);
 
 } // namespace content

@@ -10,6 +10,7 @@
 #include "content/ui/StoreConfirmLayout.h"
 #include "engine/scene/World.h"
 #include "game/hud/EventDisplayer.h"
+#include "game/hud/MissionGUIManager.h"
 #include "game/menu/MenuCampaignManager.h"
 #include "game/menu/MenuControlsManager.h"
 #include "game/menu/MenuDailyMissionManager.h"
@@ -46,6 +47,7 @@ void BuildMenuScene(engine::World& world) {
     MenuLayout::Build(world, manager);
     CampaignLayout::Build(world, manager, MenuLayout::kPopupDepth);
     GarageLayout::Build(world, manager);
+    GarageLayout::BuildMissions(world, manager);
     engine::GameObject* carousel = GarageLayout::BuildCarousel(world);
     BuildMessageBoxLayout(world);
     MenuLayout::BuildStartFade(world);
@@ -63,6 +65,10 @@ void BuildMenuScene(engine::World& world) {
     manager->AddComponent<game::MenuControlsManager>();
     manager->AddComponent<game::EventDisplayer>();
     manager->AddComponent<game::MenuMissionController>();
+    // The garage's missions pop-up: a results pass that pays only the missions it completes.
+    auto* results = manager->AddComponent<game::MissionGUIManager>();
+    results->backdropName = GarageLayout::kMissionsAwardBackdrop;
+    results->countsRunScore = false;
     manager->AddComponent<game::MenuDailyMissionManager>();
     auto* difficulty = manager->AddComponent<game::MenuDifficultyManager>();
     world.CreateObject("Input Manager")->AddComponent<game::MenuInputManager>();

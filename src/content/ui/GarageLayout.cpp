@@ -3,7 +3,10 @@
 #include <string>
 
 #include "content/PlaneCatalogue.h"
+#include "content/hud/ResultsLayout.h"
+#include "content/hud/StartOffersLayout.h"
 #include "content/planes/PlaneModelBuilder.h"
+#include "content/ui/MenuLayout.h"
 #include "content/ui/MenuWidgets.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiKit.h"
@@ -17,7 +20,9 @@
 #include "game/menu/MenuAirplaneHandler.h"
 #include "game/menu/MenuGarageManager.h"
 #include "game/menu/MenuGlobals.h"
+#include "game/hud/PanelShaker.h"
 #include "game/menu/MenuItemTweener.h"
+#include "game/menu/MenuPopupTweener.h"
 #include "game/menu/MenuUpgradesManager.h"
 
 namespace content::GarageLayout {
@@ -85,11 +90,15 @@ void BuildFrame(engine::World& world, engine::Transform* canvas, engine::GameObj
                                       Palette::Dusk, manager, kGarage, tabNames[i][2]);
         b->SetPosition({-235.0f + 235.0f * static_cast<float>(i), 0});
     }
-    engine::Panel* left = Row(world, "panelGarageBottomLeft", canvas, AnchorPreset::BottomLeft, {300, 100},
+    engine::Panel* left = Row(world, "panelGarageBottomLeft", canvas, AnchorPreset::BottomLeft, {300, 190},
                               {30, 30}, OutScreenOrientation::OutLeft);
     engine::Button* back = KeyButton(world, "btnGarageBack", left->transform(), "Back", 240, 76, Palette::Dusk,
                                      manager, kGarage, "OnGarageBackClicked");
     MenuWidgets::Anchor(back, AnchorPreset::BottomLeft);
+    engine::Button* missions = KeyButton(world, "btnGarageMissions", left->transform(), "GarageMissions", 240, 76,
+                                         Palette::Green, manager, kGarage, "OnGarageMissionsClicked");
+    MenuWidgets::Anchor(missions, AnchorPreset::BottomLeft);
+    missions->SetPosition({back->position().x, back->position().y + 92});
     engine::Panel* right = Row(world, "panelGarageBottomRight", canvas, AnchorPreset::BottomRight, {320, 110},
                                {-30, 30}, OutScreenOrientation::OutRight);
     engine::Button* play = KeyButton(world, "btnGaragePlay", right->transform(), "Play", 280, 96, Palette::Accent,
@@ -228,11 +237,56 @@ void BuildShop(engine::World& world, engine::Transform* tab, engine::GameObject*
                     {x + 200, y}, 170, Palette::Green, manager, kUpgrades, a.handler);
     }
 }
+// The best score, beside the garage while a best exists.
+void BuildHighScore(engine::World& world, engine::Transform* canvas) {
+    engine::Panel* row = Row(world, "panelHighScore", canvas, AnchorPreset::TopRight, {300, 60}, {-30, -120},
+                             OutScreenOrientation::OutRight);
+    engine::Sprite* back = UiKit::Card(world, "bckHighScore", row->transform(), 300, 60);
+    back->color = Palette::Shade;
+    engine::Label* title = KeyText(world, "lblHighScoreTitle", back->transform(), "HighScore", 24, Palette::Gold);
+    title->SetSize(120, 40);
+    title->SetPosition({-80, 0});
+    title->alignment = engine::TextAlignment::MiddleLeft;
+    title->bold = true;
+    engine::Label* value = UiKit::Text(world, "lblHighScoreValue", back->transform(), "0", 26, Palette::White);
+    value->SetSize(160, 40);
+    value->SetPosition({60, 0});
+    value->alignment = engine::TextAlignment::MiddleRight;
+    value->bold = true;
+}
+
+// The missions pop-up: the three missions with their successors, the level and the rank, and a
+// close button the results pass holds until it has ended.
+void BuildMissionsPopup(engine::World& world, engine::Transform* canvas, engine::GameObject* manager) {
+    auto* layer = world.CreateObject("panelPopupMenu", canvas)->AddComponent<engine::Panel>();
+    // "Panel" carries the card, so the awards' shake moves the card and all on it.
+    auto* shaken = world.CreateObject("Panel", layer->transform())->AddComponent<engine::Panel>();
+    shaken->gameObject()->AddComponent<game::PanelShaker>();
+    engine::Sprite* card = UiKit::Card(world, "panelPopupMenuInner", shaken->transform(), 620, 540);
+    BuildPopupResults(world, card->transform(), 0);
+    engine::Button* close = KeyButton(world, "btnPopupMenuClose", card->transform(), "Close", 220, 72,
+                                      Palette::Accent, manager, kGarage, "OnGarageMissionsCloseClicked");
+    close->SetPosition({0, -205});
+    close->isDefault = true;
+    layer->gameObject()->AddComponent<game::MenuPopupTweener>();
+    layer->gameObject()->SetActive(false);
+}
 } // namespace
+
+void BuildMissions(engine::World& world, engine::GameObject* manager) {
+    engine::Panel* canvas = UiKit::Screen(world, "GarageMissionsCanvas");
+    canvas->depth = MenuLayout::kPopupDepth;
+    BuildMissionsPopup(world, canvas->transform(), manager);
+    BuildSparkles(world, kMissionsSparklesDepth);
+    BuildResultsAwards(world, {kMissionsAwardBackdrop, "garageAwardBackground", kMissionsAwardDepth, false});
+}
 
 void Build(engine::World& world, engine::GameObject* manager) {
     engine::Panel* canvas = UiKit::Screen(world, "GarageCanvas");
+    // Under the menu's canvas, so its dimming layers and pop-ups (the store's offer) cover it.
+    canvas->depth = -1;
     BuildFrame(world, canvas->transform(), manager);
+    BuildHighScore(world, canvas->transform());
     engine::Panel* plane = UiKit::Screen(world, "panelGarageTabPlane", canvas->transform());
     plane->SetAnchor(AnchorPreset::Stretch);
     plane->size = {0, 0};

@@ -59,7 +59,7 @@ void MissionGUIManager::Awake() {
 }
 
 void MissionGUIManager::FindObjects(engine::World& world) {
-    panelTransparency2 = world.FindIncludingInactive("panelTransparency2");
+    panelTransparency2 = world.FindIncludingInactive(backdropName);
     for (int i = 0; i < kSlots; ++i) {
         const std::string n = std::to_string(i + 1);
         lblObjectiveCurrent[i] =
@@ -295,7 +295,8 @@ void MissionGUIManager::SaveProgress() {
 }
 
 void MissionGUIManager::HandleLevel(float delay, int numCompletedMissions) {
-    HandleLevelArithmetic(static_cast<int>(Globals::gameStats.score), numCompletedMissions);
+    const int score = countsRunScore ? static_cast<int>(Globals::gameStats.score) : 0;
+    HandleLevelArithmetic(score, numCompletedMissions);
     SaveProgress();
     SetLevelValue(levelBefore);
     SetLevelScale(1);

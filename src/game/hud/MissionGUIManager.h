@@ -72,6 +72,11 @@ class MissionGUIManager : public engine::Component {
     Sparkles* sparkles = nullptr;
     PanelShaker* panelShaker = nullptr;
     bool hasTiredPanel = false;
+    // The dimming layer behind the award pop-ups (the run's start cover in the game scene).
+    const char* backdropName = "panelTransparency2";
+    // A pass after a run gains the run's score as experience; the garage's pass gains only the
+    // missions it completes.
+    bool countsRunScore = true;
     engine::GameObject* panelTired = nullptr;
     MenuPopupTweener* panelTiredTweener = nullptr;
 

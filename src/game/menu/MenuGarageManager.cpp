@@ -23,7 +23,11 @@
 #include "game/menu/MenuDifficultyManager.h"
 #include "game/menu/MenuGlobals.h"
 #include "game/menu/MenuItemTweener.h"
+#include "game/hud/MissionGUIManager.h"
 #include "game/menu/MenuManager.h"
+#include "game/menu/MenuMissionController.h"
+#include "game/menu/MenuPopupPanel.h"
+#include "game/menu/MenuPopupTweener.h"
 #include "game/menu/MessageBoxManager.h"
 #include "game/menu/PlaneSelector.h"
 #include "game/save/SaveManager.h"
@@ -53,6 +57,8 @@ void MenuGarageManager::RegisterButtonMethods() {
     GUIButton::Register(c, "OnGaragePlaneClicked", &MenuGarageManager::OnGaragePlaneClicked);
     GUIButton::Register(c, "OnGarageShopClicked", &MenuGarageManager::OnGarageShopClicked);
     GUIButton::Register(c, "OnGarageFreeCoinsClicked", &MenuGarageManager::OnGarageFreeCoinsClicked);
+    GUIButton::Register(c, "OnGarageMissionsClicked", &MenuGarageManager::OnGarageMissionsClicked);
+    GUIButton::Register(c, "OnGarageMissionsCloseClicked", &MenuGarageManager::OnGarageMissionsCloseClicked);
     GUIButton::Register(c, "OnGaragePlaneHitPointClicked", &MenuGarageManager::OnGaragePlaneHitPointClicked);
     GUIButton::Register(c, "OnGaragePlaneArmorClicked", &MenuGarageManager::OnGaragePlaneArmorClicked);
     GUIButton::Register(c, "OnGaragePlaneFuelClicked", &MenuGarageManager::OnGaragePlaneFuelClicked);
@@ -124,11 +130,21 @@ void MenuGarageManager::Awake() {
         menu->deactivateGarage = [this](float delay) { DeactivateGarageMenu(delay); };
         menu->onGarageBack = [this] { OnGarageBackClicked(); };
         menu->onDifficultyBack = [this] { OnDifficultyBackClicked(); };
+        ConnectBackKey();
     }
     if (difficulty) difficulty->onBack = [this] { OnDifficultyBackClicked(); };
     ConnectStore();
     for (engine::GameObject* panel : tabPanels) SetShown(panel, false);
     SetShown(carousel, false);
+}
+
+// The back key closes an award first, then the missions pop-up.
+void MenuGarageManager::ConnectBackKey() {
+    auto& close = menu->panelCloseHandlers;
+    close[static_cast<size_t>(MenuPopupPanel::PopupMenu)] = [this] { OnGarageMissionsCloseClicked(); };
+    if (!results) return;
+    close[static_cast<size_t>(MenuPopupPanel::LevelAward)] = [this] { results->OnLevelAwardCloseClicked(); };
+    close[static_cast<size_t>(MenuPopupPanel::RankAward)] = [this] { results->OnRankAwardCloseClicked(); };
 }
 
 void MenuGarageManager::ConnectStore() {
@@ -153,6 +169,13 @@ void MenuGarageManager::FindObjects() {
     difficulty = gameObject()->GetComponent<MenuDifficultyManager>();
     messageBox = gameObject()->GetComponent<MessageBoxManager>();
     selector = gameObject()->GetComponent<PlaneSelector>();
+    missions = gameObject()->GetComponent<MenuMissionController>();
+    results = gameObject()->GetComponent<MissionGUIManager>();
+    missionsPanel = world.FindIncludingInactive("panelPopupMenu");
+    missionsPopup = missionsPanel ? missionsPanel->GetComponent<MenuPopupTweener>() : nullptr;
+    missionsClose = world.FindComponentIncludingInactive<engine::Button>("btnPopupMenuClose");
+    highScorePanel = world.FindComponentIncludingInactive<MenuItemTweener>("panelHighScore");
+    highScoreValue = world.FindComponentIncludingInactive<engine::Label>("lblHighScoreValue");
     audio = AudioManager::Find();
     frame = {world.FindComponentIncludingInactive<MenuItemTweener>("panelGarageBottom"),
              world.FindComponentIncludingInactive<MenuItemTweener>("panelGarageBottomLeft"),
@@ -191,6 +214,7 @@ void MenuGarageManager::FindObjects() {
 }
 
 void MenuGarageManager::Start() {
+    if (results) results->AddButtonToDisable(missionsClose);
     SetShown(tabButtons[2] ? tabButtons[2]->gameObject() : nullptr, FreeCoinsShown());
     RefreshMoney();
     RefreshStatsPanel();
@@ -362,6 +386,7 @@ void MenuGarageManager::OnGaragePlayClicked() {
     if (!MenuManager::ButtonsReady()) return;
     AirplanePrefs* plane = SelectedPrefs();
     if (!plane || plane->isLocked) return;
+    MoveHighScore(false, kHighScoreOutDelay);
     DeactivateGarageMenu(0);
     if (difficulty) difficulty->ActivateDifficultyMenu(MenuGlobals::menuButtonMoveOutTime);
     Globals::selectedPlane.SetFromAirplanePrefs(*plane);
@@ -371,15 +396,65 @@ void MenuGarageManager::OnGaragePlayClicked() {
 }
 
 void MenuGarageManager::OnGarageBackClicked() {
-    if (!MenuManager::ButtonsReady()) return;
+    if (!MenuManager::ButtonsReady() || MenuGlobals::isPanelPopupMenuActive) return;
+    MoveHighScore(false, kHighScoreOutDelay);
+    SaveManager::SaveSelectedPlaneIndex();
+    SaveManager::SaveAllGameData();
     DeactivateGarageMenu(0);
     if (menu) menu->ActivateMainMenu(MenuGlobals::menuButtonMoveOutTime);
 }
 
 void MenuGarageManager::OnDifficultyBackClicked() {
     if (!MenuManager::ButtonsReady() || (difficulty && difficulty->IsStarting())) return;
+    MoveHighScore(true, kHighScoreOutDelay);
     if (difficulty) difficulty->DeactivateDifficultyMenu(0);
     ActivateGarageMenu(MenuGlobals::menuButtonMoveOutTime);
+}
+
+// The best score beside the garage, once there is one worth showing.
+void MenuGarageManager::MoveHighScore(bool in, float delay) {
+    if (!highScorePanel || Globals::playerStats.localMaxScore <= kHighScoreShownAbove) return;
+    if (in && highScoreValue)
+        highScoreValue->text = LanguageHelper::FormatNumber(Globals::playerStats.localMaxScore);
+    MenuGlobals::menuButtonGlobalDelay = delay;
+    if (in)
+        highScorePanel->MoveIn();
+    else
+        highScorePanel->MoveOut();
+}
+
+void MenuGarageManager::OnGarageMissionsClicked() {
+    if (!MenuManager::ButtonsReady() || MenuGlobals::isPanelPopupMenuActive) return;
+    if (menu) menu->ActivateTransparentBackground();
+    ActivateMissionsMenu(0);
+}
+
+// Held while the pop-up's results pass runs: its close button is disabled then, and the back key
+// waits the same way.
+void MenuGarageManager::OnGarageMissionsCloseClicked() {
+    if (!MenuManager::ButtonsReady() || !MenuGlobals::isPanelPopupMenuActive) return;
+    if (results && (results->isPassRunning || results->IsAwardUp())) return;
+    if (menu) menu->DeactivateTransparentBackground();
+    DeactivateMissionsMenu(0);
+}
+
+// The pass replaces completed missions and pays their experience and awards; it saves the
+// player's stats and the missions together and writes them to disk before its first animation,
+// so nothing it pays can be lost with the app.
+void MenuGarageManager::ActivateMissionsMenu(float delay) {
+    MenuGlobals::BeginTransition(delay);
+    if (results) results->UpdateActiveMissions();
+    MenuGlobals::isPanelPopupMenuActive = true;
+    SetShown(missionsPanel, true);
+    if (missionsPopup) missionsPopup->MoveIn();
+    if (results) results->HandleCompletedMissions(kMissionsPassDelay, false);
+}
+
+void MenuGarageManager::DeactivateMissionsMenu(float delay) {
+    MenuGlobals::BeginTransition(delay);
+    MenuGlobals::isPanelPopupMenuActive = false;
+    MenuGlobals::menuGarbageCollectorTimer = 0;
+    if (missionsPopup) missionsPopup->MoveOut();
 }
 
 void MenuGarageManager::OnGaragePlaneClicked() {
@@ -406,11 +481,15 @@ void MenuGarageManager::OnGaragePlanePreviousClicked() {
 }
 
 // Takes the coins, or opens the coin offer naming the handler to call again; true when paid.
-bool MenuGarageManager::Spend(int cost, const char* handler) {
+bool MenuGarageManager::Spend(int cost, const char* handler, bool isRepair) {
     PlayerStats& s = Globals::playerStats;
     if (s.totalCoins < cost) {
         CoinOffer::Open(cost, gameObject(), kClass, handler);
         return false;
+    }
+    if (missions) {
+        if (isRepair) missions->HandleRepair();
+        missions->HandleCoinsSpent(cost);
     }
     s.totalCoins -= cost;
     return true;
@@ -445,7 +524,7 @@ void MenuGarageManager::OnGaragePlaneRepairClicked() {
     if (!MenuManager::ButtonsReady()) return;
     AirplanePrefs* plane = SelectedPrefs();
     if (!plane || plane->currentArmor >= plane->startArmor) return;
-    if (!Spend(RepairCost(*plane), "OnGaragePlaneRepairClicked")) return;
+    if (!Spend(RepairCost(*plane), "OnGaragePlaneRepairClicked", true)) return;
     if (audio) audio->RepairPlay();
     plane->currentArmor = plane->startArmor;
     SaveAfterPurchase(plane->planeListIndex);

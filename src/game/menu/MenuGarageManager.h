@@ -1,7 +1,7 @@
 #pragma once
 // The garage on "Menu Manager": the planes, shop and free-coins tabs, the stats panel of the
 // selected plane with its five upgrades and the repair, the lock panel with the buy button, the
-// coin and gem counters and the play button into the difficulty menu. The planes sold by
+// coin and gem counters, the missions pop-up and the play button into the difficulty menu. The planes sold by
 // purchase are bought through the store's hooks below; while no store answers they read "N/A".
 #include <array>
 #include <functional>
@@ -27,7 +27,10 @@ class AudioManager;
 class MenuDifficultyManager;
 class MenuItemTweener;
 class MenuManager;
+class MenuMissionController;
+class MenuPopupTweener;
 class MessageBoxManager;
+class MissionGUIManager;
 class PlaneSelector;
 
 class MenuGarageManager : public engine::Component {
@@ -38,6 +41,9 @@ class MenuGarageManager : public engine::Component {
     static constexpr float kMoneyDigitWidth = 16;
     static constexpr float kHintPeriod = 1.0f;
     static constexpr float kBarFullWidth = 330; // a stat bar at scale 1
+    static constexpr float kMissionsPassDelay = 1; // the pop-up lands before its pass starts
+    static constexpr long long kHighScoreShownAbove = 10;
+    static constexpr float kHighScoreOutDelay = 0.3f;
     static const std::array<const char*, kStatCount> kStatNames;
 
     float maxBarScale = 0.85f;
@@ -76,6 +82,8 @@ class MenuGarageManager : public engine::Component {
     void ActivateGarageMenu(float delay);
     void DeactivateGarageMenu(float delay);
     void ActivateGaragePanel(GaragePanel panel, float delay);
+    void ActivateMissionsMenu(float delay);
+    void DeactivateMissionsMenu(float delay);
 
     void OnGaragePlayClicked();
     void OnGarageBackClicked();
@@ -83,6 +91,8 @@ class MenuGarageManager : public engine::Component {
     void OnGaragePlaneClicked();
     void OnGarageShopClicked();
     void OnGarageFreeCoinsClicked();
+    void OnGarageMissionsClicked();
+    void OnGarageMissionsCloseClicked();
     void OnGaragePlaneHitPointClicked() { UpgradeStat(0, "OnGaragePlaneHitPointClicked"); }
     void OnGaragePlaneArmorClicked() { UpgradeStat(1, "OnGaragePlaneArmorClicked"); }
     void OnGaragePlaneFuelClicked() { UpgradeStat(2, "OnGaragePlaneFuelClicked"); }
@@ -111,9 +121,11 @@ class MenuGarageManager : public engine::Component {
     };
     void FindObjects();
     void ConnectStore();
+    void ConnectBackKey();
     bool FreeCoinsShown() const;
     void UpgradeStat(int stat, const char* handler);
-    bool Spend(int cost, const char* handler);
+    bool Spend(int cost, const char* handler, bool isRepair = false);
+    void MoveHighScore(bool in, float delay);
     void SaveAfterPurchase(int planeIndex);
     void SlideFrame(bool in);
     void RefreshTabs();
@@ -127,6 +139,13 @@ class MenuGarageManager : public engine::Component {
     MessageBoxManager* messageBox = nullptr;
     AudioManager* audio = nullptr;
     PlaneSelector* selector = nullptr;
+    MenuMissionController* missions = nullptr;
+    MissionGUIManager* results = nullptr;
+    engine::GameObject* missionsPanel = nullptr;
+    MenuPopupTweener* missionsPopup = nullptr;
+    engine::Button* missionsClose = nullptr;
+    MenuItemTweener* highScorePanel = nullptr;
+    engine::Label* highScoreValue = nullptr;
     std::array<MenuItemTweener*, 5> frame{};
     std::array<engine::Button*, 3> tabButtons{};
     std::array<engine::GameObject*, 3> tabPanels{};

@@ -16,6 +16,7 @@
 #include "game/core/Utility.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/CoinOffer.h"
+#include "game/menu/MenuMissionController.h"
 #include "game/menu/GUIButton.h"
 #include "game/menu/MenuManager.h"
 #include "game/save/SaveManager.h"
@@ -104,6 +105,10 @@ bool MenuUpgradesManager::Buy(int index) {
     if (s.totalCoins < price) {
         CoinOffer::Open(price, gameObject(), "MenuUpgradesManager", a.handler);
         return false;
+    }
+    if (auto* missions = GetComponent<MenuMissionController>()) {
+        missions->HandleUpgradeAbility();
+        missions->HandleCoinsSpent(price);
     }
     s.totalCoins -= price;
     if (audio) audio->BuyPlay();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/GameSession.h"
@@ -14,6 +15,7 @@
 #include "game/menu/MenuUpgradesManager.h"
 #include "game/menu/MessageBoxManager.h"
 #include "game/menu/PlaneSelector.h"
+#include "game/missions/MissionManager.h"
 #include "game/save/SaveManager.h"
 #include "helpers/ProcessRun.h"
 #include "helpers/TempFolder.h"
@@ -201,4 +203,52 @@ TEST(Garage, AbilitiesCostDoublingPricesUpToTheEighthLevel) {
     stats.totalCoins = 499;
     EXPECT_FALSE(s.Upgrades().Buy(0));
     EXPECT_EQ(stats.saveMeUpgradeCount, 0);
+}
+
+// The menu's missions count what the garage and the upgrades are paid: a stat upgrade, a repair,
+// a plane and an ability each complete their mission at once, saved to disk with the purchase.
+TEST(Garage, PurchasesCompleteTheMenuMissions) {
+    testsupport::TempFolder profile("garage-missions");
+    GarageSession s(profile.Path(), 0);
+    auto* missions = game::MissionManager::Find(s.World());
+    ASSERT_NE(missions, nullptr);
+    struct Case {
+        const char* what;
+        game::Mission mission;
+        std::function<void()> buy;
+        bool onDisk; // completed by the purchase itself, so written with it
+    } cases[] = {
+        {"500 coins on a hit-point upgrade", {game::MissionType::SpendXCoins, 500, true},
+         [&] { s.Garage().OnGaragePlaneHitPointClicked(); }, true},
+        {"a repair", {game::MissionType::RepairThePlane, 1, false},
+         [&] {
+             s.Plane(0).currentArmor = s.Plane(0).startArmor - 10;
+             s.Garage().OnGaragePlaneRepairClicked();
+         },
+         true},
+        {"an ability level", {game::MissionType::UpgradeAnAbility, 1, false}, [&] { s.Upgrades().Buy(0); }, true},
+        {"the second plane", {game::MissionType::BuyAPlane, 1, false},
+         [&] {
+             s.Select(1);
+             s.Garage().OnGaragePlaneBuyClicked();
+             s.Frames(1); // the menu pass counts the planes owned
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::Globals::playerStats.totalCoins = 20000;
+        for (int slot = 0; slot < game::MissionManager::kActiveSlots; ++slot)
+            *missions->ActiveMission(slot) =
+                slot == 0 ? c.mission : game::Mission(game::MissionType::CollectXCoins, 1000000, true);
+        s.Settle();
+        c.buy();
+        EXPECT_LT(game::Globals::playerStats.totalCoins, 20000) << "nothing was bought";
+        EXPECT_TRUE(missions->ActiveMission(0)->isCompleted);
+        if (!c.onDisk) continue;
+        testsupport::ProcessRun r = testsupport::RunCommand(std::string(HEDGEHOP_PREFS_EXE) + " get " +
+                                                            testsupport::ShellQuoted(profile.Path()) +
+                                                            " activeMission1IsCompleted");
+        EXPECT_EQ(r.out, "True\n");
+    }
 }

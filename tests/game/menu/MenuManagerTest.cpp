@@ -259,7 +259,11 @@ TEST(MenuManager, EveryMenuButtonCallsAHandler) {
         if (!o->GetComponent<engine::Button>() || o->name.rfind("btnMessageBox", 0) == 0) continue;
         ++buttons;
         auto* call = o->GetComponent<game::GUIButton>();
-        ASSERT_NE(call, nullptr) << o->name;
+        // The results pass wires its award buttons itself.
+        if (!call) {
+            EXPECT_TRUE(o->GetComponent<engine::Button>()->onClick) << o->name << " does nothing";
+            continue;
+        }
         EXPECT_TRUE(call->Resolves()) << o->name;
     }
     EXPECT_GT(buttons, 20);
