@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "engine/services/ServiceStandIns.h"
+#include "game/services/GameAchievements.h"
 #include "game/services/NxGameServicesManager.h"
 #include "game/services/NxIAPManager.h"
 
@@ -354,12 +355,25 @@ std::string GameSession::SummaryJson() const {
     j["textTables"] = engine::Localization::Languages();
     j["fontLoaded"] = engine::Font::Default().Loaded();
     AppendMissions(j);
+    AppendGameServices(j);
     game::CombatTally::AppendSummary(world, j);
     game::LandscapeTally::AppendSummary(j);
     game::CornerTally::AppendSummary(j);
     game::PresentationTally::AppendSummary(j);
     AppendMixLevels(j);
     return j.dump();
+}
+
+// The game-services platform at the end: signed in or not, scores it took in this process and
+// the achievements it holds unlocked (by name key).
+void GameSession::AppendGameServices(nlohmann::ordered_json& j) {
+    const engine::GameServicesStandIn& platform = game::NxGameServicesManager::Platform();
+    std::vector<std::string> unlocked;
+    for (const game::GameAchievement& a : game::GameAchievements::All())
+        if (platform.UnlockedAt(std::string(a.id))) unlocked.emplace_back(a.nameKey);
+    j["games"] = {{"signedIn", platform.IsSignedIn()},
+                  {"scoresPosted", platform.SubmittedCount()},
+                  {"unlocked", unlocked}};
 }
 
 // Missions completed in this process, the slots at the end and the player's progress.

@@ -45,6 +45,7 @@ public:
     uint64_t Hash() const;
     std::string SummaryJson() const;
     void AppendMissions(nlohmann::ordered_json& j) const;
+    static void AppendGameServices(nlohmann::ordered_json& j);
 
 private:
     void TrackScene();

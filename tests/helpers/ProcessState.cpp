@@ -26,6 +26,7 @@
 #include "game/menu/MenuDifficultyManager.h"
 #include "game/menu/MenuGlobals.h"
 #include "game/menu/MessageBoxManager.h"
+#include "game/services/NxGameServicesManager.h"
 #include "game/services/NxIAPManager.h"
 #include "game/world/LandscapeTally.h"
 
@@ -201,6 +202,7 @@ void RestoreEngine(const ProcessSnapshot& s) {
     game::AudioSettings::live = s.audioSettings;
     game::CombatTally::Reset();
     game::NxIAPManager::ResetClassState();
+    game::NxGameServicesManager::ResetClassState();
     engine::ServiceStandIns::Reset();
     game::LandscapeTally::Reset();
 }
