@@ -49,13 +49,13 @@ void BuildButton(engine::World& world, engine::GameObject* manager) {
     engine::Label* offerText = KeyText(world, "lblMainCampaignDailyOffer", offer->transform(),
                                        "MainCampaignDailyOffer", 24, Palette::White);
     offerText->SetAnchor(AnchorPreset::Stretch);
-    offerText->size = {-24, 0};
+    offerText->size = {-24, -22};
     offerText->bold = true;
     engine::Label* header = UiKit::Text(world, "lblMainCampaignHeader", face, "", 24, Palette::Ink);
     header->SetAnchor(AnchorPreset::Stretch);
     header->size = {-24, -22};
     header->bold = true;
-    engine::Label* timer = UiKit::Text(world, "lblMainCampaignTimer", face, "", 18, Palette::AccentDark);
+    engine::Label* timer = UiKit::Text(world, "lblMainCampaignTimer", face, "", 18, Palette::Ink);
     timer->SetAnchor(AnchorPreset::Bottom);
     timer->SetSize(place->size.x - 24, 22);
     timer->SetPosition({0, 3});

@@ -91,6 +91,7 @@ void MenuCampaignManager::Awake() {
     dailyOffer = world.FindIncludingInactive("panelMainCampaignDailyOffer");
     header = world.FindComponentIncludingInactive<engine::Label>("lblMainCampaignHeader");
     timer = world.FindComponentIncludingInactive<engine::Label>("lblMainCampaignTimer");
+    dailyOfferText = world.FindComponentIncludingInactive<engine::Label>("lblMainCampaignDailyOffer");
     moreGamesButton = world.FindIncludingInactive("btnMainMoreGames");
     buyLabel = world.FindComponentIncludingInactive<engine::Label>("lblStarterKitBuy");
     starterKitPanel = world.FindIncludingInactive("panelStarterKit");
@@ -158,9 +159,10 @@ void MenuCampaignManager::ShowCampaign(const CampaignChoice& c, float step) {
     RefreshTexts();
     if (header) {
         header->text = c.starterKit ? campaignStarterKitStr : campaignBonus25Str;
-        // Alone on the button it sits in the middle; with the countdown it makes room above it.
-        header->SetPosition({0, c.starterKit ? 0.0f : kHeaderRaise});
     }
+    // Alone on the button a text sits in the middle; with the countdown it makes room above it.
+    for (engine::Label* text : {header, dailyOfferText})
+        if (text) text->SetPosition({0, c.starterKit ? 0.0f : kHeaderRaise});
     if (timer) SetShown(timer->gameObject(), !c.starterKit);
 }
 

@@ -76,6 +76,7 @@ class MenuCampaignManager : public engine::Component {
     engine::GameObject* dailyOffer = nullptr;
     engine::Label* header = nullptr;
     engine::Label* timer = nullptr;
+    engine::Label* dailyOfferText = nullptr;
     engine::GameObject* moreGamesButton = nullptr;
     engine::Label* buyLabel = nullptr;
     engine::GameObject* starterKitPanel = nullptr;
