@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -32,20 +33,9 @@ namespace engine {
 namespace {
 constexpr Vector3 kDefaultLightDir{0.35f, -0.8f, 0.45f};
 constexpr int kSkyColumns = 16, kSkyRows = 12;
-constexpr int kPurgeInterval = 600;
+constexpr int kPurgeInterval = 600; // frames between sweeps of meshes nobody draws any more
 constexpr float kInvisibleAlpha = 0.5f / 255.0f; // rounds to nothing on an 8-bit channel
-constexpr int kGlyphsPerFrame =
-    3; // about 2 ms of baking in a frame // frames between sweeps of meshes nobody draws any more
-
-struct PackedVertex {
-    float position[3];
-    float normal[3];
-    uint8_t color[4];
-};
-
-uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
+constexpr int kGlyphsPerFrame = 3;               // about 2 ms of baking in a frame
 
 void SetVec3(int loc, const Vector3& v) {
     glUniform3f(loc, v.x, v.y, v.z);
@@ -212,15 +202,6 @@ GlesRenderer::GpuMesh* GlesRenderer::Upload(const std::shared_ptr<const Mesh>& m
     g.source = mesh;
     g.version = mesh->version;
     g.lastUsed = frameCounter;
-    std::vector<PackedVertex> packed(mesh->vertices.size());
-    for (size_t i = 0; i < packed.size(); ++i) {
-        const Vertex& v = mesh->vertices[i];
-        PackedVertex& p = packed[i];
-        std::memcpy(p.position, &v.position, sizeof p.position);
-        std::memcpy(p.normal, &v.normal, sizeof p.normal);
-        p.color[0] = ToByte(v.color.r), p.color[1] = ToByte(v.color.g), p.color[2] = ToByte(v.color.b);
-        p.color[3] = ToByte(v.color.a);
-    }
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
@@ -228,17 +209,19 @@ GlesRenderer::GpuMesh* GlesRenderer::Upload(const std::shared_ptr<const Mesh>& m
     }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)),
-                 packed.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Vertex)),
+                 mesh->vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
                  mesh->indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), reinterpret_cast<void*>(0));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), reinterpret_cast<void*>(12));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(PackedVertex), reinterpret_cast<void*>(24));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     for (GLuint a = 3; a <= 11; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);

@@ -5,6 +5,18 @@
 
 namespace engine {
 
+namespace {
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+} // namespace
+
+VertexColor::VertexColor(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
+
+Color VertexColor::ToColor() const {
+    return Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
+}
+
 void Mesh::Bounds(Vector3& min, Vector3& max) const {
     if (vertices.empty()) {
         min = max = Vector3(0);

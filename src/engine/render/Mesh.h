@@ -7,11 +7,22 @@
 
 namespace engine {
 
+// A vertex colour as the GPU takes it, 8 bits a channel: a quarter of the room of floats, and a
+// mesh's vertices go to the driver as they are held, with no repacking.
+struct VertexColor {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    VertexColor() = default;
+    explicit VertexColor(const Color& color);
+    Color ToColor() const;
+    bool operator==(const VertexColor&) const = default;
+};
+
 struct Vertex {
     Vector3 position{0};
     Vector3 normal{0, 1, 0};
-    Color color{};
+    VertexColor color{};
 };
+static_assert(sizeof(Vertex) == 28, "the renderer uploads vertices as they are held");
 
 // A run of the index list drawn, or culled, on its own: a large mesh (a terrain piece) split
 // into parts lets the view and the fog drop what is behind the camera or past the fog's end.

@@ -102,9 +102,10 @@ void MeshBuilder::Emit(const Vector3& a, const Vector3& b, const Vector3& c, con
     if (len < 1e-12f) return; // degenerate: nothing to see
     n /= len;
     auto base = static_cast<uint32_t>(mesh->vertices.size());
-    mesh->vertices.push_back({a, n, col});
-    mesh->vertices.push_back({b, n, col});
-    mesh->vertices.push_back({c, n, col});
+    const VertexColor packed(col);
+    mesh->vertices.push_back({a, n, packed});
+    mesh->vertices.push_back({b, n, packed});
+    mesh->vertices.push_back({c, n, packed});
     mesh->indices.insert(mesh->indices.end(), {base, base + 1, base + 2});
 }
 
@@ -273,9 +274,9 @@ MeshBuilder& MeshBuilder::AddMesh(const Mesh& other) {
         Vector3 wa = Vector3(matrix * Vector4(a.position, 1)), wb = Vector3(matrix * Vector4(b.position, 1)),
                 wc = Vector3(matrix * Vector4(c.position, 1));
         if (mirrored)
-            Emit(wa, wc, wb, a.color);
+            Emit(wa, wc, wb, a.color.ToColor());
         else
-            Emit(wa, wb, wc, a.color);
+            Emit(wa, wb, wc, a.color.ToColor());
     }
     return *this;
 }

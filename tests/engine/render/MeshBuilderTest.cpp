@@ -106,8 +106,8 @@ TEST(MeshBuilder, PartsKeepTheirColoursAndBuildStartsAfresh) {
     b.SetColor(Color::Hex(0x00ff00)).SetTransform({3, 0, 0}).AddBox(Vector3(1));
     auto m = b.Build();
     ASSERT_EQ(m->vertices.size(), 72u);
-    EXPECT_EQ(m->vertices.front().color, Color::Hex(0xff0000));
-    EXPECT_EQ(m->vertices.back().color, Color::Hex(0x00ff00));
+    EXPECT_EQ(m->vertices.front().color, VertexColor(Color::Hex(0xff0000)));
+    EXPECT_EQ(m->vertices.back().color, VertexColor(Color::Hex(0x00ff00)));
     EXPECT_GT(m->version, 0u);
     Vector3 lo, hi;
     m->Bounds(lo, hi);
@@ -121,8 +121,8 @@ TEST(MeshBuilder, PartsKeepTheirColoursAndBuildStartsAfresh) {
     bool varied = false;
     for (size_t i = 0; i < a->vertices.size(); ++i) {
         EXPECT_EQ(a->vertices[i].color, c->vertices[i].color);
-        EXPECT_NEAR(a->vertices[i].color.r, 1, 0.1001f);
-        varied = varied || a->vertices[i].color.r < 0.999f;
+        EXPECT_NEAR(a->vertices[i].color.ToColor().r, 1, 0.1001f + 0.5f / 255);
+        varied = varied || a->vertices[i].color.r < 255;
     }
     EXPECT_TRUE(varied);
 }
