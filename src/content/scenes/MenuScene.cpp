@@ -23,6 +23,7 @@
 #include "game/menu/MenuMissionController.h"
 #include "game/menu/MessageBoxManager.h"
 #include "game/menu/MenuUpgradesManager.h"
+#include "game/menu/MenuPlaneCarousel.h"
 #include "game/menu/PlaneSelector.h"
 #include "game/menu/PopupIAPManager.h"
 #include "game/services/GameServicesOverlay.h"
@@ -74,6 +75,7 @@ void BuildMenuScene(engine::World& world) {
     world.CreateObject("Input Manager")->AddComponent<game::MenuInputManager>();
     difficulty->prepareRun = [] { MenuLayout::PrepareSelectedPlane(); };
     manager->AddComponent<game::PlaneSelector>()->row = carousel->transform();
+    manager->AddComponent<game::MenuPlaneCarousel>()->row = carousel->transform();
     manager->AddComponent<game::MenuUpgradesManager>();
     auto* garage = manager->AddComponent<game::MenuGarageManager>();
     garage->planeDisplayName = [](int index) -> std::string {

@@ -21,6 +21,7 @@
 #include "game/menu/MenuGarageManager.h"
 #include "game/menu/MenuGlobals.h"
 #include "game/hud/PanelShaker.h"
+#include "game/menu/ButtonFace.h"
 #include "game/menu/MenuItemTweener.h"
 #include "game/menu/MenuPopupTweener.h"
 #include "game/menu/MenuUpgradesManager.h"
@@ -55,6 +56,7 @@ engine::Button* PriceButton(engine::World& world, engine::Transform* parent, con
                             engine::Color color, engine::GameObject* manager, const char* className,
                             const std::string& handler) {
     engine::Button* b = UiKit::PushButton(world, button, parent, "", width, 48, color);
+    b->gameObject()->AddComponent<game::ButtonFace>();
     b->SetPosition(at);
     MenuWidgets::CallByName(b, manager, className, handler);
     engine::Sprite* dot = CoinDot(world, coin, parent, 30, Palette::Gold, UiKit::kCoinGlyph);
@@ -105,6 +107,7 @@ void BuildFrame(engine::World& world, engine::Transform* canvas, engine::GameObj
                                      manager, kGarage, "OnGaragePlayClicked");
     MenuWidgets::Anchor(play, AnchorPreset::BottomRight);
     play->isDefault = true;
+    play->gameObject()->AddComponent<game::ButtonFace>();
 
     engine::Panel* money = Row(world, "panelGarageMoney", canvas, AnchorPreset::Bottom, {420, 70}, {0, 40},
                                OutScreenOrientation::OutBottom);
@@ -154,6 +157,7 @@ void BuildStatsCard(engine::World& world, engine::Transform* tab, engine::GameOb
     }
     // The repair takes the armor upgrade's place while the armor is damaged.
     engine::Button* repair = UiKit::PushButton(world, "btnPlaneRepair", card->transform(), "", 180, 48, Palette::Accent);
+    repair->gameObject()->AddComponent<game::ButtonFace>();
     repair->SetPosition({165, 150.0f - 72.0f});
     MenuWidgets::CallByName(repair, manager, kGarage, "OnGaragePlaneRepairClicked");
     engine::Label* word = KeyText(world, "lblPlaneRepairText", repair->transform(), "PlaneRepair", 16, Palette::White);
@@ -188,7 +192,7 @@ void BuildPlaneInfo(engine::World& world, engine::Transform* tab, engine::GameOb
 
     engine::Sprite* lock = UiKit::Card(world, "panelPlaneLock", tab, 440, 130);
     lock->SetAnchor(AnchorPreset::BottomLeft);
-    lock->SetPosition({150, 150});
+    lock->SetPosition({290, 150}); // clear of Missions and Back
     engine::Label* locked = KeyText(world, "lblPlaneLocked", lock->transform(), "PlaneLocked", 30, Palette::AccentDark);
     locked->SetSize(200, 44);
     locked->SetPosition({-100, 28});
@@ -205,6 +209,7 @@ void BuildPlaneInfo(engine::World& world, engine::Transform* tab, engine::GameOb
     store->bold = true;
     engine::Button* buy = KeyButton(world, "btnPlaneBuy", lock->transform(), "PlaneBuy", 160, 80, Palette::Green,
                                     manager, kGarage, "OnGaragePlaneBuyClicked");
+    buy->gameObject()->AddComponent<game::ButtonFace>();
     buy->SetPosition({120, 0});
 }
 

@@ -18,6 +18,7 @@
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/menu/ButtonFace.h"
 #include "game/menu/CoinOffer.h"
 #include "game/menu/GUIButton.h"
 #include "game/menu/MenuDifficultyManager.h"
@@ -135,7 +136,6 @@ void MenuGarageManager::Awake() {
     if (difficulty) difficulty->onBack = [this] { OnDifficultyBackClicked(); };
     ConnectStore();
     for (engine::GameObject* panel : tabPanels) SetShown(panel, false);
-    SetShown(carousel, false);
 }
 
 // The back key closes an award first, then the missions pop-up.
@@ -210,7 +210,6 @@ void MenuGarageManager::FindObjects() {
     lockCoinIcon = world.FindIncludingInactive("imgPlaneLockCoin");
     lockStoreLabel = world.FindComponentIncludingInactive<engine::Label>("lblPlaneLockCoinIAP");
     buyButton = world.FindComponentIncludingInactive<engine::Button>("btnPlaneBuy");
-    carousel = world.FindIncludingInactive("Plane Carousel");
 }
 
 void MenuGarageManager::Start() {
@@ -242,7 +241,6 @@ void MenuGarageManager::Update() {
                        MenuGlobals::activeGaragePanel == GaragePanel::Plane;
     hintAlpha = shown ? eased : 0;
     if (swipeLabel) swipeLabel->alpha = hintAlpha;
-    SetShown(carousel, MenuGlobals::menuState != MenuState::MainMenu);
 }
 
 AirplanePrefs* MenuGarageManager::SelectedPrefs() const {
@@ -578,7 +576,7 @@ void MenuGarageManager::SetShown(engine::GameObject* o, bool shown) {
 }
 
 void MenuGarageManager::SetEnabled(engine::Button* b, bool enabled) {
-    if (b && b->isEnabled != enabled) b->isEnabled = enabled;
+    ButtonFace::SetEnabled(b, enabled);
 }
 
 } // namespace game

@@ -160,7 +160,6 @@ class MenuGarageManager : public engine::Component {
     engine::Label *lockCoinLabel = nullptr, *lockStoreLabel = nullptr;
     engine::GameObject* lockCoinIcon = nullptr;
     engine::Button* buyButton = nullptr;
-    engine::GameObject* carousel = nullptr;
     float hintTime = 0;
     int textRevision = -1;
     PurchaseFlow flow;

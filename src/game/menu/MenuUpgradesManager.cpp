@@ -15,6 +15,7 @@
 #include "game/core/PlayerStats.h"
 #include "game/core/Utility.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/menu/ButtonFace.h"
 #include "game/menu/CoinOffer.h"
 #include "game/menu/MenuMissionController.h"
 #include "game/menu/GUIButton.h"
@@ -87,7 +88,7 @@ void MenuUpgradesManager::Refresh(int index) {
     const int level = Globals::playerStats.*kAbilities[static_cast<size_t>(index)].counter;
     const bool more = level < PlayerStats::kMaxAbilityUpgradeCount;
     if (row.bar) row.bar->value = static_cast<float>(level) * 0.125f;
-    if (row.button && row.button->isEnabled != more) row.button->isEnabled = more;
+    ButtonFace::SetEnabled(row.button, more);
     if (row.coin && row.coin->activeSelf() != more) row.coin->SetActive(more);
     if (!row.price) return;
     if (row.price->gameObject()->activeSelf() != more) row.price->gameObject()->SetActive(more);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "app/GameSession.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -14,6 +17,7 @@
 #include "game/menu/MenuManager.h"
 #include "game/menu/MenuUpgradesManager.h"
 #include "game/menu/MessageBoxManager.h"
+#include "game/menu/MenuPlaneCarousel.h"
 #include "game/menu/PlaneSelector.h"
 #include "game/missions/MissionManager.h"
 #include "game/save/SaveManager.h"
@@ -251,4 +255,34 @@ TEST(Garage, PurchasesCompleteTheMenuMissions) {
                                                             " activeMission1IsCompleted");
         EXPECT_EQ(r.out, "True\n");
     }
+}
+
+// The chosen plane stands opaque, a neighbour half a spacing away shows faded, the next ones
+// not at all; the row drops in with the garage and rises away when the main menu comes back.
+TEST(Garage, CarouselFadesPlanesByDistanceAndMovesWithTheGarage) {
+    struct Case {
+        float distance, alpha;
+    } cases[] = {{0, 1}, {0.19f, 1}, {2, 0.625f}, {4, 0.25f}, {8, 0}, {-1, 0.8125f}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(game::MenuPlaneCarousel::AlphaAt(std::fabs(c.distance)), c.alpha, 1e-4f) << c.distance;
+
+    testsupport::TempFolder profile("garage-carousel");
+    GarageSession s(profile.Path(), 0);
+    s.Frames(90); // the row has landed
+    engine::GameObject* row = s.World().FindIncludingInactive("Plane Carousel");
+    ASSERT_NE(row, nullptr);
+    auto alpha = [&](int plane) {
+        engine::Transform* t = row->transform()->GetChild(plane);
+        return t->gameObject()->GetComponentInChildren<engine::MeshRenderer>()->material.color.a;
+    };
+    EXPECT_TRUE(row->activeInHierarchy());
+    EXPECT_FLOAT_EQ(alpha(0), 1);
+    EXPECT_FLOAT_EQ(alpha(1), 0);
+    EXPECT_NEAR(row->transform()->GetChild(0)->localPosition().y, 0, 1e-3f);
+    s.Garage().OnGarageBackClicked();
+    s.Frames(50);
+    EXPECT_TRUE(row->activeInHierarchy()); // rising away
+    EXPECT_GT(row->transform()->GetChild(0)->localPosition().y, 0.5f);
+    s.Frames(30);
+    EXPECT_FALSE(row->activeInHierarchy());
 }
