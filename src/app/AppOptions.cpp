@@ -48,7 +48,8 @@ const char* UsageText() {
            "                        by default from \"assets\" beside the program, then from\n"
            "                        share/hedgehop of the folder it is installed in\n"
            "  --service NAME=OUTCOME  how a local service stand-in answers (store, ads, video, games;\n"
-           "                        success, cancel, fail, pending, late, uninitialised); repeatable\n"
+           "                        success, cancel, fail, pending, late, uninitialised; for ads and\n"
+           "                        video also nofill, error, closed, skipped); repeatable\n"
            "  --help                show this text\n";
 }
 

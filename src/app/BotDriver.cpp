@@ -13,6 +13,7 @@
 #include "game/menu/MenuGlobals.h"
 #include "game/save/SaveManager.h"
 #include "game/menu/MenuManager.h"
+#include "game/services/NxAdmobManager.h"
 
 namespace app {
 
@@ -118,6 +119,12 @@ void BotDriver::Navigate() {
     }
     ++framesInScene;
     if (framesInScene < kReactionFrames || !world.PendingSceneName().empty() || tapFrame >= 0) return;
+    // A full-screen ad is closed once it can be, a video only once it has paid its reward.
+    if (const engine::AdStandIn& ad = game::NxAdmobManager::StandIn(); ad.IsShowing()) {
+        const bool done = ad.ShowingKind() != engine::AdKind::Rewarded || ad.IsRewardEarned();
+        if (ad.CanClose() && done && ++boxFrames >= kReactionFrames && Tap(kAdClose)) boxFrames = 0;
+        return;
+    }
     // A message box (a tutorial, a notice) is read and dismissed the way a player would.
     if (world.Find(kMessageBoxOk)) {
         if (++boxFrames >= kReactionFrames && Tap(kMessageBoxOk)) boxFrames = 0;

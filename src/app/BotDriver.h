@@ -20,6 +20,7 @@ public:
     static constexpr int kGameOverWaitFrames = 90;
     // Button names, kept as strings so a lookup makes no temporary one inside a measured frame.
     static inline const std::string kMessageBoxOk = "btnMessageBoxOK";
+    static inline const std::string kAdClose = "btnAdClose";
     static inline const std::string kBossTutorialLeftOk = "btnBossTutorialLeftOK";
     static inline const std::string kBossTutorialRightOk = "btnBossTutorialRightOK";
     static inline const std::string kTermsStart = "btnTermsStart";

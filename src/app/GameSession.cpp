@@ -26,6 +26,7 @@
 #include "app/ProcessMemory.h"
 #include "game/combat/CombatTally.h"
 #include "game/hud/PresentationTally.h"
+#include "game/services/ServicesTally.h"
 #include "game/flight/CornerTally.h"
 #include "game/world/LandscapeTally.h"
 #include "game/core/Globals.h"
@@ -360,6 +361,7 @@ std::string GameSession::SummaryJson() const {
     game::LandscapeTally::AppendSummary(j);
     game::CornerTally::AppendSummary(j);
     game::PresentationTally::AppendSummary(j);
+    game::ServicesTally::AppendSummary(j);
     AppendMixLevels(j);
     return j.dump();
 }

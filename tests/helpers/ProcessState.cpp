@@ -26,8 +26,10 @@
 #include "game/menu/MenuDifficultyManager.h"
 #include "game/menu/MenuGlobals.h"
 #include "game/menu/MessageBoxManager.h"
+#include "game/services/NxAdmobManager.h"
 #include "game/services/NxGameServicesManager.h"
 #include "game/services/NxIAPManager.h"
+#include "game/services/NxVideoManager.h"
 #include "game/world/LandscapeTally.h"
 
 namespace testhelpers {
@@ -203,6 +205,8 @@ void RestoreEngine(const ProcessSnapshot& s) {
     game::CombatTally::Reset();
     game::NxIAPManager::ResetClassState();
     game::NxGameServicesManager::ResetClassState();
+    game::NxAdmobManager::ResetClassState();
+    game::NxVideoManager::ResetClassState();
     engine::ServiceStandIns::Reset();
     game::LandscapeTally::Reset();
 }

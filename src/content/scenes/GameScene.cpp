@@ -10,6 +10,7 @@
 #include "content/hud/StartOffersLayout.h"
 #include "content/terrain/LandscapeBuilder.h"
 #include "content/ui/MessageBoxLayout.h"
+#include "content/ui/AdLayout.h"
 #include "content/ui/StoreConfirmLayout.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiKit.h"
@@ -102,6 +103,7 @@ void BuildGameScene(engine::World& world) {
     manager->AddComponent<game::PopupIAPManager>();
     StoreConfirmLayout::Build(world);
     manager->AddComponent<game::StoreConfirmPanel>();
+    AdLayout::Build(world, manager);
 }
 
 } // namespace content

@@ -7,6 +7,7 @@
 #include "content/ui/GarageLayout.h"
 #include "content/ui/MenuLayout.h"
 #include "content/ui/MessageBoxLayout.h"
+#include "content/ui/AdLayout.h"
 #include "content/ui/StoreConfirmLayout.h"
 #include "engine/scene/World.h"
 #include "game/hud/EventDisplayer.h"
@@ -59,6 +60,7 @@ void BuildMenuScene(engine::World& world) {
     manager->AddComponent<game::StoreConfirmPanel>();
     GameServicesLayout::Build(world, manager);
     manager->AddComponent<game::GameServicesOverlay>();
+    AdLayout::Build(world, manager);
     manager->AddComponent<game::MenuManager>();
     manager->AddComponent<game::MenuSignInManager>();
     manager->AddComponent<game::MenuStoreManager>();

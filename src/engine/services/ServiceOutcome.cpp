@@ -6,13 +6,21 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::pair<std::string_view, ServiceOutcome>, 6> kNames{{
+// The first spelling of an outcome is its name; the others read more naturally in ad scripts.
+constexpr std::array<std::pair<std::string_view, ServiceOutcome>, 13> kNames{{
     {"success", ServiceOutcome::Success},
     {"cancel", ServiceOutcome::Cancel},
     {"fail", ServiceOutcome::Fail},
     {"pending", ServiceOutcome::Pending},
     {"late", ServiceOutcome::Late},
     {"uninitialised", ServiceOutcome::Uninitialised},
+    {"nofill", ServiceOutcome::NoFill},
+    {"error", ServiceOutcome::Error},
+    {"closed", ServiceOutcome::Closed},
+    {"skipped", ServiceOutcome::Skipped},
+    {"completed", ServiceOutcome::Success},
+    {"fill", ServiceOutcome::Success},
+    {"failed", ServiceOutcome::Fail},
 }};
 } // namespace
 

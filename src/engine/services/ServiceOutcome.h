@@ -13,6 +13,10 @@ enum class ServiceOutcome : int {
     Pending = 3,       // the request is taken but never answered in this process
     Late = 4,          // succeeds, but only after a few seconds
     Uninitialised = 5, // the service never comes up
+    NoFill = 6,        // an ad load answers with no ad to show
+    Error = 7,         // an ad load answers with an error
+    Closed = 8,        // the player closes an ad before it has ended
+    Skipped = 9,       // the player skips a video; it ends without its reward
 };
 
 // The script and command-line spelling of an outcome; nullopt for an unknown word.

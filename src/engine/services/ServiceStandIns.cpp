@@ -30,7 +30,8 @@ bool ServiceStandIns::Apply(std::string_view service, std::string_view outcome, 
     auto parsed = ParseServiceOutcome(outcome);
     if (!parsed) {
         error = "unknown outcome '" + std::string(outcome) +
-                "' (success, cancel, fail, pending, late, uninitialised)";
+                "' (success, cancel, fail, pending, late, uninitialised, "
+                "completed, fill, failed, nofill, error, closed, skipped)";
         return false;
     }
     SetOutcome(service, *parsed);

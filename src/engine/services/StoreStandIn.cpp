@@ -105,7 +105,12 @@ void StoreStandIn::Answer() {
         Deliver(t);
         break;
     }
+    // The ad words mean the same to a store: the player backed out, or the store refused.
+    case ServiceOutcome::Closed:
+    case ServiceOutcome::Skipped:
     case ServiceOutcome::Cancel: listener->OnPurchaseFailed(productId, StoreFailReason::UserCancelled); break;
+    case ServiceOutcome::NoFill:
+    case ServiceOutcome::Error:
     case ServiceOutcome::Fail: listener->OnPurchaseFailed(productId, StoreFailReason::PaymentDeclined); break;
     case ServiceOutcome::Pending: listener->OnPurchaseFailed(productId, StoreFailReason::Deferred); break;
     case ServiceOutcome::Uninitialised:

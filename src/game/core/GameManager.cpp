@@ -24,6 +24,7 @@
 #include "game/missions/InGameMissionController.h"
 #include "game/world/LandscapeManager.h"
 #include "game/save/SaveManager.h"
+#include "game/services/PopupAddManager.h"
 
 namespace game {
 
@@ -70,7 +71,7 @@ void GameManager::Start() {
 
 engine::Routine GameManager::PopupAdCacher() {
     co_await engine::WaitForSeconds{kAdCacheDelay};
-    // Interstitials are cached by the ad wrapper when the device and the purchases allow it.
+    PopupAddManager::CacheAdmobInterstitial();
 }
 
 // At Low the main camera draws no sky: it clears to the fog's colour, which the far terrain

@@ -9,10 +9,14 @@
 #include "engine/ui/Sprite.h"
 #include "game/core/Globals.h"
 #include "game/save/SaveManager.h"
+#include "game/services/NxVideoManager.h"
 
 namespace game {
 
-void LogoManager::Awake() { SaveManager::LoadLanguage(); }
+void LogoManager::Awake() {
+    SaveManager::LoadLanguage();
+    NxVideoManager::Init();
+}
 
 void LogoManager::Start() {
     engine::World* world = gameObject()->world();

@@ -2,13 +2,15 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "game/combat/HandicapPoolManager.h"
 #include "game/combat/ItemPoolManager.h"
 #include "game/core/Globals.h"
 #include "game/core/Utility.h"
-#include "engine/time/Time.h"
+#include "game/services/NxAdmobManager.h"
 #include "game/services/NxGameServicesManager.h"
 #include "game/services/NxIAPManager.h"
+#include "game/services/NxVideoManager.h"
 
 namespace game {
 
@@ -21,9 +23,13 @@ void MainManager::Awake() {
     if (Globals::showHintOnLoading) Globals::hintManager.ActivateCurrentHint();
     // The store connection starts now, so it has answered before the menus ask.
     NxIAPManager::Instance();
+    // Normally done by the logo scene; a launch straight into a scene skips it.
+    NxVideoManager::Init();
 }
 
 void MainManager::Start() {
+    // This object hosts the ad wrapper's timed waits for the whole process.
+    NxAdmobManager::Init(this);
     // Handicaps first, then items: the order every reset keeps as well.
     if (auto* handicaps = GetComponent<HandicapPoolManager>()) poolManagerList.push_back(handicaps);
     if (auto* items = GetComponent<ItemPoolManager>()) poolManagerList.push_back(items);
@@ -33,8 +39,11 @@ void MainManager::Start() {
     StartCoroutine(CheckForControllers(), "CheckForControllers");
 }
 
-// The game-services platform answers on real time, in every scene.
-void MainManager::Update() { NxGameServicesManager::Update(engine::Time::unscaledDeltaTime()); }
+// The game-services platform and the ad network answer on real time, in every scene.
+void MainManager::Update() {
+    NxGameServicesManager::Update(engine::Time::unscaledDeltaTime());
+    NxAdmobManager::Update(engine::Time::unscaledDeltaTime());
+}
 
 void MainManager::FixedUpdate() {
     if (initialized) return;

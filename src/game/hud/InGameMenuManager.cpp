@@ -38,6 +38,9 @@
 #include "game/missions/MissionManager.h"
 #include "game/menu/MenuPopupTweener.h"
 #include "game/menu/MessageBoxManager.h"
+#include "game/services/NxAdmobManager.h"
+#include "game/services/NxVideoManager.h"
+#include "game/services/PopupAddManager.h"
 #include "game/save/SaveManager.h"
 #include "game/services/NxGameServicesManager.h"
 #include "game/world/LandscapeManager.h"
@@ -252,6 +255,8 @@ void InGameMenuManager::Start() {
 
 void InGameMenuManager::OnDestroy() {
     if (live == this) live = nullptr;
+    if (videoCompleteEventRegistered) NxVideoManager::remove_videoCompleted(videoCompleteToken);
+    videoCompleteEventRegistered = false;
     engine::UIFocus::SetGameKeys(false);
     if (saveMeTween) gameObject()->world()->Tweens().Stop(saveMeTween);
 }
@@ -276,7 +281,15 @@ void InGameMenuManager::Update() {
     lastRealTime = now;
     messageBoxWasUp = messageBoxManager && messageBoxManager->IsActive();
     UpdateMoveTutorials();
+    StepAdTimers(engine::Time::deltaTime());
     HandleBackKey();
+}
+
+// The two waits of the ads, in game time: the pop-up ad after the game-over panel opens, and
+// the banner hidden once more after the pause menu closes (a banner may arrive late).
+void InGameMenuManager::StepAdTimers(float dt) {
+    if (popupAdTimer >= 0 && (popupAdTimer -= dt) < 0) PopupAddManager::ShowPopupAd(PopupAddType::InGameAd);
+    if (bannerHideTimer >= 0 && (bannerHideTimer -= dt) < 0) NxAdmobManager::HideBanner();
 }
 
 void InGameMenuManager::StepOverlay(float dt) {
@@ -690,6 +703,7 @@ void InGameMenuManager::ActivatePopupMenu(float delay) {
     MenuGlobals::BeginTransition(delay);
     if (panelPopupMenu) panelPopupMenu->MoveIn();
     MenuGlobals::isPanelPopupMenuActive = true;
+    NxAdmobManager::ShowTopBanner(false);
 }
 
 void InGameMenuManager::DeactivatePopupMenu(float delay) {
@@ -698,6 +712,8 @@ void InGameMenuManager::DeactivatePopupMenu(float delay) {
     if (panelPopupMenu) panelPopupMenu->MoveOut();
     else SetShown(panelPopupMenuObj, false);
     MenuGlobals::isPanelPopupMenuActive = false;
+    NxAdmobManager::HideBanner();
+    bannerHideTimer = kBannerHideDelay;
 }
 
 void InGameMenuManager::OnPopupMenuCloseClicked() {
@@ -799,6 +815,8 @@ void InGameMenuManager::OnApplicationPause(bool paused) {
 
 void InGameMenuManager::HandleBackKey() {
     if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    // A full-screen ad takes the back key itself (it closes the ad).
+    if (NxAdmobManager::IsShowingAd()) return;
     engine::UISystem::Process(*gameObject()->world()); // a focused widget may take the key first
     if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
     // A message box answers the back key itself (it closes when it may).
@@ -851,8 +869,8 @@ void InGameMenuManager::OnGameOver() {
     isSaveMePanelIn = true;
     saveMeClicked = false;
     SetSaveMeButtonsEnabled(true);
-    // No rewarded-video service runs in this build, so the free revive stays hidden.
-    SetShown(btnSaveMeForFreeObj, false);
+    // The free revive: once a run, before any revive, while a video is ready.
+    SetShown(btnSaveMeForFreeObj, used == 0 && isVideoAwardPermitted && NxVideoManager::IsAdAvailable());
     if (progSaveMe) progSaveMe->fillAmount = 1;
     engine::Tween& clock = gameObject()->world()->Tweens().Value(gameObject(), 1, 0, kSaveMeClockTime);
     clock.ease = engine::EaseType::Linear;
@@ -899,8 +917,35 @@ void InGameMenuManager::OnSaveMeClicked() {
 }
 
 void InGameMenuManager::OnSaveMeForFreeClicked() {
-    // Shown only where a rewarded-video service can pay for the revive.
-    if (!ButtonsReady()) return;
+    if (!ButtonsReady() || !isSaveMePanelIn || !btnSaveMeForFree || !btnSaveMeForFree->isEnabled ||
+        (btnSaveMeForFreeObj && !btnSaveMeForFreeObj->activeSelf()))
+        return;
+    MenuGlobals::BeginTransition(0);
+    SetButtonEnabled(btnSaveMeForFree, false);
+    SetButtonEnabled(btnSaveMe, false);
+    // The offer's clock stands still while the video plays.
+    Utility::PauseGame();
+    if (!videoCompleteEventRegistered)
+        videoCompleteToken = NxVideoManager::add_videoCompleted([this] { OnVideoCompleted(); });
+    videoCompleteEventRegistered = true;
+    isWaitingForVideo = true;
+    Globals::videoAdLocation = VideoAdLocation::Resurrection;
+    NxVideoManager::DisplayAd();
+}
+
+// Every video asked for ends here, rewarded or not: the clock goes on either way, so the offer
+// always closes (revived, given up or timed out) and the run is never left paused.
+void InGameMenuManager::OnVideoCompleted() {
+    if (Globals::videoAdLocation != VideoAdLocation::Resurrection || !isWaitingForVideo) return;
+    isWaitingForVideo = false;
+    Utility::ResumeGame();
+    if (NxVideoManager::HasWatchedCompletely() && isVideoAwardPermitted) {
+        saveMeClicked = true;
+        isVideoAwardPermitted = false;
+        SaveAndResumeGame(0);
+        return;
+    }
+    saveMeClicked = false;
 }
 
 void InGameMenuManager::OnSaveMeSkipClicked() {
@@ -984,6 +1029,7 @@ void InGameMenuManager::ShowGameOverPanel(float delay) {
     if (lblPopupMenuScoreValue) lblPopupMenuScoreValue->color = popupScoreColor;
     ActivatePopupMenu(delay);
     isGameOverShown = true;
+    popupAdTimer = kPopupAdDelay; // ShowPopupAdLater
 
     float d = delay + 1;
     int score = PlayerStats::Saturated(static_cast<double>(run.score));
@@ -1010,8 +1056,7 @@ void InGameMenuManager::ShowGameOverPanel(float delay) {
     SaveManager::SaveAllGameData();
 }
 
-// No rewarded-video service runs in this build, so nothing offers a video yet.
-bool InGameMenuManager::IsRewardedVideoReady() { return false; }
+bool InGameMenuManager::IsRewardedVideoReady() { return NxVideoManager::IsAdAvailable(); }
 
 void InGameMenuManager::OnHighScoreMoveInStart() {
     OnHighScoreMoveInUpdate(2 * Globals::screenManager.uiScreenRight);

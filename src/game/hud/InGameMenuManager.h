@@ -178,6 +178,11 @@ public:
     engine::Label* lblSaveMeLeftValue = nullptr;
     bool saveMeClicked = false;
     bool isVideoAwardPermitted = true;
+    bool videoCompleteEventRegistered = false;
+    bool isWaitingForVideo = false; // the revive video is on screen
+    int videoCompleteToken = 0;
+    float popupAdTimer = -1;    // game time left before the pop-up ad; off below 0
+    float bannerHideTimer = -1; // game time left before the banner is hidden again
     bool panelSaveMeToBeDeactivated = false;
     bool isSaveMePanelIn = false;
     int saveMeTween = 0;
@@ -260,6 +265,7 @@ public:
     void UpdatePopupMenuLabels();
     void OnApplicationPause(bool paused);
     void HandleBackKey();
+    void StepAdTimers(float dt);
 
     // End of a run.
     void OnGameOver();
@@ -267,6 +273,7 @@ public:
     void OnCompleteSaveMeProgress();
     void OnSaveMeClicked();
     void OnSaveMeForFreeClicked();
+    void OnVideoCompleted();
     void OnSaveMeSkipClicked();
     void SaveAndResumeGame(int saveMePrice);
     void ShowGameOverPanel(float delay);

@@ -22,6 +22,7 @@
 #include "game/menu/MessageBoxManager.h"
 #include "game/missions/MissionManager.h"
 #include "game/save/SaveManager.h"
+#include "game/services/NxVideoManager.h"
 
 namespace game {
 
@@ -199,8 +200,18 @@ int MissionGUIManager::ReplaceCompletedMissions() {
     return count;
 }
 
+void MissionGUIManager::OnDestroy() {
+    if (videoCompleteEventRegistered) NxVideoManager::remove_videoCompleted(videoCompleteToken);
+    videoCompleteEventRegistered = false;
+}
+
 void MissionGUIManager::HandleCompletedMissions(float delay, bool showTired) {
     showTiredPanel = showTired;
+    if (showTired && !videoCompleteEventRegistered) {
+        videoCompleteToken =
+            NxVideoManager::add_videoCompleted([this] { OnVideoCompleted(NxVideoManager::HasWatchedCompletely()); });
+        videoCompleteEventRegistered = true;
+    }
     SetButtonsEnabled(false);
     completedInPass = ReplaceCompletedMissions();
     float d = delay;
@@ -477,12 +488,21 @@ void MissionGUIManager::OnRankAwardCloseClicked() {
 // --- video offer: shown only where a rewarded video can pay for it ---
 
 void MissionGUIManager::OnTiredWatchClicked() {
+    if (!showTiredPanel || !isVideoAwardPermitted) return;
     Globals::videoAdLocation = VideoAdLocation::GameOver;
+    NxVideoManager::DisplayAd();
 }
 
 void MissionGUIManager::OnVideoCompleted(bool watchedCompletely) {
-    if (Globals::videoAdLocation != VideoAdLocation::GameOver || !watchedCompletely || !isVideoAwardPermitted)
+    if (Globals::videoAdLocation != VideoAdLocation::GameOver || !isVideoAwardPermitted) return;
+    auto* box = GetComponent<MessageBoxManager>();
+    if (!watchedCompletely) {
+        // The offer stays for another try; the player is told why nothing came.
+        if (box)
+            box->MoveIn(MessageBoxType::Info, LanguageHelper::GetText("MessageBoxVideoFail"),
+                        LanguageHelper::GetMessageBoxOKText(), false, true, false);
         return;
+    }
     isVideoAwardPermitted = false;
     if (panelTiredTweener) panelTiredTweener->MoveOut();
     PlayerStats& stats = Globals::playerStats;
@@ -491,7 +511,7 @@ void MissionGUIManager::OnVideoCompleted(bool watchedCompletely) {
     SaveManager::SavePlayerStats();
     SaveManager::SavePlayerActions();
     SaveManager::SaveAllGameData();
-    if (auto* box = GetComponent<MessageBoxManager>())
+    if (box)
         box->MoveIn(MessageBoxType::Info, LanguageHelper::GetMessageBoxAwardCoinsText(kVideoAwardCoins),
                     LanguageHelper::GetMessageBoxOKText(), false, true, false);
 }

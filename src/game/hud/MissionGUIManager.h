@@ -100,6 +100,7 @@ class MissionGUIManager : public engine::Component {
     AudioManager* audioManager = nullptr;
 
     void Awake() override;
+    void OnDestroy() override;
 
     // The sparkle burst the screen layer lends for the award landings.
     void SetSparkles(Sparkles* sprk);
@@ -114,6 +115,8 @@ class MissionGUIManager : public engine::Component {
     void OnRankAwardCloseClicked();
     void OnTiredWatchClicked();
     void OnVideoCompleted(bool watchedCompletely);
+    bool videoCompleteEventRegistered = false;
+    int videoCompleteToken = 0;
     // An award is on its way or on screen; it holds the pass until it is closed.
     bool IsAwardUp() const;
     bool IsAwardIn() const { return levelAwardIn || rankAwardIn; }

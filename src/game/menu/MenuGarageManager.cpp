@@ -35,6 +35,7 @@
 #include "game/services/IAPProduct.h"
 #include "game/services/IAPRequestState.h"
 #include "game/services/NxIAPManager.h"
+#include "game/services/NxAdmobManager.h"
 
 namespace game {
 
@@ -400,6 +401,7 @@ void MenuGarageManager::OnGarageBackClicked() {
     SaveManager::SaveAllGameData();
     DeactivateGarageMenu(0);
     if (menu) menu->ActivateMainMenu(MenuGlobals::menuButtonMoveOutTime);
+    NxAdmobManager::ShowTopBanner(true);
 }
 
 void MenuGarageManager::OnDifficultyBackClicked() {

@@ -20,6 +20,7 @@
 #include "game/menu/MenuPopupTweener.h"
 #include "game/menu/MessageBoxManager.h"
 #include "game/save/SaveManager.h"
+#include "game/services/NxAdmobManager.h"
 
 namespace game {
 
@@ -279,6 +280,7 @@ void MenuManager::StepGarbageCollector(float dt) {
 }
 
 void MenuManager::OnBackKey() {
+    if (NxAdmobManager::IsShowingAd()) return; // the ad's own close button takes the back key
     if (messageBox && messageBox->IsActive()) {
         if (messageBox->CanBeClosed()) messageBox->OnMessageBoxCloseClicked();
         return;
@@ -346,6 +348,7 @@ void MenuManager::OnMainGarageClicked() {
         highScorePanel->MoveIn();
     }
     DeactivateMainMenu(0);
+    NxAdmobManager::HideBanner(); // the banner belongs to the main menu only
     if (activateGarage)
         activateGarage(MenuGlobals::menuButtonMoveOutTime);
     else if (activateDifficulty)

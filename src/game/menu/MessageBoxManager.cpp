@@ -21,6 +21,7 @@
 #include "game/localization/LanguageHelper.h"
 #include "game/save/SaveManager.h"
 #include "game/menu/MenuGlobals.h"
+#include "game/services/NxAdmobManager.h"
 
 namespace game {
 
@@ -46,6 +47,9 @@ bool MessageBoxManager::BackKeyTakenThisFrame() { return backKeyFrame == engine:
 
 void MessageBoxManager::Awake() {
     lastRealTime = engine::Time::realtimeSinceStartup();
+    // The quit box's free game is the ad wrapper's interstitial; it does not reset the spacing.
+    if (!hasCachedInterstitial) hasCachedInterstitial = [] { return NxAdmobManager::HasCachedInsterstitial(); };
+    if (!showInterstitial) showInterstitial = [] { NxAdmobManager::ShowInterstitial(); };
     FindObjects();
     // Room for the longest message and button texts, so a box opened in play allocates nothing.
     if (messageLabel) messageLabel->text.reserve(kMessageTextCapacity);
@@ -268,7 +272,7 @@ void MessageBoxManager::SyncPause() {
 }
 
 void MessageBoxManager::HandleBackKey() {
-    if (!handlesBackKey || !isTransparentBackgroundActive) return;
+    if (!handlesBackKey || !isTransparentBackgroundActive || NxAdmobManager::IsShowingAd()) return;
     engine::UISystem::Process(*gameObject()->world()); // a focused widget may take the key first
     if (!engine::Input::GetKeyDown(engine::Key::Escape) || BackKeyTakenThisFrame()) return;
     // The press that opened this box (the menu's quit box) must not also close it.

@@ -53,6 +53,7 @@ NxIAPManager::PurchaseRestoreHandler NxIAPManager::iapPurchaseRestoreEvent;
 IAPRequestState NxIAPManager::requestState = IAPRequestState::NotAvailable;
 IAPPurchaseState NxIAPManager::purchaseState = IAPPurchaseState::PurchaseAvailable;
 bool NxIAPManager::iapProductsRestored = false;
+int NxIAPManager::purchasesCompleted = 0;
 engine::StoreFailReason NxIAPManager::lastFailReason = engine::StoreFailReason::PaymentDeclined;
 PurchaseGrant NxIAPManager::lastGrant;
 std::array<std::string, kIAPProductCount> NxIAPManager::productPrices = DefaultPrices();
@@ -82,6 +83,7 @@ void NxIAPManager::ResetClassState() {
     requestState = IAPRequestState::NotAvailable;
     purchaseState = IAPPurchaseState::PurchaseAvailable;
     iapProductsRestored = false;
+    purchasesCompleted = 0;
     lastFailReason = engine::StoreFailReason::PaymentDeclined;
     lastGrant = {};
     productPrices = DefaultPrices();
@@ -197,6 +199,7 @@ bool NxIAPManager::ProcessPurchase(const engine::StoreTransaction& transaction) 
     lastGrant = PurchaseGrants::Grant(static_cast<IAPProduct>(index));
     lastGrant.productId = transaction.productId;
     LedgerAdd(transaction.transactionId);
+    if (!isRestoring && lastGrant.granted) ++purchasesCompleted;
     // Stored before the store hears "done": a failed write leaves the purchase with the store,
     // which delivers it again, and the ledger (written with the grant) keeps it from counting twice.
     const bool stored = SaveManager::SaveAllGameData();

@@ -34,6 +34,8 @@ class NxIAPManager : public SingleInstanceComponent<NxIAPManager>, public engine
     static IAPRequestState requestState;
     static IAPPurchaseState purchaseState;
     static bool iapProductsRestored;
+    // Purchases paid and granted in this process (restores not counted), for the run summary.
+    static int purchasesCompleted;
     // The last failure's reason and the last grant, for the result box.
     static engine::StoreFailReason lastFailReason;
     static PurchaseGrant lastGrant;

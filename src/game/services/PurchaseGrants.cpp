@@ -7,6 +7,7 @@
 #include "game/save/SaveConstants.h"
 #include "game/save/SaveHelper.h"
 #include "game/save/SaveManager.h"
+#include "game/services/NxAdmobManager.h"
 
 namespace game {
 
@@ -113,7 +114,10 @@ PurchaseGrant PurchaseGrants::Give(PurchaseGrant g, IAPProduct product) {
     PlayerStats::Add(stats.lifetimeCoins, g.coins);
     PlayerStats::Add(stats.totalGems, g.gems);
     PlayerStats::Add(stats.lifetimeGems, g.gems);
-    if (g.removeAds) stats.hasPermanentRemoveAds = true;
+    if (g.removeAds) {
+        stats.hasPermanentRemoveAds = true;
+        NxAdmobManager::HideBanner(); // at once: a bought remove-ads leaves no banner up
+    }
     if (g.doubleCoins) stats.hasPermanentDoubleCoin = true;
     if (g.planeIndex >= 0) UnlockPlane(g.planeIndex);
     SaveManager::SavePlayerStats();

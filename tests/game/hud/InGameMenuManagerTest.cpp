@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/services/ServiceStandIns.h"
 #include "engine/platform/Application.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
@@ -15,6 +16,7 @@
 #include "game/hud/Sparkles.h"
 #include "game/hud/RunFixture.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/services/NxAdmobManager.h"
 
 using game::GameState;
 using game::Globals;
@@ -284,10 +286,12 @@ TEST(ReviveRules, PriceAndCountTables) {
 TEST_F(InGameMenuTest, ReviveForGemsThenTheSecondDeathEndsTheRun) {
     Globals::playerStats.totalGems = 5;
     Globals::selectedPlane.currentFuel = 10;
+    engine::ServiceStandIns::SetOutcome(engine::ServiceStandIns::kVideo, engine::ServiceOutcome::NoFill);
+    game::NxAdmobManager::StandIn().Discard(engine::AdKind::Rewarded);
     Die();
     EXPECT_EQ(Globals::gameState, GameState::Over);
     EXPECT_TRUE(Shown("panelSaveMe"));
-    EXPECT_FALSE(Shown("btnSaveMeForFree")) << "no video service: no free revive";
+    EXPECT_FALSE(Shown("btnSaveMeForFree")) << "no video loaded: no free revive";
     EXPECT_EQ(LabelText("lblSaveMeGemValue"), "1");
     EXPECT_EQ(LabelText("lblSaveMeLeftValue"), game::LanguageHelper::GetSaveMeLeftValueText(5));
     ASSERT_TRUE(Press("btnSaveMe"));
