@@ -22,6 +22,9 @@ using game::LanguageHelper;
 
 constexpr int kTiredAboveBackdrop = 2;
 constexpr int kAwardAboveBackdrop = 10;
+// In the game-over popup's own frame: right of Restart, in the slot the hidden Resume leaves.
+constexpr float kTiredWidth = 320, kTiredHeight = 124;
+constexpr engine::Vector2 kTiredPosition{388, -230};
 constexpr int kRankCount = 21;
 
 constexpr float kColumnWidth = 500;
@@ -223,18 +226,22 @@ void BuildResultsAwards(engine::World& world, const AwardsPlacement& placement) 
 }
 
 void BuildVideoOffer(engine::World& world, int depth) {
-    engine::Panel* tired = UiKit::Screen(world, "panelTired");
+    // The offer sits in the game-over popup where the pause menu's Resume button was, so it
+    // covers neither Home nor Restart on any screen shape.
+    engine::GameObject* popup = world.FindIncludingInactive("panelPopupMenuInner");
+    engine::Panel* tired = UiKit::Screen(world, "panelTired", popup ? popup->transform() : nullptr);
     tired->depth = depth;
-    engine::Sprite* tiredCard = UiKit::Card(world, "panelTiredInner", tired->transform(), 440, 200);
-    tiredCard->SetAnchor(engine::AnchorPreset::BottomRight);
-    tiredCard->SetPosition({-24, 24});
+    engine::Sprite* tiredCard = UiKit::Card(world, "panelTiredInner", tired->transform(), kTiredWidth, kTiredHeight);
+    tiredCard->SetPosition(kTiredPosition);
+    tiredCard->cornerRadius = 18;
     engine::Label* offer = UiKit::Text(world, "lblTiredText", tiredCard->transform(),
-                                       LanguageHelper::GetText("TiredText"), 24, Palette::Ink);
-    offer->SetSize(400, 80);
-    offer->SetPosition({0, 40});
+                                       LanguageHelper::GetText("TiredText"), 19, Palette::Ink);
+    offer->SetSize(kTiredWidth - 20, 52);
+    offer->SetPosition({0, 30});
+    offer->wrap = true;
     engine::Button* watch = UiKit::PushButton(world, "btnTiredWatch", tiredCard->transform(),
-                                              LanguageHelper::GetText("TiredWatch"), 200, 64, Palette::Green);
-    watch->SetPosition({0, -50});
+                                              LanguageHelper::GetText("TiredWatch"), 170, 50, Palette::Green);
+    watch->SetPosition({0, -30});
     tired->gameObject()->AddComponent<game::MenuPopupTweener>();
 }
 
