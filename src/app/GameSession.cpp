@@ -350,6 +350,8 @@ std::string GameSession::SummaryJson() const {
     j["residentKbAfterFirstMinute"] = residentKbAfterFirstMinute;
     j["residentKbAtEnd"] = ProcessMemory::ResidentKb();
     j["menu"] = {{"states", menuStates}};
+    // Addresses the game asked the platform to open (a headless run opens none).
+    j["openedAddresses"] = engine::Application::OpenedURLs();
     if (bot) j["garage"] = {{"bought", bot->GaragePurchases()}, {"coinsSpent", bot->GarageCoinsSpent()}};
     if (script) script->AppendSummary(j);
     // Which assets were found: the languages whose text tables loaded, and the font.

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/BuildConfig.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/WindowedRunner.h"
@@ -24,6 +25,17 @@
 namespace app {
 
 namespace {
+
+// The build's addresses by their name in its configuration's links.
+const std::string_view* LinkAddress(const std::string& name) {
+    namespace links = buildconfig::links;
+    static const std::pair<const char*, std::string_view> kLinks[] = {
+        {"developerPage", links::developerPage}, {"otherGame", links::otherGame}, {"website", links::website},
+        {"facebook", links::facebook},           {"twitter", links::twitter},     {"storePage", links::storePage}};
+    for (const auto& link : kLinks)
+        if (name == link.first) return &link.second;
+    return nullptr;
+}
 
 struct KeyBinding {
     const char* name;
@@ -317,6 +329,27 @@ void UiScriptRunner::RegisterBuiltins(std::map<std::string, UiScriptCommand>& t)
                     std::fflush(stderr);
                     return UiStep::Done;
                 }};
+    // A button on screen that does not take a press (a reward already taken, say).
+    t["expect-disabled"] = {"expect-disabled TEXT | expect-disabled #Name", 1, -1, nullptr,
+                            [](UiScriptRunner& r, const UiScriptLine& l) {
+                                std::string why;
+                                engine::Button* b = r.FindButton(l.rest, why, false);
+                                if (!b) return r.Fail(why);
+                                return b->isEnabled ? r.Fail("the button " + Quote(b->gameObject()->name) + " is enabled")
+                                                    : UiStep::Done;
+                            }};
+    // The game asked the platform to open one of the build's addresses, named as in its links.
+    t["expect-opened"] = {"expect-opened LINK", 1, 1,
+                          [](const UiScriptLine& l) {
+                              return LinkAddress(l.words[0]) ? std::string() : "unknown link " + Quote(l.words[0]);
+                          },
+                          [](UiScriptRunner& r, const UiScriptLine& l) {
+                              const std::vector<std::string>& opened = engine::Application::OpenedURLs();
+                              const std::string address(*LinkAddress(l.words[0]));
+                              return std::find(opened.begin(), opened.end(), address) != opened.end()
+                                         ? UiStep::Done
+                                         : r.Fail(Quote(address) + " was not opened");
+                          }};
     t["quit"] = {"quit", 0, 0, nullptr, [](UiScriptRunner& r, const UiScriptLine&) {
                      r.Finish();
                      return UiStep::Done;
@@ -575,11 +608,11 @@ bool UiScriptRunner::TextOnScreen(const std::string& text) {
     return false;
 }
 
-engine::Button* UiScriptRunner::FindButton(const std::string& target, std::string& why) {
+engine::Button* UiScriptRunner::FindButton(const std::string& target, std::string& why, bool enabledOnly) {
     engine::UISystem::Layout(world);
     auto usable = [&](engine::Button* b) {
         if (!b || !OnScreen(*b)) return false;
-        if (!b->isEnabled) {
+        if (enabledOnly && !b->isEnabled) {
             why = "the button " + Quote(b->gameObject()->name) + " is disabled";
             return false;
         }

@@ -97,7 +97,8 @@ class UiScriptRunner : public engine::InputSource {
     // The topmost button that is visible, enabled, uncovered and whose label reads exactly
     // `target` (or, for "#Name", the object of that name); null when there is none, with `why`
     // saying what stood in the way. Expect and wait-for match a part of a text instead.
-    engine::Button* FindButton(const std::string& target, std::string& why);
+    // With `enabledOnly` false a disabled button is found too.
+    engine::Button* FindButton(const std::string& target, std::string& why, bool enabledOnly = true);
 
     static bool IsKeyName(const std::string& name);
     static bool ParseSeconds(const std::string& text, float& out);

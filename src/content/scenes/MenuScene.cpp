@@ -3,6 +3,7 @@
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/CampaignLayout.h"
+#include "content/ui/FreeCoinsLayout.h"
 #include "content/ui/GameServicesLayout.h"
 #include "content/ui/GarageLayout.h"
 #include "content/ui/MenuLayout.h"
@@ -15,6 +16,9 @@
 #include "game/menu/MenuCampaignManager.h"
 #include "game/menu/MenuControlsManager.h"
 #include "game/menu/MenuDailyMissionManager.h"
+#include "game/menu/MenuFreeCoinsManager.h"
+#include "game/menu/MenuRedPointManager.h"
+#include "game/menu/MenuSocialManager.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MenuDifficultyManager.h"
 #include "game/menu/MenuInputManager.h"
@@ -44,12 +48,17 @@ void BuildMenuScene(engine::World& world) {
     game::MenuControlsManager::RegisterButtonMethods();
     game::MenuGarageManager::RegisterButtonMethods();
     game::MenuUpgradesManager::RegisterButtonMethods();
+    game::MenuFreeCoinsManager::RegisterButtonMethods();
+    game::MenuSocialManager::RegisterButtonMethods();
     engine::GameObject* manager = world.CreateObject("Menu Manager");
     MenuBackdrop::Build(world, manager);
     MenuLayout::Build(world, manager);
     CampaignLayout::Build(world, manager, MenuLayout::kPopupDepth);
     GarageLayout::Build(world, manager);
     GarageLayout::BuildMissions(world, manager);
+    FreeCoinsLayout::BuildFreeCoinsTab(world, manager);
+    FreeCoinsLayout::BuildRateUsPopup(world, manager);
+    FreeCoinsLayout::BuildBadges(world);
     engine::GameObject* carousel = GarageLayout::BuildCarousel(world);
     BuildMessageBoxLayout(world);
     MenuLayout::BuildStartFade(world);
@@ -80,6 +89,9 @@ void BuildMenuScene(engine::World& world) {
     manager->AddComponent<game::MenuPlaneCarousel>()->row = carousel->transform();
     manager->AddComponent<game::MenuUpgradesManager>();
     auto* garage = manager->AddComponent<game::MenuGarageManager>();
+    manager->AddComponent<game::MenuFreeCoinsManager>();
+    manager->AddComponent<game::MenuRedPointManager>();
+    manager->AddComponent<game::MenuSocialManager>();
     garage->planeDisplayName = [](int index) -> std::string {
         const PlaneCatalogueEntry* entry = FindPlaneEntry(index);
         if (!entry) return {};

@@ -1,0 +1,137 @@
+#include "game/menu/MenuSocialManager.h"
+
+#include <string>
+
+#include "config/BuildConfig.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/core/Globals.h"
+#include "game/menu/GUIButton.h"
+#include "game/menu/MenuGlobals.h"
+#include "game/menu/MenuManager.h"
+#include "game/menu/MenuPopupPanel.h"
+#include "game/menu/MenuPopupTweener.h"
+#include "game/menu/MenuSignInManager.h"
+#include "game/save/SaveManager.h"
+#include "game/services/NxGameServicesManager.h"
+
+namespace game {
+
+void MenuSocialManager::RegisterButtonMethods() {
+    const std::string c = "MenuSocialManager";
+    using M = MenuSocialManager;
+    GUIButton::Register(c, "OnRateUsPopupRateClicked", &M::OnRateUsPopupRateClicked);
+    GUIButton::Register(c, "OnRateUsPopupLaterClicked", &M::OnRateUsPopupLaterClicked);
+    GUIButton::Register(c, "OnRateUsPopupNeverClicked", &M::OnRateUsPopupNeverClicked);
+    GUIButton::Register(c, "OnGooglePlayPopupSignInClicked", &M::OnGooglePlayPopupSignInClicked);
+    GUIButton::Register(c, "OnGooglePlayPopupLaterClicked", &M::OnGooglePlayPopupLaterClicked);
+}
+
+bool MenuSocialManager::IsRateUsDue(int lifetimePlayCount, int lastPlayCountWhenRateUsPopup, bool everRatedUs,
+                                    bool dontShowClicked, int frequency) {
+    // Counted as a difference in 64 bits, so damaged counters cannot wrap around into "due".
+    const long long runsSince = static_cast<long long>(lifetimePlayCount) - lastPlayCountWhenRateUsPopup;
+    return !everRatedUs && !dontShowClicked && runsSince >= frequency;
+}
+
+void MenuSocialManager::Awake() {
+    engine::World& world = *gameObject()->world();
+    menuManager = world.FindComponentIncludingInactive<MenuManager>("Menu Manager");
+    panelTransparency2 = world.FindIncludingInactive("panelTransparency2");
+    panelGooglePlayPopup = world.FindComponentIncludingInactive<MenuPopupTweener>("panelGooglePlayPopup");
+    panelRateUsPopup = world.FindComponentIncludingInactive<MenuPopupTweener>("panelRateUsPopup");
+    for (MenuPopupTweener* p : {panelGooglePlayPopup, panelRateUsPopup})
+        if (p) p->gameObject()->SetActive(false);
+    if (menuManager) {
+        menuManager->panelCloseHandlers[static_cast<size_t>(MenuPopupPanel::RateUsPopup)] = [this] {
+            OnRateUsPopupLaterClicked();
+        };
+        menuManager->panelCloseHandlers[static_cast<size_t>(MenuPopupPanel::GooglePlayPopup)] = [this] {
+            OnGooglePlayPopupLaterClicked();
+        };
+    }
+}
+
+// Menu start: a sign-in started by the sign-in manager (first in the start order) takes this
+// menu start's turn; otherwise the rating prompt shows when it is due.
+void MenuSocialManager::Start() {
+    const auto* signIn = GetComponent<MenuSignInManager>();
+    hasGooglePlayPopupShown = signIn && signIn->hasGooglePlayPopupShown;
+    MenuGlobals::hasRateUsPopupShown = false;
+    if (hasGooglePlayPopupShown) return;
+    const PlayerActions& a = Globals::playerActions;
+    if (!IsRateUsDue(Globals::playerStats.lifetimePlayCount, a.lastPlayCountWhenRateUsPopup, a.everRatedUs,
+                     a.rateUsPopupDontShowClicked, rateUsPopupShowFrequency))
+        return;
+    MenuGlobals::hasRateUsPopupShown = true;
+    ShowRateUsPopup();
+}
+
+void MenuSocialManager::ShowRateUsPopup() {
+    if (!panelRateUsPopup) return;
+    panelRateUsPopup->gameObject()->SetActive(true);
+    if (menuManager) menuManager->ActivateTransparentBackground();
+    MenuGlobals::menuButtonGlobalDelay = 0;
+    MenuGlobals::isPanelRateUsPopupActive = true;
+    panelRateUsPopup->MoveIn();
+    Globals::playerActions.lastPlayCountWhenRateUsPopup = Globals::playerStats.lifetimePlayCount;
+    SaveManager::SavePlayerActions();
+}
+
+// What every pop-up button does first; false while the buttons are locked.
+bool MenuSocialManager::ClosePopup(MenuPopupTweener* popup, bool& activeFlag) {
+    if (!MenuManager::ButtonsReady()) return false;
+    MenuGlobals::menuAnimationTimer = 0;
+    if (menuManager) menuManager->DeactivateTransparentBackground();
+    MenuGlobals::menuButtonGlobalDelay = 0;
+    activeFlag = false;
+    MenuGlobals::menuGarbageCollectorTimer = 0;
+    if (popup) popup->MoveOut();
+    return true;
+}
+
+void MenuSocialManager::OnRateUsPopupRateClicked() {
+    if (!ClosePopup(panelRateUsPopup, MenuGlobals::isPanelRateUsPopupActive)) return;
+    Globals::playerActions.everRatedUs = true;
+    SaveManager::SavePlayerActions();
+    engine::Application::OpenURL(std::string(buildconfig::links::storePage));
+}
+
+void MenuSocialManager::OnRateUsPopupLaterClicked() {
+    if (!ClosePopup(panelRateUsPopup, MenuGlobals::isPanelRateUsPopupActive)) return;
+    SaveManager::SavePlayerActions();
+}
+
+void MenuSocialManager::OnRateUsPopupNeverClicked() {
+    if (!ClosePopup(panelRateUsPopup, MenuGlobals::isPanelRateUsPopupActive)) return;
+    Globals::playerActions.rateUsPopupDontShowClicked = true;
+    SaveManager::SavePlayerActions();
+}
+
+void MenuSocialManager::OnGooglePlayPopupSignInClicked() {
+    if (!ClosePopup(panelGooglePlayPopup, MenuGlobals::isPanelGooglePlayPopupActive)) return;
+    NxGameServicesManager::AuthenticateGooglePlay();
+}
+
+void MenuSocialManager::OnGooglePlayPopupLaterClicked() {
+    ClosePopup(panelGooglePlayPopup, MenuGlobals::isPanelGooglePlayPopupActive);
+}
+
+void MenuSocialManager::OnGPGSAuthSuccess() {
+    MenuSignInManager::OnGPGSAuthSuccess();
+}
+
+void MenuSocialManager::OnGPGSAuthFail() {
+    MenuSignInManager::OnGPGSAuthFail();
+}
+
+void MenuSocialManager::BringTransparentPanelFront() {
+    if (panelTransparency2) panelTransparency2->SetActive(true);
+}
+
+void MenuSocialManager::SendTransparentPanelBack() {
+    if (panelTransparency2) panelTransparency2->SetActive(false);
+}
+
+} // namespace game
