@@ -124,7 +124,7 @@ void BuildRateUsPopup(engine::World& world, engine::GameObject* manager) {
     auto* layer = world.CreateObject("panelRateUsPopup", canvas->transform())->AddComponent<engine::Panel>();
     layer->depth = MenuLayout::kPopupDepth;
     layer->gameObject()->AddComponent<game::MenuPopupTweener>();
-    engine::Sprite* card = UiKit::Card(world, "panelRateUsPopupCard", layer->transform(), 720, 440);
+    engine::Sprite* card = UiKit::Card(world, "panelRateUsPopupCard", layer->transform(), 800, 440);
     engine::Label* title = KeyText(world, "lblRateUsTitle", card->transform(), "RateUsTitle", 44, Palette::Ink);
     title->SetAnchor(AnchorPreset::Top);
     title->SetSize(640, 64);
@@ -137,10 +137,10 @@ void BuildRateUsPopup(engine::World& world, engine::GameObject* manager) {
                                 {"btnRateUsPopupLater", "Later", "OnRateUsPopupLaterClicked"},
                                 {"btnRateUsPopupRate", "RateUsRate", "OnRateUsPopupRateClicked"}};
     for (int i = 0; i < 3; ++i) {
-        engine::Button* b = KeyButton(world, buttons[i][0], card->transform(), buttons[i][1], 210, 72,
+        engine::Button* b = KeyButton(world, buttons[i][0], card->transform(), buttons[i][1], 240, 72,
                                       i == 2 ? Palette::Accent : Palette::Dusk, manager, kSocial, buttons[i][2]);
         MenuWidgets::Anchor(b, AnchorPreset::Bottom);
-        b->SetPosition({-225.0f + 225.0f * static_cast<float>(i), 32});
+        b->SetPosition({-255.0f + 255.0f * static_cast<float>(i), 32});
         b->isDefault = i == 2;
     }
     layer->gameObject()->SetActive(false);
