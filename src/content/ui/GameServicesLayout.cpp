@@ -25,8 +25,8 @@ using game::AchievementsScreen;
 using game::LeaderboardScreen;
 
 constexpr float kRowStep = 42;
-constexpr float kColumnX[LeaderboardScreen::kColumnCount] = {-360, -180, 20, 270};
-constexpr float kColumnWidth[LeaderboardScreen::kColumnCount] = {90, 200, 180, 300};
+constexpr float kColumnX[LeaderboardScreen::kColumnCount] = {-380, -200, 60, 300};
+constexpr float kColumnWidth[LeaderboardScreen::kColumnCount] = {80, 200, 180, 280};
 constexpr float kTileWidth = 400, kTileHeight = 62;
 
 engine::Label* Line(engine::World& world, const std::string& name, engine::Transform* parent, float size,
@@ -119,19 +119,33 @@ void BuildAchievements(engine::World& world, engine::Transform* layer, engine::G
     CloseButton(world, card, manager, AchievementsScreen::kCloseName, -310);
 }
 
+// The platform's own note while it signs the player in, at the top of the screen; it lets every
+// touch through.
+void BuildSignInNote(engine::World& world) {
+    engine::Panel* layer = UiKit::Screen(world, game::GameServicesOverlay::kSignInNoteName);
+    layer->depth = kMessageBoxDepth + 60;
+    engine::Sprite* pill = UiKit::Card(world, "imgGameServicesSignIn", layer->transform(), 360, 54);
+    pill->SetAnchor(engine::AnchorPreset::Top);
+    pill->SetPosition({0, -96});
+    pill->color = Palette::Dusk;
+    pill->borderColor = Palette::GreenDark;
+    pill->blocksInput = false;
+    MenuWidgets::KeyText(world, "lblGameServicesSignIn", pill->transform(), "ServicesSigningIn", 26, Palette::White)
+        ->SetSize(330, 44);
+    layer->gameObject()->SetActive(false);
+}
+
 } // namespace
 
 void Build(engine::World& world, engine::GameObject* manager) {
     engine::Panel* layer = UiKit::Screen(world, game::GameServicesOverlay::kLayerName);
     layer->depth = kMessageBoxDepth + 50;
-    auto* dim = world.CreateObject("imgGameServicesDim", layer->transform())->AddComponent<engine::Sprite>();
-    dim->SetAnchor(engine::AnchorPreset::Stretch);
-    dim->size = {0, 0};
-    dim->color = engine::Color(0.04f, 0.05f, 0.09f, 0.7f);
-    dim->blocksInput = true; // the platform's screen takes every touch while it is up
+    // The platform's screen takes every touch while it is up.
+    UiKit::Shade(world, "imgGameServicesDim", layer->transform(), engine::Color(0.04f, 0.05f, 0.09f, 0.7f));
     BuildLeaderboard(world, layer->transform(), manager);
     BuildAchievements(world, layer->transform(), manager);
     layer->gameObject()->SetActive(false);
+    BuildSignInNote(world);
 }
 
 } // namespace content::GameServicesLayout

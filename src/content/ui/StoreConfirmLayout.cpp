@@ -15,11 +15,8 @@ namespace content::StoreConfirmLayout {
 void Build(engine::World& world) {
     engine::Panel* layer = UiKit::Screen(world, game::StoreConfirmPanel::kPanelName);
     layer->depth = kMessageBoxDepth + 100;
-    auto* dim = world.CreateObject("imgStoreConfirmDim", layer->transform())->AddComponent<engine::Sprite>();
-    dim->SetAnchor(engine::AnchorPreset::Stretch);
-    dim->size = {0, 0};
-    dim->color = engine::Color(0, 0, 0, 0.45f);
-    dim->blocksInput = true; // the platform's sheet takes every touch while it is up
+    // The platform's sheet takes every touch while it is up.
+    UiKit::Shade(world, "imgStoreConfirmDim", layer->transform(), engine::Color(0, 0, 0, 0.45f));
     engine::Sprite* card = UiKit::Card(world, "panelStoreConfirmCard", layer->transform(), 720, 300);
     card->SetAnchor(engine::AnchorPreset::Bottom);
     card->SetPosition({0, 40});

@@ -15,6 +15,15 @@ engine::Panel* Screen(engine::World& world, const std::string& name, engine::Tra
     return world.CreateObject(name, parent)->AddComponent<engine::Panel>();
 }
 
+engine::Sprite* Shade(engine::World& world, const std::string& name, engine::Transform* parent, engine::Color color) {
+    auto* dim = world.CreateObject(name, parent)->AddComponent<engine::Sprite>();
+    dim->SetAnchor(AnchorPreset::Stretch);
+    dim->size = {0, 0};
+    dim->color = color;
+    dim->blocksInput = true;
+    return dim;
+}
+
 engine::Sprite* Backdrop(engine::World& world, engine::Transform* parent, engine::Color top, engine::Color bottom) {
     auto* sky = world.CreateObject("Backdrop", parent)->AddComponent<engine::Sprite>();
     sky->SetAnchor(AnchorPreset::Stretch);

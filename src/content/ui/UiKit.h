@@ -23,6 +23,8 @@ inline constexpr const char* kGemGlyph = "\xE2\x97\x86";
 
 // A full-screen panel: the root of a screen or a modal layer.
 engine::Panel* Screen(engine::World& world, const std::string& name, engine::Transform* parent = nullptr);
+// A full-screen shade over everything below it that takes every touch: the back of a modal layer.
+engine::Sprite* Shade(engine::World& world, const std::string& name, engine::Transform* parent, engine::Color color);
 // A vertical gradient that fills its parent.
 engine::Sprite* Backdrop(engine::World& world, engine::Transform* parent, engine::Color top, engine::Color bottom);
 // A rounded card with a soft shadow.

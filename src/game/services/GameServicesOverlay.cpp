@@ -25,6 +25,7 @@ void Show(engine::GameObject* o, bool shown) {
 void GameServicesOverlay::Awake() {
     engine::World& world = *gameObject()->world();
     layer = world.FindIncludingInactive(kLayerName);
+    signInNote = world.FindIncludingInactive(kSignInNoteName);
     leaderboardPage = world.FindIncludingInactive(LeaderboardScreen::kPageName);
     achievementsPage = world.FindIncludingInactive(AchievementsScreen::kPageName);
 }
@@ -40,6 +41,7 @@ void GameServicesOverlay::OnGameServicesCloseClicked() { NxGameServicesManager::
 void GameServicesOverlay::OnDestroy() { NxGameServicesManager::Platform().CloseScreen(); }
 
 void GameServicesOverlay::Update() {
+    Show(signInNote, NxGameServicesManager::Platform().IsSigningIn());
     const engine::GameServicesScreen screen = NxGameServicesManager::Platform().Screen();
     if (screen == shown && LanguageHelper::GetLanguage() == shownLanguage) return;
     Open(screen);
