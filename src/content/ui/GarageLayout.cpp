@@ -10,6 +10,7 @@
 #include "content/ui/MenuWidgets.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiKit.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -37,6 +38,8 @@ using MenuWidgets::Row;
 
 constexpr const char* kGarage = "MenuGarageManager";
 constexpr const char* kUpgrades = "MenuUpgradesManager";
+// In front of the camera, the chosen plane left of centre, clear of the stats card.
+const engine::Vector3 kChosenPlaneAt{-8, -1.5f, 22};
 
 engine::Sprite* CoinDot(engine::World& world, const std::string& name, engine::Transform* parent, float size,
                         engine::Color color, const char* glyph) {
@@ -276,6 +279,26 @@ void BuildMissionsPopup(engine::World& world, engine::Transform* canvas, engine:
     layer->gameObject()->AddComponent<game::MenuPopupTweener>();
     layer->gameObject()->SetActive(false);
 }
+// Two spots on the chosen plane, from above on the left and low on the right. Their intensity is
+// the selector's (up to 10 on a plane), so the colour carries the scale.
+void BuildSpotlights(engine::World& world, engine::GameObject* camera) {
+    struct Spot {
+        const char* name;
+        engine::Vector3 at;
+        float range, angle;
+    } spots[] = {{"Spotlight", {-15, 9, 13}, 30, 46}, {"Spotlight2", {2, 3, 12}, 26, 40}};
+    for (const Spot& s : spots) {
+        engine::GameObject* o = world.CreateObject(s.name, camera ? camera->transform() : nullptr);
+        o->transform()->SetLocalPosition(s.at);
+        o->transform()->SetLocalRotation(engine::Quat::LookRotation(kChosenPlaneAt - s.at));
+        auto* light = o->AddComponent<engine::Light>();
+        light->type = engine::LightType::Spot;
+        light->color = engine::Color(0.06f, 0.056f, 0.046f, 1);
+        light->intensity = 0;
+        light->range = s.range;
+        light->spotAngle = s.angle;
+    }
+}
 } // namespace
 
 void BuildMissions(engine::World& world, engine::GameObject* manager) {
@@ -306,8 +329,8 @@ void Build(engine::World& world, engine::GameObject* manager) {
 engine::GameObject* BuildCarousel(engine::World& world) {
     engine::GameObject* camera = world.Find("Main Camera");
     engine::GameObject* row = world.CreateObject("Plane Carousel", camera ? camera->transform() : nullptr);
-    // In front of the camera, the chosen plane left of centre, clear of the stats card.
-    row->transform()->SetLocalPosition({-8, -1.5f, 22});
+    row->transform()->SetLocalPosition(kChosenPlaneAt);
+    BuildSpotlights(world, camera);
     for (int i = 0; i < kPlaneCatalogueSize; ++i) {
         const PlaneModel& model = PlaneModelBuilder::Get(i);
         engine::GameObject* plane = world.CreateObject("MenuAirplane" + std::to_string(i), row->transform());

@@ -47,6 +47,11 @@ uniform mat4 uViewProj;
 uniform vec3 uLightDir;   // the way the light travels
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform int uSpotCount;
+uniform vec3 uSpotPos[2];
+uniform vec3 uSpotDir[2];
+uniform vec3 uSpotColor[2];
+uniform vec3 uSpotShape[2]; // cosines of the cone's outer and inner half-angles, 1 / reach
 // One colour per vertex, lit and fogged: every face has vertices of its own, so the three agree
 // on the lighting and only the fog varies across a face. A single interpolated input is what
 // costs least per pixel on a software rasteriser.
@@ -59,6 +64,14 @@ void main() {
     // Sky light from above, a little bounce from below: faces read apart even in shade.
     float hemi = 0.5 + 0.5 * n.y;
     vec3 light = uAmbient * (0.72 + 0.42 * hemi) + uLightColor * diffuse;
+    for (int i = 0; i < uSpotCount; ++i) {
+        vec3 toSpot = uSpotPos[i] - w.xyz;
+        float d = length(toSpot);
+        vec3 l = toSpot / max(d, 0.0001);
+        float cone = smoothstep(uSpotShape[i].x, uSpotShape[i].y, dot(-l, uSpotDir[i]));
+        float reach = clamp(1.0 - d * uSpotShape[i].z, 0.0, 1.0);
+        light += uSpotColor[i] * (max(dot(n, l), 0.0) * cone * reach * reach);
+    }
     vec3 base = aColor.rgb * iColor.rgb;
     vec3 lit = mix(base * light, base, iParams.y) + base * iParams.x;
     // Fog per vertex: the pieces are small next to the fog's span, and fill is what costs.

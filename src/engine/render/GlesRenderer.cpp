@@ -315,6 +315,33 @@ void GlesRenderer::SetCommonUniforms(const GlProgram& p, const FrameView& view, 
         glUniform2f(p.Uniform("uFogRange"), 1e9f, 2e9f);
     SetColor3(p.Uniform("uFogColor"), RenderSettings::fogColor);
     glUniform1f(p.Uniform("uFogToSky"), view.sky ? 1.0f : 0.0f);
+    SetSpotUniforms(p, world);
+}
+
+// Spots light the vertices inside their cone; the inner part of the cone is fully lit.
+void GlesRenderer::SetSpotUniforms(const GlProgram& p, const World& world) {
+    std::array<const Light*, Light::kMaxSpots> spots{};
+    const int count = Light::Spots(world, spots);
+    glUniform1i(p.Uniform("uSpotCount"), count);
+    if (count == 0) return;
+    std::array<float, 3 * Light::kMaxSpots> pos{}, dir{}, color{}, shape{};
+    for (int i = 0; i < count; ++i) {
+        const Light& s = *spots[static_cast<size_t>(i)];
+        const Vector3 at = s.transform()->position(), forward = s.transform()->forward();
+        const float half = glm::radians(s.spotAngle * 0.5f);
+        const float values[4][3] = {{at.x, at.y, at.z},
+                                    {forward.x, forward.y, forward.z},
+                                    {s.color.r * s.intensity, s.color.g * s.intensity, s.color.b * s.intensity},
+                                    {std::cos(half), std::cos(half * kSpotInnerShare), 1.0f / std::max(s.range, 0.001f)}};
+        for (int k = 0; k < 3; ++k) {
+            const size_t j = static_cast<size_t>(3 * i + k);
+            pos[j] = values[0][k], dir[j] = values[1][k], color[j] = values[2][k], shape[j] = values[3][k];
+        }
+    }
+    glUniform3fv(p.Uniform("uSpotPos"), count, pos.data());
+    glUniform3fv(p.Uniform("uSpotDir"), count, dir.data());
+    glUniform3fv(p.Uniform("uSpotColor"), count, color.data());
+    glUniform3fv(p.Uniform("uSpotShape"), count, shape.data());
 }
 
 void GlesRenderer::CollectMeshes(World& world, const FrameView& view) {

@@ -70,6 +70,8 @@ class GlesRenderer : public Renderer {
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
     void PrepareTargets(int width, int height);
     void SetCommonUniforms(const GlProgram& program, const FrameView& view, const World& world);
+    void SetSpotUniforms(const GlProgram& program, const World& world);
+    static constexpr float kSpotInnerShare = 0.55f; // of the cone's half-angle, fully lit
     void CollectMeshes(World& world, const FrameView& view);
     void DrawOpaque(const FrameView& view, const World& world);
     void DrawTransparent(const FrameView& view, const World& world);

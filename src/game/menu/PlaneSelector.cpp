@@ -5,6 +5,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Light.h"
+#include "engine/scene/World.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/core/Globals.h"
@@ -45,6 +47,9 @@ int PlaneSelector::SelectedIndex() {
 }
 
 void PlaneSelector::Start() {
+    engine::World& world = *gameObject()->world();
+    spotlights = {world.FindComponentIncludingInactive<engine::Light>("Spotlight"),
+                  world.FindComponentIncludingInactive<engine::Light>("Spotlight2")};
     if (row) rowOrigin = row->localPosition();
     cameraX = SlotX(SelectedIndex());
     ApplyCamera();
@@ -53,6 +58,10 @@ void PlaneSelector::Start() {
 void PlaneSelector::Update() {
     const float dt = engine::Time::unscaledDeltaTime();
     spotLightIntensity = (0.5f - NearestSlotDistance(cameraX) / MenuGlobals::planeDistance) * spotLightCoeff;
+    // The main menu has no row of planes to light.
+    const float lit = MenuGlobals::menuState == MenuState::MainMenu ? 0 : spotLightIntensity;
+    for (engine::Light* spot : spotlights)
+        if (spot) spot->intensity = lit;
     if (auto* menu = gameObject()->GetComponent<MenuManager>()) menu->planeSelectionAvailable = RestsOnPlane();
     if (cameraReturning) {
         cameraActivateTimer = 0;

@@ -2,12 +2,15 @@
 // Choosing a plane in the garage: the camera slides along the row of plane models. A drag moves
 // it, a quick flick moves one plane, and on release it snaps to a plane. The previous and next
 // buttons (keyboard and controller focus reach them) move one plane at a time.
+#include <array>
+
 #include "engine/math/Mathf.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Light;
 class Transform;
-}
+} // namespace engine
 
 namespace game {
 
@@ -39,6 +42,8 @@ class PlaneSelector : public engine::Component {
     // The row of plane models (null in scenes without one).
     engine::Transform* row = nullptr;
     engine::Vector3 rowOrigin{0, 0, 0};
+    // "Spotlight" and "Spotlight2": bright while the camera rests on a plane, dark half-way.
+    std::array<engine::Light*, 2> spotlights{};
 
     static float SlotX(int index);
     // Distance from the camera to the nearest plane slot.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
 
 #include "app/GameSession.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -258,7 +260,8 @@ TEST(Garage, PurchasesCompleteTheMenuMissions) {
 }
 
 // The chosen plane stands opaque, a neighbour half a spacing away shows faded, the next ones
-// not at all; the row drops in with the garage and rises away when the main menu comes back.
+// not at all; the row drops in with the garage and rises away when the main menu comes back,
+// and the two spots on the chosen plane go dark with it.
 TEST(Garage, CarouselFadesPlanesByDistanceAndMovesWithTheGarage) {
     struct Case {
         float distance, alpha;
@@ -279,10 +282,16 @@ TEST(Garage, CarouselFadesPlanesByDistanceAndMovesWithTheGarage) {
     EXPECT_FLOAT_EQ(alpha(0), 1);
     EXPECT_FLOAT_EQ(alpha(1), 0);
     EXPECT_NEAR(row->transform()->GetChild(0)->localPosition().y, 0, 1e-3f);
+    // The two spots are full on the plane the camera rests on, and dark over the main menu.
+    std::array<const engine::Light*, engine::Light::kMaxSpots> spots{};
+    ASSERT_EQ(engine::Light::Spots(s.World(), spots), 2);
+    for (const engine::Light* spot : spots) EXPECT_FLOAT_EQ(spot->intensity, 10);
+    EXPECT_EQ(engine::Light::Main(s.World())->type, engine::LightType::Directional);
     s.Garage().OnGarageBackClicked();
     s.Frames(50);
     EXPECT_TRUE(row->activeInHierarchy()); // rising away
     EXPECT_GT(row->transform()->GetChild(0)->localPosition().y, 0.5f);
     s.Frames(30);
     EXPECT_FALSE(row->activeInHierarchy());
+    EXPECT_EQ(engine::Light::Spots(s.World(), spots), 0);
 }
