@@ -4,6 +4,7 @@
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
 #include "engine/core/Log.h"
+#include "engine/platform/MemoryPolicy.h"
 #include "engine/platform/WindowedRunner.h"
 
 namespace {
@@ -42,6 +43,7 @@ int RunWindowed(const app::AppOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::MemoryPolicy::ReturnLargeBlocks();
     app::AppOptions options;
     app::ParseResult parsed = app::ParseOptions(argc, argv, options);
     if (!parsed.ok) {
