@@ -55,6 +55,17 @@ class MenuSession {
         for (int i = 0; i < 300 && !game::MenuManager::ButtonsReady(); ++i)
             Frames(1);
     }
+    // Whether an object is switched on, found whether or not its parents are.
+    bool Shown(const char* name) {
+        engine::GameObject* o = session.World().FindIncludingInactive(name);
+        return o && o->activeSelf();
+    }
+    // A label's text, found whether or not it is on screen.
+    std::string AnyText(const char* label) {
+        engine::GameObject* o = session.World().FindIncludingInactive(label);
+        auto* l = o ? o->GetComponent<engine::Label>() : nullptr;
+        return l ? l->text : "";
+    }
     std::string Text(const char* label) {
         engine::GameObject* o = session.World().Find(label);
         auto* l = o ? o->GetComponent<engine::Label>() : nullptr;

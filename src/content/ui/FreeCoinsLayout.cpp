@@ -62,8 +62,8 @@ void BuildRow(engine::World& world, engine::Transform* card, const RewardRow& ro
 // The daily bonus tag beside the video button.
 void BuildDailyTag(engine::World& world, engine::Transform* card, float y) {
     auto* tag = world.CreateObject("panelDailyReward", card)->AddComponent<engine::Sprite>();
-    tag->SetSize(170, 56);
-    tag->SetPosition({kRowWidth / 2 + 130, y});
+    tag->SetSize(150, 52);
+    tag->SetPosition({kRowWidth / 2 + 115, y});
     tag->shape = engine::SpriteShape::RoundedRect;
     tag->cornerRadius = 28;
     tag->color = Palette::Gold;
@@ -71,9 +71,9 @@ void BuildDailyTag(engine::World& world, engine::Transform* card, float y) {
     auto* inner = world.CreateObject("panelDailyRewardInner", tag->transform())->AddComponent<engine::Panel>();
     inner->SetAnchor(AnchorPreset::Stretch);
     inner->size = {0, 0};
-    engine::Label* text = KeyText(world, "lblDailyReward", inner->transform(), "DailyRewardBanner", 24, Palette::Ink);
+    engine::Label* text = KeyText(world, "lblDailyReward", inner->transform(), "DailyRewardBanner", 22, Palette::Ink);
     text->SetAnchor(AnchorPreset::Stretch);
-    text->size = {-16, 0};
+    text->size = {-18, 0};
     text->bold = true;
 }
 

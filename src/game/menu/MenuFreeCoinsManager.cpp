@@ -21,6 +21,7 @@
 #include "game/menu/MenuManager.h"
 #include "game/menu/MessageBoxManager.h"
 #include "game/save/SaveManager.h"
+#include "game/services/NxVideoManager.h"
 
 namespace game {
 
@@ -80,14 +81,17 @@ void MenuFreeCoinsManager::FindObjects() {
     messageBoxManager = gameObject()->GetComponent<MessageBoxManager>();
 }
 
-// The hooks stay as a test or the scene set them; unset, there is simply no video to offer.
+// The rewarded video of the ads wrapper, unless a test set its own hooks first.
 void MenuFreeCoinsManager::ConnectVideo() {
-    if (subscribeVideoCompleted) unsubscribeVideo = subscribeVideoCompleted([this] { OnVideoCompleted(); });
-}
-
-void MenuFreeCoinsManager::Start() {
-    // A hook set after Awake (by the scene) is taken up here.
-    if (!unsubscribeVideo) ConnectVideo();
+    if (!isVideoAvailable) isVideoAvailable = [] { return NxVideoManager::IsAdAvailable(); };
+    if (!displayVideo) displayVideo = [] { NxVideoManager::DisplayAd(); };
+    if (!hasWatchedCompletely) hasWatchedCompletely = [] { return NxVideoManager::HasWatchedCompletely(); };
+    if (!subscribeVideoCompleted)
+        subscribeVideoCompleted = [](std::function<void()> onCompleted) -> std::function<void()> {
+            const int token = NxVideoManager::add_videoCompleted(std::move(onCompleted));
+            return [token] { NxVideoManager::remove_videoCompleted(token); };
+        };
+    unsubscribeVideo = subscribeVideoCompleted([this] { OnVideoCompleted(); });
 }
 
 void MenuFreeCoinsManager::OnDestroy() {

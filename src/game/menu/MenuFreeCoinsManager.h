@@ -1,8 +1,8 @@
 #pragma once
 // The garage's free-coins panel on "Menu Manager": a one-time reward of coins for visiting the
 // game's social-network page, another for its microblog account, and a rewarded video that pays
-// gems once a day and coins otherwise. The video service is reached through the hooks below;
-// while they are unset no video is offered and the button says to come back later.
+// gems once a day and coins otherwise. The video is the ads wrapper's (NxVideoManager), through
+// the hooks below, which a test may set before the component wakes.
 #include <functional>
 
 #include "engine/scene/Component.h"
@@ -30,17 +30,16 @@ class MenuFreeCoinsManager : public engine::Component {
     float videoCheckTimer = 0;
     bool isVideoAwardPermitted = true;
 
-    // --- the rewarded video (the ads wrapper's, once it is there) ---
+    // --- the rewarded video (NxVideoManager's unless set before Awake) ---
     std::function<bool()> isVideoAvailable;
     std::function<void()> displayVideo;
     std::function<bool()> hasWatchedCompletely;
-    // Called once from Awake with this screen's completion handler; returns the way to take it back.
+    // Called once from Awake with this screen's completion handler; returns how to take it back.
     std::function<std::function<void()>(std::function<void()> onCompleted)> subscribeVideoCompleted;
 
     static void RegisterButtonMethods();
 
     void Awake() override;
-    void Start() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 

@@ -25,10 +25,6 @@ MenuControlsManager* Controls(MenuSession& s) {
     return s.session.World().FindObjectOfType<MenuControlsManager>();
 }
 
-bool Shown(MenuSession& s, const char* name) {
-    engine::GameObject* o = s.session.World().FindIncludingInactive(name);
-    return o && o->activeSelf();
-}
 
 // Puts the sensor in or takes it out for one test, with a reading.
 struct SensorScope {
@@ -83,8 +79,8 @@ TEST(MenuControls, EachButtonFlipsItsSettingAndTheChoicesSurviveARestart) {
         };
         for (const Case& k : cases) {
             (c.*k.press)();
-            EXPECT_TRUE(Shown(s, k.nowShown)) << k.nowShown;
-            EXPECT_FALSE(Shown(s, k.nowHidden)) << k.nowHidden;
+            EXPECT_TRUE(s.Shown(k.nowShown)) << k.nowShown;
+            EXPECT_FALSE(s.Shown(k.nowHidden)) << k.nowHidden;
         }
         EXPECT_EQ(cs.horizontalControllerMode, ControllerMode::Touch);
         EXPECT_EQ(cs.verticalControllerMode, ControllerMode::Tilt);
@@ -108,8 +104,8 @@ TEST(MenuControls, EachButtonFlipsItsSettingAndTheChoicesSurviveARestart) {
     EXPECT_TRUE(cs.verticalInvert);
     EXPECT_EQ(cs.joystickLocation, ScreenHalf::ScreenLeft);
     EXPECT_FLOAT_EQ(cs.sensitivity, 0.8f);
-    EXPECT_TRUE(Shown(again, "btnControlsJoystickLeft"));
-    EXPECT_TRUE(Shown(again, "btnControlsVerticalTilt"));
+    EXPECT_TRUE(again.Shown("btnControlsJoystickLeft"));
+    EXPECT_TRUE(again.Shown("btnControlsVerticalTilt"));
     game::Globals::controlSettings = game::ControlSettings{};
 }
 

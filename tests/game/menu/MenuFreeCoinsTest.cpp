@@ -43,13 +43,6 @@ engine::Button* Button(MenuSession& s, const char* name) {
     return o ? o->GetComponent<engine::Button>() : nullptr;
 }
 
-// Texts of the free-coins tab, open or not.
-std::string Text(MenuSession& s, const char* name) {
-    engine::GameObject* o = s.session.World().FindIncludingInactive(name);
-    auto* l = o ? o->GetComponent<engine::Label>() : nullptr;
-    return l ? l->text : "";
-}
-
 std::string BoxMessage(MenuSession& s) {
     return s.box() && s.box()->IsActive() ? s.Text(game::MessageBoxManager::kMessageLabelName) : "";
 }
@@ -192,8 +185,8 @@ TEST(MenuFreeCoins, SocialButtonsFollowTheNetwork) {
         fc->CheckForInternet();
         EXPECT_EQ(Button(s, "btnFreeCoinsFacebook")->isEnabled, c.facebookOn);
         EXPECT_EQ(Button(s, "btnFreeCoinsTwitter")->isEnabled, c.twitterOn);
-        EXPECT_EQ(Text(s, "lblFreeCoinsFacebook"), LanguageHelper::GetAlreadyAwardedText());
-        EXPECT_EQ(Text(s, "lblFreeCoinsTwitter"), LanguageHelper::GetTwitterFollowDescText());
+        EXPECT_EQ(s.AnyText("lblFreeCoinsFacebook"), LanguageHelper::GetAlreadyAwardedText());
+        EXPECT_EQ(s.AnyText("lblFreeCoinsTwitter"), LanguageHelper::GetTwitterFollowDescText());
     }
 }
 
@@ -216,12 +209,12 @@ TEST(MenuFreeCoins, VideoPaysGemsOnceADayThenCoins) {
     Globals::playerStats.timeForNextDailyVideoAward = now + 2 * kHour;
     s.Frames(70);
     EXPECT_FALSE(fc->IsVideoButtonEnabled()) << "no video loaded yet";
-    EXPECT_EQ(Text(s, "lblFreeCoinsVideo"), LanguageHelper::GetWatchLaterText());
+    EXPECT_EQ(s.AnyText("lblFreeCoinsVideo"), LanguageHelper::GetWatchLaterText());
     available = true;
     s.Frames(70);
     ASSERT_TRUE(fc->IsVideoButtonEnabled());
-    EXPECT_EQ(Text(s, "lblFreeCoinsVideo"), LanguageHelper::GetWatchVideoDescGemsText());
-    EXPECT_TRUE(s.session.World().FindIncludingInactive("panelDailyReward")->activeSelf());
+    EXPECT_EQ(s.AnyText("lblFreeCoinsVideo"), LanguageHelper::GetWatchVideoDescGemsText());
+    EXPECT_TRUE(s.Shown("panelDailyReward"));
 
     struct Case {
         const char* what;
@@ -263,12 +256,12 @@ TEST(MenuFreeCoins, VideoPaysGemsOnceADayThenCoins) {
     EXPECT_FALSE(Globals::playerStats.isDailyVideoAwardActive);
     EXPECT_EQ(Globals::playerStats.lifetimeWatchedVideoCount, 1);
     s.Frames(70);
-    EXPECT_FALSE(s.session.World().FindIncludingInactive("panelDailyReward")->activeSelf());
+    EXPECT_FALSE(s.Shown("panelDailyReward"));
 
     // The next day's opening brings the gems back, and the button says so.
     now += 3 * kHour;
     s.Frames(70);
     EXPECT_TRUE(Globals::playerStats.isDailyVideoAwardActive);
-    EXPECT_EQ(Text(s, "lblFreeCoinsVideo"), LanguageHelper::GetWatchVideoDescGemsText());
-    EXPECT_TRUE(s.session.World().FindIncludingInactive("panelDailyReward")->activeSelf());
+    EXPECT_EQ(s.AnyText("lblFreeCoinsVideo"), LanguageHelper::GetWatchVideoDescGemsText());
+    EXPECT_TRUE(s.Shown("panelDailyReward"));
 }

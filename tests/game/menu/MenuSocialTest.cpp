@@ -32,17 +32,6 @@ MenuSocialManager* Social(MenuSession& s) {
     return s.session.World().FindObjectOfType<MenuSocialManager>();
 }
 
-bool Shown(MenuSession& s, const char* name) {
-    engine::GameObject* o = s.session.World().FindIncludingInactive(name);
-    return o && o->activeSelf();
-}
-
-std::string Text(MenuSession& s, const char* name) {
-    engine::GameObject* o = s.session.World().FindIncludingInactive(name);
-    auto* l = o ? o->GetComponent<engine::Label>() : nullptr;
-    return l ? l->text : "";
-}
-
 } // namespace
 
 TEST(MenuSocial, RateUsIsDueEveryTwentyFiveRunsUntilRatedOrDeclined) {
@@ -97,7 +86,7 @@ TEST(MenuSocial, MenuStartSignsInOrPromptsAndTheAnswersStick) {
         EXPECT_EQ(MenuGlobals::hasRateUsPopupShown, c.expectPrompt);
         EXPECT_EQ(MenuGlobals::isPanelRateUsPopupActive, c.expectPrompt);
         if (c.expectPrompt) {
-            EXPECT_TRUE(Shown(s, "panelRateUsPopup"));
+            EXPECT_TRUE(s.Shown("panelRateUsPopup"));
             EXPECT_EQ(Globals::playerActions.lastPlayCountWhenRateUsPopup, c.plays);
             s.Settle();
             (social->*c.answer)();
@@ -184,14 +173,14 @@ TEST(MenuRedPoints, BadgesCountWhatIsWaiting) {
         // The free-coins badge keeps its last state while the free coins are not offered.
         if (!c.showingFreeCoins) s.session.World().FindIncludingInactive("panelRedPointFreeCoins")->SetActive(false);
         s.Frames(3);
-        EXPECT_EQ(Shown(s, "imgRedPointMissions"), c.missions != nullptr);
+        EXPECT_EQ(s.Shown("imgRedPointMissions"), c.missions != nullptr);
         if (c.missions) {
-            EXPECT_EQ(Text(s, "lblRedPointMissions"), c.missions);
+            EXPECT_EQ(s.AnyText("lblRedPointMissions"), c.missions);
         }
-        EXPECT_EQ(Shown(s, "panelRedPointFreeCoins"), c.freeCoins != nullptr);
+        EXPECT_EQ(s.Shown("panelRedPointFreeCoins"), c.freeCoins != nullptr);
         if (c.freeCoins) {
-            EXPECT_EQ(Text(s, "lblRedPointFreeCoins"), c.freeCoins);
+            EXPECT_EQ(s.AnyText("lblRedPointFreeCoins"), c.freeCoins);
         }
-        EXPECT_EQ(Shown(s, "imgRedPointMoreApps"), c.moreGames);
+        EXPECT_EQ(s.Shown("imgRedPointMoreApps"), c.moreGames);
     }
 }
