@@ -19,7 +19,9 @@
 #include "game/menu/MessageBoxManager.h"
 #include "game/save/SaveManager.h"
 #include "game/services/IAPProduct.h"
+#include "game/services/NxAdmobManager.h"
 #include "game/services/NxIAPManager.h"
+#include "game/services/PopupAddManager.h"
 #include "game/services/PurchaseGrants.h"
 
 namespace game {
@@ -109,6 +111,7 @@ void MenuCampaignManager::Start() {
     if (header) SetShown(header->gameObject(), false);
     if (timer) SetShown(timer->gameObject(), false);
     isCampaignButtonActive = false;
+    StartPopupAdShower();
 }
 
 void MenuCampaignManager::OnDestroy() {
@@ -173,6 +176,37 @@ void MenuCampaignManager::HideCampaign() {
     if (header) SetShown(header->gameObject(), false);
     if (timer) SetShown(timer->gameObject(), false);
     isCampaignButtonActive = false;
+}
+
+// --- entry advertising ---
+
+void MenuCampaignManager::StartPopupAdShower() {
+    StartCoroutine(PopupAdShower(), "PopupAdShower");
+}
+
+void MenuCampaignManager::StartHideBannerLater() {
+    StartCoroutine(HideBannerLater(), "HideBannerLater");
+}
+
+engine::Routine MenuCampaignManager::PopupAdShower() {
+    co_await engine::WaitForSeconds{kBannerDelay};
+    // Banners wait for the player's third finished run.
+    if (Globals::playerStats.lifetimePlayCount > NxAdmobManager::kBannerAfterRuns) {
+        NxAdmobManager::ShowTopBanner(true);
+    } else {
+        NxAdmobManager::HideBanner();
+        StartHideBannerLater();
+    }
+    co_await engine::WaitForSeconds{kPopupAdDelay};
+    if (MenuGlobals::hasRateUsPopupShown) co_return; // one pop-up on an entry is enough
+    PopupAddManager::ShowPopupAd(PopupAddType::MenuAd);
+    co_await engine::WaitForSeconds{kCacheInterstitialDelay};
+    PopupAddManager::CacheAdmobInterstitial();
+}
+
+engine::Routine MenuCampaignManager::HideBannerLater() {
+    co_await engine::WaitForSeconds{kHideBannerLaterDelay};
+    if (MenuGlobals::menuState != MenuState::MainMenu) NxAdmobManager::HideBanner();
 }
 
 // --- the starter-kit panel ---

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
 #include "game/menu/CampaignChoice.h"
 #include "game/menu/PurchaseFlow.h"
 #include "game/services/IAPRequestState.h"
@@ -30,6 +31,11 @@ class MenuCampaignManager : public engine::Component {
     static constexpr float kBlinkPhase = 1.0f;
     static constexpr int kSecondsPerDay = 24 * 3600;
     static constexpr float kHeaderRaise = 9; // UI units, with the countdown under the header
+    // The entry advertising: the banner, then the pop-up interstitial, then the next one loaded.
+    static constexpr float kBannerDelay = 0.05f;
+    static constexpr float kPopupAdDelay = 0.05f;
+    static constexpr float kCacheInterstitialDelay = 4.0f;
+    static constexpr float kHideBannerLaterDelay = 3.0f;
 
     bool isCampaignButtonClicked = false;
     bool isCampaignButtonActive = false;
@@ -57,6 +63,11 @@ class MenuCampaignManager : public engine::Component {
     void RefreshTexts();
     void WriteStarterKitPanel();
 
+    // A banner that finishes loading after the player left the main menu is taken down again.
+    void StartHideBannerLater();
+    // The banner and pop-up ad of an entry into the menu (started on the first frame).
+    void StartPopupAdShower();
+
     void OnMainCampaignClicked();
     void OnStarterKitBuyClicked();
     void OnStarterKitCloseClicked();
@@ -64,6 +75,8 @@ class MenuCampaignManager : public engine::Component {
     const PurchaseFlow& Flow() const { return flow; }
 
   private:
+    engine::Routine PopupAdShower();
+    engine::Routine HideBannerLater();
     void ShowCampaign(const CampaignChoice& choice, float step);
     void HideCampaign();
     void CloseStarterKitPanel();

@@ -15,6 +15,7 @@
 #include "game/core/ScreenManager.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/GUIButton.h"
+#include "game/menu/MenuCampaignManager.h"
 #include "game/menu/MenuGlobals.h"
 #include "game/menu/MenuItemTweener.h"
 #include "game/menu/MenuPopupTweener.h"
@@ -349,6 +350,7 @@ void MenuManager::OnMainGarageClicked() {
     }
     DeactivateMainMenu(0);
     NxAdmobManager::HideBanner(); // the banner belongs to the main menu only
+    if (auto* campaign = GetComponent<MenuCampaignManager>()) campaign->StartHideBannerLater();
     if (activateGarage)
         activateGarage(MenuGlobals::menuButtonMoveOutTime);
     else if (activateDifficulty)

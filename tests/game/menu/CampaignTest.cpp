@@ -4,6 +4,7 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/AdStandIn.h"
 #include "engine/services/ServiceStandIns.h"
 #include "game/core/Globals.h"
 #include "game/core/PlayerStats.h"
@@ -11,6 +12,8 @@
 #include "game/menu/MenuCampaignManager.h"
 #include "game/menu/MenuGlobals.h"
 #include "game/save/SaveManager.h"
+#include "game/services/AdOrganizer.h"
+#include "game/services/NxAdmobManager.h"
 #include "game/services/NxIAPManager.h"
 #include "game/services/PurchaseGrants.h"
 #include "helpers/MenuSession.h"
@@ -272,4 +275,92 @@ TEST_F(CampaignTest, StarterKitRefusedGivesNothingAndKeepsTheOffer) {
         EXPECT_FALSE(MenuGlobals::isPanelStarterKitActive);
         EXPECT_EQ(MenuGlobals::menuState, game::MenuState::MainMenu);
     }
+}
+
+// On each entry into the menu: the banner from the third finished run on, then the pop-up
+// interstitial when the rules allow it and the rate-us pop-up did not open, then 4 s later the
+// next interstitial is asked for. One menu visit, the entry routine run again for each case.
+TEST_F(CampaignTest, EntryBannerAndPopupAdFollowThePlayerAndTheRateUsPopup) {
+    testsupport::TempFolder profile("campaign-entry-ads");
+    MenuSession s(profile.Path());
+    ASSERT_TRUE(s.Ready());
+    MenuCampaignManager& c = *Campaign(s);
+    engine::AdStandIn& ads = game::NxAdmobManager::StandIn();
+    struct Case {
+        const char* what;
+        int playCount;
+        bool removeAds, rateUsShown, runStarted, spacingPassed, interstitialLoaded;
+        bool banner, interstitial, nextRequested;
+    } cases[] = {
+        {"a new player: no banner; the first run not started: no interstitial", 0, false, false, false, true,
+         true, false, false, false},
+        {"two runs: still no banner", 2, false, false, true, true, true, false, true, false},
+        {"third run: banner and interstitial", 3, false, false, true, true, true, true, true, false},
+        {"rate-us pop-up opened: banner only", 3, false, true, true, true, true, true, false, false},
+        {"within 120 s of the last one", 5, false, false, true, false, true, true, false, false},
+        {"none loaded: nothing now, the next one asked for", 5, false, false, true, true, false, true, false,
+         true},
+        {"none loaded and rate-us: the routine ends", 5, false, true, true, true, false, true, false, false},
+        {"remove-ads owned: nothing at all", 5, true, false, true, true, false, false, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Globals::playerStats.lifetimePlayCount = k.playCount;
+        Globals::playerStats.hasPermanentRemoveAds = k.removeAds;
+        Globals::gamesPlayed = k.runStarted ? 1 : 0;
+        MenuGlobals::hasRateUsPopupShown = k.rateUsShown;
+        game::NxAdmobManager::HideBanner();
+        ads.Discard(engine::AdKind::Interstitial);
+        if (k.interstitialLoaded) {
+            const bool owned = Globals::playerStats.hasPermanentRemoveAds;
+            Globals::playerStats.hasPermanentRemoveAds = false;
+            game::NxAdmobManager::RequestInterstitial();
+            s.Frames(40);
+            Globals::playerStats.hasPermanentRemoveAds = owned;
+            ASSERT_TRUE(ads.IsLoaded(engine::AdKind::Interstitial));
+        }
+        game::AdOrganizer::Instance()->adTimer = k.spacingPassed ? 200.0f : 10.0f;
+        const int shownBefore = game::NxAdmobManager::Tally().interstitialsShown;
+        c.StartPopupAdShower();
+        s.Frames(40); // 0.1 s for the routine, 0.3 s for the banner's load
+        EXPECT_EQ(ads.IsBannerVisible(), k.banner);
+        EXPECT_EQ(game::NxAdmobManager::Tally().interstitialsShown - shownBefore, k.interstitial ? 1 : 0);
+        if (k.interstitial) {
+            EXPECT_LT(game::AdOrganizer::Instance()->adTimer, 1.0f) << "the spacing starts again";
+            s.Frames(70);
+            ads.Close(); // the player closes it
+        }
+        s.Frames(240); // past the 4 s
+        if (!k.interstitial) {
+            const bool asked =
+                ads.IsLoading(engine::AdKind::Interstitial) || ads.IsLoaded(engine::AdKind::Interstitial);
+            EXPECT_EQ(asked, k.nextRequested || k.interstitialLoaded);
+        }
+        s.Frames(10);
+    }
+}
+
+// A banner still up when the player has left the main menu is taken down 3 s later; on the main
+// menu it stays.
+TEST_F(CampaignTest, HideBannerLaterOnlyOffTheMainMenu) {
+    testsupport::TempFolder profile("campaign-banner-later");
+    MenuSession s(profile.Path());
+    ASSERT_TRUE(s.Ready());
+    MenuCampaignManager& c = *Campaign(s);
+    Globals::playerStats.lifetimePlayCount = 3;
+    for (game::MenuState state :
+         {game::MenuState::MainMenu, game::MenuState::GarageMenu, game::MenuState::DifficultyMenu}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        MenuGlobals::menuState = game::MenuState::MainMenu;
+        game::NxAdmobManager::ShowTopBanner(true);
+        s.Frames(30);
+        ASSERT_TRUE(game::NxAdmobManager::StandIn().IsBannerVisible());
+        MenuGlobals::menuState = state;
+        c.StartHideBannerLater();
+        s.Frames(170);
+        EXPECT_TRUE(game::NxAdmobManager::StandIn().IsBannerVisible()) << "not before 3 s";
+        s.Frames(20);
+        EXPECT_EQ(game::NxAdmobManager::StandIn().IsBannerVisible(), state == game::MenuState::MainMenu);
+    }
+    MenuGlobals::menuState = game::MenuState::MainMenu;
 }
