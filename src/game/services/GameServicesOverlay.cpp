@@ -1,7 +1,12 @@
 #include "game/services/GameServicesOverlay.h"
 
+#include <algorithm>
+
+#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Sprite.h"
+#include "game/core/ScreenManager.h"
 #include "game/core/Globals.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/GUIButton.h"
@@ -16,8 +21,20 @@ static_assert(AchievementsScreen::kTileCount == GameAchievements::kCount);
 
 namespace {
 
+constexpr float kScreenMargin = 24;
+
 void Show(engine::GameObject* o, bool shown) {
     if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
+// A card wider than the screen (a 4:3 or 16:10 tablet) is shrunk to fit, with a small margin.
+void FitToScreen(engine::GameObject* page) {
+    auto* card = page ? page->GetComponent<engine::Sprite>() : nullptr;
+    if (!card || engine::Application::screenHeight <= 0) return;
+    const float uiWidth = ScreenManager::kUiHeight * static_cast<float>(engine::Application::screenWidth) /
+                          static_cast<float>(engine::Application::screenHeight);
+    const float scale = std::min(1.0f, (uiWidth - kScreenMargin) / card->width());
+    page->transform()->SetLocalScale({scale, scale, 1});
 }
 
 } // namespace
@@ -56,6 +73,7 @@ void GameServicesOverlay::Open(engine::GameServicesScreen screen) {
     Show(layer, screen != GameServicesScreen::None);
     Show(leaderboardPage, screen == GameServicesScreen::Leaderboard);
     Show(achievementsPage, screen == GameServicesScreen::Achievements);
+    FitToScreen(screen == GameServicesScreen::Leaderboard ? leaderboardPage : achievementsPage);
     if (screen == GameServicesScreen::Leaderboard)
         LeaderboardScreen::Fill(world, platform, platform.ShownLeaderboard());
     else if (screen == GameServicesScreen::Achievements)
