@@ -217,30 +217,31 @@ void BuildPlaneInfo(engine::World& world, engine::Transform* tab, engine::GameOb
 }
 
 void BuildShop(engine::World& world, engine::Transform* tab, engine::GameObject* manager) {
-    engine::Sprite* card = UiKit::Card(world, "panelShopAbilities", tab, 1240, 500);
-    card->SetPosition({0, -10});
+    // Between the tabs above and Missions and Back below.
+    engine::Sprite* card = UiKit::Card(world, "panelShopAbilities", tab, 1240, 440);
+    card->SetPosition({0, 34});
     engine::Label* title = KeyText(world, "lblShopAbilitiesTitle", card->transform(), "ShopAbilitiesTitle", 36, Palette::Ink);
     title->SetAnchor(AnchorPreset::Top);
     title->SetSize(600, 50);
-    title->SetPosition({0, -16});
+    title->SetPosition({0, -10});
     title->bold = true;
     for (int i = 0; i < game::MenuUpgradesManager::kAbilityCount; ++i) {
         const auto& a = game::MenuUpgradesManager::kAbilities[static_cast<size_t>(i)];
         const std::string n = a.name;
         const float x = i < 6 ? -310.0f : 310.0f;
-        const float y = 160.0f - 66.0f * static_cast<float>(i % 6);
+        const float y = 142.0f - 60.0f * static_cast<float>(i % 6);
         engine::Label* name = KeyText(world, "lblUpgrade" + n + "Name", card->transform(), "Ability" + n, 22, Palette::Ink);
-        name->SetSize(200, 30);
-        name->SetPosition({x - 185, y + 10});
+        name->SetSize(250, 30);
+        name->SetPosition({x - 160, y + 10});
         name->alignment = engine::TextAlignment::MiddleLeft;
         name->bold = true;
         name->autoShrink = true;
         engine::Label* desc = KeyText(world, "lblUpgrade" + n + "Desc", card->transform(), "Ability" + n + "Desc", 15, Palette::InkSoft);
-        desc->SetSize(200, 22);
-        desc->SetPosition({x - 185, y - 16});
+        desc->SetSize(250, 22);
+        desc->SetPosition({x - 160, y - 16});
         desc->alignment = engine::TextAlignment::MiddleLeft;
         desc->autoShrink = true;
-        Bar(world, "progUpgrade" + n, card->transform(), {x - 75, y}, 190);
+        Bar(world, "progUpgrade" + n, card->transform(), {x - 25, y}, 130);
         PriceButton(world, card->transform(), "btnUpgrade" + n, "imgUpgrade" + n + "Coin", "lblUpgrade" + n + "Coin",
                     {x + 200, y}, 170, Palette::Green, manager, kUpgrades, a.handler);
     }

@@ -352,6 +352,8 @@ void MenuGarageManager::ActivateGarageMenu(float delay) {
     MenuGlobals::BeginTransition(delay);
     MenuGlobals::menuState = MenuState::GarageMenu;
     oldSelectedPlaneIndex = -1;
+    // The main menu's Play and the difficulty menu's back have just brought the best score in.
+    highScoreShown = highScorePanel && Globals::playerStats.localMaxScore > kHighScoreShownAbove;
     SlideFrame(true);
     ActivateGaragePanel(GaragePanel::Plane, delay);
     RefreshTabs();
@@ -369,6 +371,8 @@ void MenuGarageManager::ActivateGaragePanel(GaragePanel panel, float delay) {
     for (size_t i = 0; i < tabPanels.size(); ++i)
         SetShown(tabPanels[i], static_cast<int>(panel) == static_cast<int>(i) + 1);
     MenuGlobals::activeGaragePanel = panel;
+    // The best score sits beside the plane; the other tabs use the whole width.
+    if (panel != GaragePanel::None) MoveHighScore(panel == GaragePanel::Plane, delay);
     RefreshTabs();
     if (panel == GaragePanel::Plane) RefreshStatsPanel();
 }
@@ -414,6 +418,8 @@ void MenuGarageManager::OnDifficultyBackClicked() {
 // The best score beside the garage, once there is one worth showing.
 void MenuGarageManager::MoveHighScore(bool in, float delay) {
     if (!highScorePanel || Globals::playerStats.localMaxScore <= kHighScoreShownAbove) return;
+    if (in == highScoreShown) return;
+    highScoreShown = in;
     if (in && highScoreValue)
         highScoreValue->text = LanguageHelper::FormatNumber(Globals::playerStats.localMaxScore);
     MenuGlobals::menuButtonGlobalDelay = delay;

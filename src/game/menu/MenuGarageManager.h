@@ -146,6 +146,7 @@ class MenuGarageManager : public engine::Component {
     engine::Button* missionsClose = nullptr;
     MenuItemTweener* highScorePanel = nullptr;
     engine::Label* highScoreValue = nullptr;
+    bool highScoreShown = false;
     std::array<MenuItemTweener*, 5> frame{};
     std::array<engine::Button*, 3> tabButtons{};
     std::array<engine::GameObject*, 3> tabPanels{};
