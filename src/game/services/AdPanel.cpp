@@ -13,15 +13,6 @@
 
 namespace game {
 
-namespace {
-
-template <typename T> T* FindWidget(engine::World* world, const char* name) {
-    engine::GameObject* o = world->FindIncludingInactive(name);
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
-} // namespace
-
 void AdPanel::RegisterButtonMethods() { GUIButton::Register("AdPanel", "OnAdCloseClicked", &AdPanel::OnAdCloseClicked); }
 
 void AdPanel::OnAdCloseClicked() { NxAdmobManager::StandIn().Close(); }
@@ -30,9 +21,9 @@ void AdPanel::Awake() {
     engine::World* world = gameObject()->world();
     panel = world->FindIncludingInactive(kPanelName);
     banner = world->FindIncludingInactive(kBannerName);
-    body = FindWidget<engine::Label>(world, kBodyLabelName);
-    countdown = FindWidget<engine::Label>(world, kCountdownLabelName);
-    closeButton = FindWidget<engine::Button>(world, kCloseButtonName);
+    body = world->FindComponentIncludingInactive<engine::Label>(kBodyLabelName);
+    countdown = world->FindComponentIncludingInactive<engine::Label>(kCountdownLabelName);
+    closeButton = world->FindComponentIncludingInactive<engine::Button>(kCloseButtonName);
     if (panel) panel->SetActive(false);
     if (banner) banner->SetActive(false);
 }

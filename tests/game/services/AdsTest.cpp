@@ -269,12 +269,16 @@ TEST_F(AdsTest, EveryVideoEndsOnceAndOnlyAFullOneIsRewarded) {
         {"skipped", ServiceOutcome::Skipped, -1, false},
         {"failed to show", ServiceOutcome::Fail, -1, false},
         {"none loaded", ServiceOutcome::NoFill, -1, false},
+        {"a weak device", ServiceOutcome::Success, engine::AdStandIn::kVideoSeconds + 0.1f, false},
     };
     for (const Case& c : cases) {
         NxAdmobManager::ResetClassState();
         NxVideoManager::ResetClassState();
         ServiceStandIns::SetOutcome(ServiceStandIns::kVideo, c.outcome);
+        Globals::isCriticallyLowDevice = std::string(c.what) == "a weak device";
         StartAds();
+        EXPECT_EQ(NxVideoManager::IsAdAvailable(), c.outcome != ServiceOutcome::NoFill && !Globals::isCriticallyLowDevice)
+            << c.what;
         int ends = 0, rewards = 0;
         NxVideoManager::add_videoCompleted([&] {
             ++ends;
@@ -292,6 +296,7 @@ TEST_F(AdsTest, EveryVideoEndsOnceAndOnlyAFullOneIsRewarded) {
         EXPECT_FALSE(NxAdmobManager::IsShowingAd()) << c.what;
         EXPECT_EQ(NxAdmobManager::Tally().videosRewarded, c.rewarded ? 1 : 0) << c.what;
     }
+    Globals::isCriticallyLowDevice = false;
 }
 
 } // namespace

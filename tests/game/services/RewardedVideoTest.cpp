@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/GameObject.h"
 #include "engine/services/AdStandIn.h"
 #include "engine/services/ServiceStandIns.h"
@@ -129,6 +131,10 @@ TEST_F(RewardedVideoRun, TheResultsVideoPaysOnceAndOnlyForItself) {
             Press(game::MessageBoxManager::kOkButtonName);
         Frames(kSecond);
     }
+    // The run's summary counts what the player saw: two videos shown, one rewarded.
+    const auto summary = nlohmann::json::parse(session->SummaryJson());
+    EXPECT_EQ(summary["services"]["videos"]["shown"], 2);
+    EXPECT_EQ(summary["services"]["videos"]["rewarded"], 1);
 }
 
 } // namespace
