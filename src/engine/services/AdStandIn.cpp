@@ -43,7 +43,8 @@ void AdStandIn::Shutdown() {
 
 void AdStandIn::Load(AdKind kind, const std::string& unitId) {
     UnitState& unit = Unit(kind);
-    if (!initialized || unit.phase != Phase::Empty) return;
+    // A request made while the network is still coming up waits for it, as the platforms do.
+    if (!(initialized || initializing) || unit.phase != Phase::Empty) return;
     unit.phase = Phase::Loading;
     unit.outcome = ServiceStandIns::OutcomeOf(ServiceOf(kind));
     unit.timer = AnswerDelay(kLoadSeconds, unit.outcome);
@@ -102,7 +103,7 @@ void AdStandIn::Update(float dt) {
 
 void AdStandIn::UpdateLoad(AdKind kind, float dt) {
     UnitState& unit = Unit(kind);
-    if (unit.phase != Phase::Loading || NeverAnswers(unit.outcome)) return;
+    if (unit.phase != Phase::Loading || !initialized || NeverAnswers(unit.outcome)) return;
     unit.timer -= dt;
     if (unit.timer <= 0) AnswerLoad(kind);
 }

@@ -30,8 +30,9 @@ class AdStandIn {
     void Shutdown();
     bool IsInitialized() const { return initialized; }
 
-    // Starts loading one ad of the kind; nothing if the network is not up or one is loading
-    // or loaded. An empty unit id answers with an error.
+    // Starts loading one ad of the kind (once the network is up, if it is still coming up);
+    // nothing if it never comes up or one is loading or loaded. An empty unit id answers with
+    // an error.
     void Load(AdKind kind, const std::string& unitId);
     bool IsLoading(AdKind kind) const { return Unit(kind).phase == Phase::Loading; }
     bool IsLoaded(AdKind kind) const { return Unit(kind).phase == Phase::Loaded; }

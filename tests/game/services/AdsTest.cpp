@@ -241,7 +241,14 @@ TEST_F(AdsTest, BannerWaitsForTheThirdRunAndNeverCoversAnotherScreen) {
         {3, true, game::MenuState::MainMenu, true},   {3, true, game::MenuState::GarageMenu, false},
         {3, true, game::MenuState::DifficultyMenu, false},
     };
-    StartAds();
+    // Asked for before the network is up (the menu's first entry), it shows once it is.
+    Globals::playerStats.lifetimePlayCount = 3;
+    NxVideoManager::Init();
+    NxAdmobManager::Init(nullptr);
+    NxAdmobManager::ShowTopBanner(false);
+    Real(0.6f);
+    EXPECT_TRUE(NxAdmobManager::StandIn().IsBannerVisible());
+    NxAdmobManager::HideBanner();
     for (const Case& c : cases) {
         Globals::playerStats.lifetimePlayCount = c.lifetimePlayCount;
         game::MenuGlobals::menuState = game::MenuState::MainMenu;
