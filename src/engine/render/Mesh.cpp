@@ -9,7 +9,18 @@ namespace {
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
+int8_t ToSignedByte(float v) {
+    return static_cast<int8_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 127.0f));
+}
 } // namespace
+
+VertexNormal::VertexNormal(const Vector3& n) : x(ToSignedByte(n.x)), y(ToSignedByte(n.y)), z(ToSignedByte(n.z)) {}
+
+Vector3 VertexNormal::ToVector3() const {
+    Vector3 v(x / 127.0f, y / 127.0f, z / 127.0f);
+    float len = glm::length(v);
+    return len > 0 ? v / len : Vector3(0, 1, 0);
+}
 
 VertexColor::VertexColor(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
 

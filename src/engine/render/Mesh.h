@@ -17,12 +17,25 @@ struct VertexColor {
     bool operator==(const VertexColor&) const = default;
 };
 
+// A unit normal in 8 bits an axis, which the GPU widens back to floats: a flat face's light differs
+// by well under one colour step from the float normal, and a vertex is 20 bytes instead of 28.
+// Terrain keeps its meshes on the CPU (they are uploaded again after a purge or a lost context),
+// so this is most of the game's mesh memory.
+struct VertexNormal {
+    int8_t x = 0, y = 127, z = 0, pad = 0;
+    VertexNormal() = default;
+    explicit VertexNormal(const Vector3& unit);
+    // Unit length again, as the shader sees it after normalizing.
+    Vector3 ToVector3() const;
+    bool operator==(const VertexNormal&) const = default;
+};
+
 struct Vertex {
     Vector3 position{0};
-    Vector3 normal{0, 1, 0};
+    VertexNormal normal{};
     VertexColor color{};
 };
-static_assert(sizeof(Vertex) == 28, "the renderer uploads vertices as they are held");
+static_assert(sizeof(Vertex) == 20, "the renderer uploads vertices as they are held");
 
 // A run of the index list drawn, or culled, on its own: a large mesh (a terrain piece) split
 // into parts lets the view and the fog drop what is behind the camera or past the fog's end.

@@ -103,9 +103,10 @@ void MeshBuilder::Emit(const Vector3& a, const Vector3& b, const Vector3& c, con
     n /= len;
     auto base = static_cast<uint32_t>(mesh->vertices.size());
     const VertexColor packed(col);
-    mesh->vertices.push_back({a, n, packed});
-    mesh->vertices.push_back({b, n, packed});
-    mesh->vertices.push_back({c, n, packed});
+    const VertexNormal normal(n);
+    mesh->vertices.push_back({a, normal, packed});
+    mesh->vertices.push_back({b, normal, packed});
+    mesh->vertices.push_back({c, normal, packed});
     mesh->indices.insert(mesh->indices.end(), {base, base + 1, base + 2});
 }
 

@@ -18,7 +18,7 @@ void ExpectOutward(const Mesh& m, const Vector3& centre, const std::string& what
         const Vector3& b = m.vertices[m.indices[i + 1]].position;
         const Vector3& c = m.vertices[m.indices[i + 2]].position;
         Vector3 wound = glm::normalize(glm::cross(b - a, c - a));
-        Vector3 stored = m.vertices[m.indices[i]].normal;
+        Vector3 stored = m.vertices[m.indices[i]].normal.ToVector3();
         EXPECT_GT(glm::dot(wound, stored), 0.999f) << what << " face " << i / 3;
         EXPECT_GT(glm::dot(wound, (a + b + c) / 3.0f - centre), 0)
             << what << " face " << i / 3 << " faces inward";
@@ -88,9 +88,9 @@ TEST(MeshBuilder, ConcaveExtrusionCoversItsOutlineExactly) {
         Vector3 p0 = a.position, p1 = m->vertices[m->indices[i + 1]].position,
                 p2 = m->vertices[m->indices[i + 2]].position;
         float area = glm::length(glm::cross(p1 - p0, p2 - p0)) * 0.5f;
-        if (a.normal.z < -0.99f)
+        if (a.normal.ToVector3().z < -0.99f)
             front += area;
-        else if (a.normal.z > 0.99f)
+        else if (a.normal.ToVector3().z > 0.99f)
             back += area;
         else
             ++sides;
@@ -128,3 +128,18 @@ TEST(MeshBuilder, PartsKeepTheirColoursAndBuildStartsAfresh) {
 }
 
 } // namespace
+
+// Normals are held in 8 bits an axis: axes come back exact, any other direction within a small
+// angle, and a vertex nobody set faces up.
+TEST(MeshBuilder, PackedNormalsKeepTheirDirection) {
+    const Vector3 cases[] = {{0, 1, 0},  {0, -1, 0}, {1, 0, 0},         {0, 0, -1},
+                             {1, 1, 1},  {-3, 1, 2}, {0.01f, 1, 0.02f}, {0.2f, -0.05f, 0.97f}};
+    for (const Vector3& raw : cases) {
+        Vector3 n = glm::normalize(raw);
+        Vector3 back = VertexNormal(n).ToVector3();
+        EXPECT_NEAR(glm::length(back), 1.0f, 1e-5f);
+        EXPECT_GT(glm::dot(n, back), 0.9999f) << raw.x << "," << raw.y << "," << raw.z;
+    }
+    EXPECT_EQ(VertexNormal(Vector3(0, 0, 1)).ToVector3(), Vector3(0, 0, 1));
+    EXPECT_EQ(Vertex{}.normal.ToVector3(), Vector3(0, 1, 0));
+}
