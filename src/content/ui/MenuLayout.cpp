@@ -6,6 +6,7 @@
 #include "content/ui/Palette.h"
 #include "content/ui/StoreLayout.h"
 #include "content/ui/UiKit.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/core/AirplaneManager.h"
 #include "game/core/Globals.h"
+#include "game/core/ScreenManager.h"
 #include "game/core/Utility.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MenuItemTweener.h"
@@ -137,6 +139,13 @@ void BuildDailyPanel(engine::World& world, engine::Transform* row) {
     }
 }
 
+// The UI's width in its own units: the height is fixed, so a 4:3 tablet is the narrowest.
+float UiWidth() {
+    if (engine::Application::screenHeight <= 0) return 1366;
+    return game::ScreenManager::kUiHeight * static_cast<float>(engine::Application::screenWidth) /
+           static_cast<float>(engine::Application::screenHeight);
+}
+
 void BuildMainMenu(engine::World& world, engine::Transform* canvas, engine::GameObject* manager) {
     const game::PlayerStats& stats = game::Globals::playerStats;
     Counter(world, canvas, "panelCoins", AnchorPreset::TopLeft, 24, Palette::Gold, UiKit::kCoinGlyph,
@@ -150,6 +159,7 @@ void BuildMainMenu(engine::World& world, engine::Transform* canvas, engine::Game
     emblem->gameObject()->AddComponent<game::MenuPopupTweener>();
     engine::Label* title =
         UiKit::Text(world, "lblMenuTitle", emblem->transform(), "HEDGEHOP", 96, Palette::White);
+    if (UiWidth() < 1200) title->fontSize = 68; // clear of the daily hunt card on a narrow screen
     title->SetSize(800, 120);
     title->SetPosition({0, -160});
     title->bold = true;
@@ -207,12 +217,11 @@ void BuildMainMenu(engine::World& world, engine::Transform* canvas, engine::Game
 
     BuildDailyPanel(world, right->transform());
 
-    // Beside the settings: the way to the info panel.
+    // Slides in beside the settings; the way to the info panel itself sits in the settings card, so
+    // that it never lies over the card on a narrow (4:3) screen.
     engine::Panel* side = Row(world, "panelMainLeft", canvas, AnchorPreset::Left, {300, 120}, {30, 0},
                               OutScreenOrientation::OutLeft);
     side->depth = kPopupDepth + 1;
-    KeyButton(world, "btnMainInfo", side->transform(), "SettingsInfo", 240, 76, Palette::Dusk, manager, kMenu,
-              "OnMainInfoClicked");
 }
 
 // A settings row: its name on the left, its control on the right.
@@ -303,15 +312,19 @@ void BuildSettings(engine::World& world, engine::Transform* canvas, engine::Game
         MenuWidgets::Anchor(b, AnchorPreset::Left);
         b->SetPosition({200, 0});
     }
-    engine::Button* close = KeyButton(world, "btnSettingsClose", card->transform(), "Close", 240, 70,
+    engine::Button* close = KeyButton(world, "btnSettingsClose", card->transform(), "Close", 190, 70,
                                       Palette::Accent, manager, kMenu, "OnSettingsCloseClicked");
     close->isDefault = true;
     MenuWidgets::Anchor(close, AnchorPreset::Bottom);
-    close->SetPosition({140, 30});
-    engine::Button* controls = KeyButton(world, "btnSettingsControls", card->transform(), "SettingsControls", 240,
+    close->SetPosition({205, 30});
+    engine::Button* controls = KeyButton(world, "btnSettingsControls", card->transform(), "SettingsControls", 190,
                                          70, Palette::Dusk, manager, kMenu, "OnSettingsControlsClicked");
     MenuWidgets::Anchor(controls, AnchorPreset::Bottom);
-    controls->SetPosition({-140, 30});
+    controls->SetPosition({0, 30});
+    engine::Button* info = KeyButton(world, "btnMainInfo", card->transform(), "SettingsInfo", 190, 70,
+                                     Palette::Dusk, manager, kMenu, "OnMainInfoClicked");
+    MenuWidgets::Anchor(info, AnchorPreset::Bottom);
+    info->SetPosition({-205, 30});
 }
 
 void BuildInfo(engine::World& world, engine::Transform* canvas, engine::GameObject* manager) {
