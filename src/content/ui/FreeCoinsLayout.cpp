@@ -12,6 +12,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "game/menu/MenuPopupTweener.h"
+#include "game/menu/ScreenWidthFit.h"
 
 namespace content::FreeCoinsLayout {
 
@@ -100,8 +101,9 @@ void BuildFreeCoinsTab(engine::World& world, engine::GameObject* manager) {
     engine::Panel* tab = UiKit::Screen(world, "panelGarageTabFreeCoins", canvas->transform());
     tab->SetAnchor(AnchorPreset::Stretch);
     tab->size = {0, 0};
-    engine::Sprite* card = UiKit::Card(world, "panelFreeCoins", tab->transform(), 1000, 440);
-    card->SetPosition({0, 10});
+    engine::Sprite* card = UiKit::Card(world, "panelFreeCoins", tab->transform(), 1000, 400);
+    card->SetPosition({0, 40}); // clear of the tabs above and the Missions badge below
+    game::ScreenWidthFit::Attach(card, 1000, 24);
     engine::Label* title = KeyText(world, "lblFreeCoinsTitle", card->transform(), "FreeCoinsTitle", 40, Palette::Ink);
     title->SetAnchor(AnchorPreset::Top);
     title->SetSize(600, 60);
@@ -114,8 +116,8 @@ void BuildFreeCoinsTab(engine::World& world, engine::GameObject* manager) {
          "\xE2\x9C\xA6", engine::Color::Hex(0x2aa0d8)},
         {"btnFreeCoinsVideo", "lblFreeCoinsVideo", nullptr, "OnFreeCoinsVideoClicked", "\xE2\x96\xB6",
          Palette::Accent}};
-    for (int i = 0; i < 3; ++i) BuildRow(world, card->transform(), rows[i], 90.0f - 110.0f * static_cast<float>(i), manager);
-    BuildDailyTag(world, card->transform(), 90.0f - 220.0f);
+    for (int i = 0; i < 3; ++i) BuildRow(world, card->transform(), rows[i], 80.0f - 110.0f * static_cast<float>(i), manager);
+    BuildDailyTag(world, card->transform(), 80.0f - 220.0f);
 }
 
 void BuildRateUsPopup(engine::World& world, engine::GameObject* manager) {

@@ -26,6 +26,7 @@
 #include "game/menu/MenuItemTweener.h"
 #include "game/menu/MenuPopupTweener.h"
 #include "game/menu/MenuUpgradesManager.h"
+#include "game/menu/ScreenWidthFit.h"
 
 namespace content::GarageLayout {
 
@@ -38,6 +39,8 @@ using MenuWidgets::Row;
 
 constexpr const char* kGarage = "MenuGarageManager";
 constexpr const char* kUpgrades = "MenuUpgradesManager";
+// The menu's coin and gem pills in the top corners (250 wide, 24 from the edge), with a gap.
+constexpr float kTopCountersWidth = 2 * (24 + 250 + 12);
 // In front of the camera, the chosen plane left of centre, clear of the stats card.
 const engine::Vector3 kChosenPlaneAt{-8, -1.5f, 22};
 
@@ -95,6 +98,7 @@ void BuildFrame(engine::World& world, engine::Transform* canvas, engine::GameObj
                                       Palette::Dusk, manager, kGarage, tabNames[i][2]);
         b->SetPosition({-235.0f + 235.0f * static_cast<float>(i), 0});
     }
+    game::ScreenWidthFit::Attach(tabs, 720, kTopCountersWidth);
     engine::Panel* left = Row(world, "panelGarageBottomLeft", canvas, AnchorPreset::BottomLeft, {300, 190},
                               {30, 30}, OutScreenOrientation::OutLeft);
     engine::Button* back = KeyButton(world, "btnGarageBack", left->transform(), "Back", 240, 76, Palette::Dusk,
@@ -188,8 +192,9 @@ void BuildPlaneInfo(engine::World& world, engine::Transform* tab, engine::GameOb
                                {"btnPlaneNext", ">", "OnGaragePlaneNextClicked"}};
     for (int i = 0; i < 2; ++i) {
         engine::Button* b = UiKit::PushButton(world, arrows[i][0], tab, arrows[i][1], 80, 80, Palette::Dusk);
-        MenuWidgets::Anchor(b, AnchorPreset::Left);
-        b->SetPosition({i == 0 ? 30.0f : 660.0f, 0});
+        // Next sits just left of the stats card, so the two never meet on a narrow screen.
+        MenuWidgets::Anchor(b, i == 0 ? AnchorPreset::Left : AnchorPreset::Right);
+        b->SetPosition({i == 0 ? 30.0f : -(24.0f + 560.0f + 24.0f), 0});
         MenuWidgets::CallByName(b, manager, kGarage, arrows[i][2]);
     }
 
@@ -219,7 +224,8 @@ void BuildPlaneInfo(engine::World& world, engine::Transform* tab, engine::GameOb
 void BuildShop(engine::World& world, engine::Transform* tab, engine::GameObject* manager) {
     // Between the tabs above and Missions and Back below.
     engine::Sprite* card = UiKit::Card(world, "panelShopAbilities", tab, 1240, 440);
-    card->SetPosition({0, 34});
+    card->SetPosition({0, 48});
+    game::ScreenWidthFit::Attach(card, 1240, 24);
     engine::Label* title = KeyText(world, "lblShopAbilitiesTitle", card->transform(), "ShopAbilitiesTitle", 36, Palette::Ink);
     title->SetAnchor(AnchorPreset::Top);
     title->SetSize(600, 50);

@@ -1,15 +1,12 @@
 #include "game/services/GameServicesOverlay.h"
 
-#include <algorithm>
-
-#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Sprite.h"
-#include "game/core/ScreenManager.h"
 #include "game/core/Globals.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/GUIButton.h"
+#include "game/menu/ScreenWidthFit.h"
 #include "game/services/AchievementsScreen.h"
 #include "game/services/GameAchievements.h"
 #include "game/services/LeaderboardScreen.h"
@@ -30,10 +27,8 @@ void Show(engine::GameObject* o, bool shown) {
 // A card wider than the screen (a 4:3 or 16:10 tablet) is shrunk to fit, with a small margin.
 void FitToScreen(engine::GameObject* page) {
     auto* card = page ? page->GetComponent<engine::Sprite>() : nullptr;
-    if (!card || engine::Application::screenHeight <= 0) return;
-    const float uiWidth = ScreenManager::kUiHeight * static_cast<float>(engine::Application::screenWidth) /
-                          static_cast<float>(engine::Application::screenHeight);
-    const float scale = std::min(1.0f, (uiWidth - kScreenMargin) / card->width());
+    if (!card) return;
+    const float scale = ScreenWidthFit::ScaleFor(card->width(), kScreenMargin);
     page->transform()->SetLocalScale({scale, scale, 1});
 }
 

@@ -1,0 +1,40 @@
+#include "game/menu/ScreenWidthFit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/core/ScreenManager.h"
+
+namespace game {
+
+float ScreenWidthFit::ScaleFor(float width, float reserved) {
+    if (width <= 0 || engine::Application::screenHeight <= 0 || engine::Application::screenWidth <= 0) return 1;
+    const float uiWidth = ScreenManager::kUiHeight * static_cast<float>(engine::Application::screenWidth) /
+                          static_cast<float>(engine::Application::screenHeight);
+    return std::clamp((uiWidth - reserved) / width, 0.1f, 1.0f);
+}
+
+void ScreenWidthFit::Attach(engine::Component* piece, float width, float reserved) {
+    auto* fit = piece->gameObject()->AddComponent<ScreenWidthFit>();
+    fit->contentWidth = width;
+    fit->reserved = reserved;
+}
+
+void ScreenWidthFit::Start() { Apply(); }
+
+// The window can be resized at any time; the check is a few multiplications.
+void ScreenWidthFit::Update() { Apply(); }
+
+void ScreenWidthFit::Apply() {
+    const float scale = ScaleFor(contentWidth, reserved);
+    if (std::fabs(scale - appliedScale) < 1e-4f) return;
+    appliedScale = scale;
+    engine::Transform* t = gameObject()->transform();
+    const auto& s = t->localScale();
+    t->SetLocalScale({scale, scale, s.z});
+}
+
+} // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// Shrinks a piece of UI that is wider than the screen allows (4:3 and 16:10 tablets), keeping
+// `reserved` UI units free beside it for what shares its row. Never grows it past its own size.
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class ScreenWidthFit : public engine::Component {
+  public:
+    float contentWidth = 0;
+    float reserved = 24;
+
+    // The scale at which `width` fits beside `reserved` on the current screen, at most 1.
+    static float ScaleFor(float width, float reserved);
+    // Puts a fit on the piece's object.
+    static void Attach(engine::Component* piece, float width, float reserved);
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    float appliedScale = -1;
+    void Apply();
+};
+
+} // namespace game

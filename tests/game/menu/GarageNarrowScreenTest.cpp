@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UIWidget.h"
+#include "game/core/ScreenManager.h"
+#include "game/menu/MenuGarageManager.h"
+#include "helpers/MenuSession.h"
+#include "helpers/TempFolder.h"
+
+namespace {
+
+struct ScreenCase {
+    int width, height;
+};
+
+engine::UIRect RectOf(testsupport::MenuSession& s, const char* name) {
+    engine::GameObject* o = s.session.World().Find(name);
+    auto* w = o ? o->GetComponent<engine::UIWidget>() : nullptr;
+    EXPECT_NE(w, nullptr) << name << " is not on screen";
+    return w ? w->ScreenRect() : engine::UIRect{};
+}
+
+bool Overlap(const engine::UIRect& a, const engine::UIRect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// Every tab's pieces stay on screen and clear of one another, from a wide phone to a 4:3 tablet.
+class GarageNarrowScreen : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(GarageNarrowScreen, PiecesStayOnScreenAndApart) {
+    engine::Application::screenWidth = GetParam().width;
+    engine::Application::screenHeight = GetParam().height;
+    const float uiWidth = game::ScreenManager::kUiHeight * static_cast<float>(GetParam().width) /
+                          static_cast<float>(GetParam().height);
+    testsupport::TempFolder dir;
+    testsupport::MenuSession s(dir.Path());
+    ASSERT_TRUE(s.started);
+    s.menu()->OnMainGarageClicked();
+    s.Settle();
+    s.Frames(60);
+    const char* tabs[] = {"btnGarageTabPlane", "btnGarageTabShop", "btnGarageTabFreeCoins"};
+    for (const char* counter : {"panelCoins", "panelGems"})
+        for (const char* tab : tabs) EXPECT_FALSE(Overlap(RectOf(s, counter), RectOf(s, tab))) << counter << " / " << tab;
+    EXPECT_FALSE(Overlap(RectOf(s, "btnPlaneNext"), RectOf(s, "panelPlaneStats")));
+    struct Card {
+        const char* name;
+        void (game::MenuGarageManager::*open)();
+    };
+    for (const Card& c : {Card{"panelShopAbilities", &game::MenuGarageManager::OnGarageShopClicked},
+                          Card{"panelFreeCoins", &game::MenuGarageManager::OnGarageFreeCoinsClicked}}) {
+        (s.garage()->*c.open)();
+        s.Settle();
+        s.Frames(30);
+        const engine::UIRect card = RectOf(s, c.name);
+        EXPECT_GE(card.x, 0) << c.name;
+        EXPECT_LE(card.xMax(), uiWidth) << c.name;
+        EXPECT_FALSE(Overlap(card, RectOf(s, "btnGarageMissions"))) << c.name;
+        for (const char* tab : tabs) EXPECT_FALSE(Overlap(card, RectOf(s, tab))) << c.name << " / " << tab;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GarageNarrowScreen,
+                         testing::Values(ScreenCase{1560, 720}, ScreenCase{1280, 720}, ScreenCase{1280, 800},
+                                         ScreenCase{1024, 768}));
+
+} // namespace
