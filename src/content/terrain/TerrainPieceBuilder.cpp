@@ -217,13 +217,22 @@ void AddWalls(engine::World& world, engine::GameObject* piece, const TerrainSurf
 
 } // namespace
 
+namespace {
+// Terrain faces share no vertices, and the meshes stay on the CPU for the whole process: they are
+// kept without indices.
+std::shared_ptr<const engine::Mesh> Unindexed(std::shared_ptr<engine::Mesh> mesh) {
+    if (mesh) mesh->Unindex();
+    return mesh;
+}
+} // namespace
+
 TerrainPieceMeshes TerrainPieceBuilder::BuildMeshes(const TerrainPieceRecipe& recipe) {
     const TerrainSurface surface = SurfaceOf(recipe);
     TerrainPieceMeshes meshes;
-    meshes.ground = GroundMesh(recipe, surface);
+    meshes.ground = Unindexed(GroundMesh(recipe, surface));
     if (surface.HasWater()) {
-        meshes.water = WaterMesh(surface);
-        if (meshes.water) meshes.foam = FoamMesh(recipe, surface);
+        meshes.water = Unindexed(WaterMesh(surface));
+        if (meshes.water) meshes.foam = Unindexed(FoamMesh(recipe, surface));
     }
     return meshes;
 }

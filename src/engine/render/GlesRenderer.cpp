@@ -59,7 +59,8 @@ struct GlesRenderer::GpuMesh {
     std::weak_ptr<const Mesh> source;
     uint32_t version = 0;
     unsigned vao = 0, vbo = 0, ibo = 0;
-    int indexCount = 0;
+    int indexCount = 0; // corners drawn: indices, or vertices for a mesh without them
+    bool indexed = true;
     Vector3 center{0};
     float radius = 0;
     std::vector<MeshPart> parts;
@@ -227,7 +228,8 @@ GlesRenderer::GpuMesh* GlesRenderer::Upload(const std::shared_ptr<const Mesh>& m
         glVertexAttribDivisor(a, 1);
     }
     glBindVertexArray(0);
-    g.indexCount = static_cast<int>(mesh->indices.size());
+    g.indexCount = static_cast<int>(mesh->CornerCount());
+    g.indexed = mesh->Indexed();
     Vector3 lo, hi;
     mesh->Bounds(lo, hi);
     g.center = (lo + hi) * 0.5f;
@@ -349,7 +351,7 @@ void GlesRenderer::CollectMeshes(World& world, const FrameView& view) {
     transparent.clear();
     for (MeshRenderer* r : MeshRenderer::All()) {
         GameObject* o = r->gameObject();
-        if (!o || o->world() != &world || !r->mesh || r->mesh->indices.empty() || !o->activeInHierarchy() ||
+        if (!o || o->world() != &world || !r->mesh || r->mesh->TriangleCount() == 0 || !o->activeInHierarchy() ||
             !r->isActiveAndEnabled() || r->material.color.a <= 0.001f)
             continue;
         Matrix4 model = o->transform()->localToWorldMatrix();
@@ -442,9 +444,12 @@ void GlesRenderer::DrawInstances(const DrawItem* items, size_t count, size_t ins
         const MeshPart& part = g->parts[static_cast<size_t>(items[0].part)];
         first = static_cast<int>(part.firstIndex), indices = static_cast<int>(part.indexCount);
     }
-    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT,
-                            reinterpret_cast<void*>(static_cast<size_t>(first) * sizeof(uint32_t)),
-                            static_cast<GLsizei>(count));
+    if (g->indexed)
+        glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(static_cast<size_t>(first) * sizeof(uint32_t)),
+                                static_cast<GLsizei>(count));
+    else
+        glDrawArraysInstanced(GL_TRIANGLES, first, indices, static_cast<GLsizei>(count));
     ++stats.drawCalls;
     stats.triangles += indices / 3 * static_cast<int>(count);
 }

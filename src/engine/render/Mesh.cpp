@@ -81,4 +81,13 @@ void Mesh::SplitIntoParts(float cellSize) {
     ++version;
 }
 
+void Mesh::Unindex() {
+    if (!Indexed()) return;
+    std::vector<Vertex> laid(indices.size());
+    for (size_t i = 0; i < indices.size(); ++i) laid[i] = vertices[indices[i]];
+    vertices.swap(laid);
+    std::vector<uint32_t>().swap(indices);
+    ++version;
+}
+
 } // namespace engine

@@ -51,7 +51,11 @@ class Mesh {
     std::vector<uint32_t> indices;
     std::vector<MeshPart> parts; // empty: the mesh is drawn whole
 
-    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    // No indices: the vertices, three by three, are the triangles (see Unindex).
+    bool Indexed() const { return !indices.empty(); }
+    size_t CornerCount() const { return Indexed() ? indices.size() : vertices.size(); }
+    uint32_t Corner(size_t i) const { return Indexed() ? indices[i] : static_cast<uint32_t>(i); }
+    int TriangleCount() const { return static_cast<int>(CornerCount() / 3); }
     void Clear() {
         vertices.clear();
         indices.clear();
@@ -62,6 +66,11 @@ class Mesh {
     // Sorts the triangles into square cells of `cellSize` across x and z, keeping their order
     // within a cell, and makes one part of each cell that holds any.
     void SplitIntoParts(float cellSize);
+    // Lays the vertices out in the order the indices name them and drops the indices. A flat-shaded
+    // mesh shares no vertices between faces, so it then takes a sixth less room, on the CPU and in
+    // the driver, and draws the same triangles in the same order. Parts keep their ranges.
+    // Comes last: SplitIntoParts works on the indices.
+    void Unindex();
     // Bumped on every change, so a backend knows to upload again.
     uint32_t version = 0;
 };

@@ -268,10 +268,10 @@ MeshBuilder& MeshBuilder::AddExtrusion(const std::vector<Vector2>& outline, floa
 }
 
 MeshBuilder& MeshBuilder::AddMesh(const Mesh& other) {
-    for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
-        const Vertex& a = other.vertices[other.indices[i]];
-        const Vertex& b = other.vertices[other.indices[i + 1]];
-        const Vertex& c = other.vertices[other.indices[i + 2]];
+    for (size_t i = 0; i + 2 < other.CornerCount(); i += 3) {
+        const Vertex& a = other.vertices[other.Corner(i)];
+        const Vertex& b = other.vertices[other.Corner(i + 1)];
+        const Vertex& c = other.vertices[other.Corner(i + 2)];
         Vector3 wa = Vector3(matrix * Vector4(a.position, 1)), wb = Vector3(matrix * Vector4(b.position, 1)),
                 wc = Vector3(matrix * Vector4(c.position, 1));
         if (mirrored)

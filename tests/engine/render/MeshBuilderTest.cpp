@@ -143,3 +143,27 @@ TEST(MeshBuilder, PackedNormalsKeepTheirDirection) {
     EXPECT_EQ(VertexNormal(Vector3(0, 0, 1)).ToVector3(), Vector3(0, 0, 1));
     EXPECT_EQ(Vertex{}.normal.ToVector3(), Vector3(0, 1, 0));
 }
+
+// A mesh without indices keeps the same triangles in the same order and its parts' ranges, and
+// can be merged into another mesh like an indexed one.
+TEST(MeshBuilder, UnindexedMeshKeepsItsTriangles) {
+    MeshBuilder b;
+    b.AddBox(Vector3(1));
+    b.SetTransform({40, 0, 0}).AddBox(Vector3(2));
+    auto indexed = b.Build();
+    indexed->SplitIntoParts(10);
+    Mesh flat = *indexed;
+    flat.Unindex();
+    EXPECT_FALSE(flat.Indexed());
+    EXPECT_GT(flat.version, indexed->version);
+    ASSERT_EQ(flat.TriangleCount(), indexed->TriangleCount());
+    for (size_t i = 0; i < indexed->indices.size(); ++i)
+        EXPECT_EQ(flat.vertices[flat.Corner(i)].position, indexed->vertices[indexed->indices[i]].position);
+    ASSERT_EQ(flat.parts.size(), 2u);
+    EXPECT_EQ(flat.parts[1].firstIndex, indexed->parts[1].firstIndex);
+    uint32_t version = flat.version;
+    flat.Unindex(); // a second time changes nothing
+    EXPECT_EQ(flat.version, version);
+    auto merged = MeshBuilder().AddMesh(flat).Build();
+    EXPECT_EQ(merged->TriangleCount(), flat.TriangleCount());
+}
