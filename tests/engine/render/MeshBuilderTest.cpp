@@ -159,8 +159,12 @@ TEST(MeshBuilder, UnindexedMeshKeepsItsTriangles) {
     ASSERT_EQ(flat.TriangleCount(), indexed->TriangleCount());
     for (size_t i = 0; i < indexed->indices.size(); ++i)
         EXPECT_EQ(flat.vertices[flat.Corner(i)].position, indexed->vertices[indexed->indices[i]].position);
-    ASSERT_EQ(flat.parts.size(), 2u);
-    EXPECT_EQ(flat.parts[1].firstIndex, indexed->parts[1].firstIndex);
+    ASSERT_GT(flat.parts.size(), 1u);
+    ASSERT_EQ(flat.parts.size(), indexed->parts.size());
+    for (size_t p = 0; p < flat.parts.size(); ++p) {
+        EXPECT_EQ(flat.parts[p].firstIndex, indexed->parts[p].firstIndex);
+        EXPECT_EQ(flat.parts[p].indexCount, indexed->parts[p].indexCount);
+    }
     uint32_t version = flat.version;
     flat.Unindex(); // a second time changes nothing
     EXPECT_EQ(flat.version, version);
