@@ -124,6 +124,11 @@ void BuildFrame(engine::World& world, engine::Transform* canvas, engine::GameObj
     bck->shape = engine::SpriteShape::RoundedRect;
     bck->cornerRadius = 28;
     bck->color = Palette::Shade;
+    // More coins and gems: the store, just past the counter's right end (it follows the width).
+    engine::Button* more = UiKit::PushButton(world, "btnGarageStore", bck->transform(), "+", 56, 56, Palette::Gold);
+    MenuWidgets::Anchor(more, AnchorPreset::Right);
+    more->SetPosition({64, 0});
+    MenuWidgets::CallByName(more, manager, kGarage, "OnGarageStoreClicked");
     const char* labels[] = {"lblGarageCoin", "lblGarageGem"};
     for (int i = 0; i < 2; ++i) {
         const bool coin = i == 0;

@@ -29,6 +29,7 @@
 #include "game/menu/MenuMissionController.h"
 #include "game/menu/MenuPopupPanel.h"
 #include "game/menu/MenuPopupTweener.h"
+#include "game/menu/MenuStoreManager.h"
 #include "game/menu/MessageBoxManager.h"
 #include "game/menu/PlaneSelector.h"
 #include "game/save/SaveManager.h"
@@ -59,6 +60,7 @@ void MenuGarageManager::RegisterButtonMethods() {
     GUIButton::Register(c, "OnGaragePlaneClicked", &MenuGarageManager::OnGaragePlaneClicked);
     GUIButton::Register(c, "OnGarageShopClicked", &MenuGarageManager::OnGarageShopClicked);
     GUIButton::Register(c, "OnGarageFreeCoinsClicked", &MenuGarageManager::OnGarageFreeCoinsClicked);
+    GUIButton::Register(c, "OnGarageStoreClicked", &MenuGarageManager::OnGarageStoreClicked);
     GUIButton::Register(c, "OnGarageMissionsClicked", &MenuGarageManager::OnGarageMissionsClicked);
     GUIButton::Register(c, "OnGarageMissionsCloseClicked", &MenuGarageManager::OnGarageMissionsCloseClicked);
     GUIButton::Register(c, "OnGaragePlaneHitPointClicked", &MenuGarageManager::OnGaragePlaneHitPointClicked);
@@ -476,6 +478,16 @@ void MenuGarageManager::OnGarageShopClicked() {
 void MenuGarageManager::OnGarageFreeCoinsClicked() {
     if (!MenuManager::ButtonsReady() || !FreeCoinsShown()) return;
     ActivateGaragePanel(GaragePanel::FreeCoins, 0);
+}
+
+void MenuGarageManager::OnGarageStoreClicked() {
+    auto* store = gameObject()->GetComponent<MenuStoreManager>();
+    if (!MenuManager::ButtonsReady() || !store) return;
+    store->ActivateStoreMenu(0);
+}
+
+void MenuGarageManager::OnGarageStoreCloseClicked() {
+    if (auto* store = gameObject()->GetComponent<MenuStoreManager>()) store->OnStoreCloseClicked();
 }
 
 void MenuGarageManager::OnGaragePlaneNextClicked() {
