@@ -7,6 +7,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/LogoManager.h"
+#include "game/localization/LocalizedText.h"
 #include "game/localization/LanguageHelper.h"
 
 namespace content {
@@ -24,6 +25,10 @@ engine::GameObject* BuildLogo(engine::World& world, engine::Transform* canvas) {
     title->outlineWidth = 3;
     title->outlineColor = Palette::AccentDark;
     return emblem->gameObject();
+}
+
+void Follow(engine::GameObject* text, const char* key) {
+    text->AddComponent<game::LocalizedText>()->key = key;
 }
 
 engine::GameObject* BuildTerms(engine::World& world, engine::Transform* canvas, game::LogoManager* manager) {
@@ -50,6 +55,12 @@ engine::GameObject* BuildTerms(engine::World& world, engine::Transform* canvas, 
     agree->SetPosition({0, -135});
     agree->isDefault = true;
     agree->onClick = [manager] { manager->OnStartButtonClicked(); };
+    // The stored language is read when the logo manager wakes, after these texts are made: each
+    // follows its key, so a Turkish player agrees to Turkish terms.
+    Follow(heading->gameObject(), "TermsTitle");
+    Follow(body->gameObject(), "TermsText");
+    if (engine::Transform* label = agree->transform()->Find("btnTermsStartLabel"))
+        Follow(label->gameObject(), "TermsAgree");
     return terms->gameObject();
 }
 } // namespace

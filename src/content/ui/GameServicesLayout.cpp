@@ -100,7 +100,8 @@ void BuildTile(engine::World& world, engine::Transform* card, int i) {
     engine::Transform* t = tile->transform();
     engine::Sprite* disc = UiKit::Disc(world, "imgAchievementMark" + n, t, 48, Palette::Gold, Palette::Accent);
     disc->SetPosition({-170, 0});
-    UiKit::Glyph(world, "lblAchievementMark" + n, disc->transform(), "", 20, Palette::White);
+    // Small enough that "100%" stays inside the disc.
+    UiKit::Glyph(world, "lblAchievementMark" + n, disc->transform(), "", 16, Palette::White);
     Line(world, "lblAchievementName" + n, t, 21, Palette::Ink, {30, 15}, 320, TextAlignment::MiddleLeft)->bold = true;
     Line(world, "lblAchievementDesc" + n, t, 16, Palette::InkSoft, {30, -5}, 320, TextAlignment::MiddleLeft);
     auto* bar = world.CreateObject("barAchievement" + n, t)->AddComponent<engine::ProgressBar>();

@@ -88,7 +88,8 @@ void Build(engine::World& world, engine::Transform* canvas, engine::GameObject* 
     title->SetPosition({0, -20});
     title->bold = true;
     for (bool coins : {true, false}) {
-        const float y = coins ? 160 : -10;
+        // Each row's name sits in the gap above its packs, clear of the row before.
+        const float y = coins ? 170 : -20;
         engine::Label* row = KeyText(world, coins ? "lblIAPCoinsTitle" : "lblIAPGemsTitle", c,
                                      coins ? "StoreCoinsTitle" : "StoreGemsTitle", 26, Palette::InkSoft);
         row->SetSize(200, 30);
