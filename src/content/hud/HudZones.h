@@ -20,7 +20,8 @@ constexpr float kBossWarningY = 0;
 constexpr float kBossRewardBaseY = -120; // its card rises 200 from here
 constexpr float kNewBestY = -150;
 constexpr float kBannerWidth = 560; // clear of the bars at the left and the score at the right
-// The offers of a run's first seconds sit below the banner's place.
-constexpr float kOffersTop = kBannerTop + kBannerHeight + 14;
+// The offers of a run's first seconds sit below the banner's place and below the bars at the
+// top left, which the row of five cards reaches on every screen narrower than 21:9.
+constexpr float kOffersTop = kBannerTop + kBannerHeight + 56;
 
 } // namespace content::hud_zones
