@@ -432,24 +432,24 @@ void BuildSaveMePanel(engine::World& world) {
     world.BeginBuild();
     engine::Panel* panel = UiKit::Screen(world, "panelSaveMe");
     panel->depth = kSaveMeDepth;
-    engine::Sprite* card = UiKit::Card(world, "panelSaveMeInner", panel->transform(), 520, 520);
+    engine::Sprite* card = UiKit::Card(world, "panelSaveMeInner", panel->transform(), 520, 620);
     engine::Transform* c = card->transform();
     engine::Label* title = UiKit::Text(world, "lblSaveMeTitle", c, LanguageHelper::GetText("SaveMeTitle"), 52,
                                        Palette::AccentDark);
     title->SetSize(480, 70);
-    title->SetPosition({0, 200});
+    title->SetPosition({0, 250});
     title->bold = true;
 
     constexpr float kRing = 230, kButton = 180;
     auto* track = world.CreateObject("imgSaveMeRingTrack", c)->AddComponent<engine::Sprite>();
     track->SetSize(kRing, kRing);
-    track->SetPosition({0, 40});
+    track->SetPosition({0, 90});
     track->shape = engine::SpriteShape::Ring;
     track->ringThickness = 14;
     track->color = Palette::CardEdge;
     auto* ring = world.CreateObject("progSaveMe", c)->AddComponent<engine::Sprite>();
     ring->SetSize(kRing, kRing);
-    ring->SetPosition({0, 40});
+    ring->SetPosition({0, 90});
     ring->shape = engine::SpriteShape::Ring;
     ring->ringThickness = 14;
     ring->fillMethod = engine::FillMethod::Radial360;
@@ -458,7 +458,7 @@ void BuildSaveMePanel(engine::World& world) {
     engine::GameObject* save = world.CreateObject("btnSaveMe", c);
     auto* face = save->AddComponent<engine::Sprite>();
     face->SetSize(kButton, kButton);
-    face->SetPosition({0, 40});
+    face->SetPosition({0, 90});
     face->shape = engine::SpriteShape::Circle;
     face->color = Palette::Gem;
     face->gradient = true;
@@ -479,9 +479,10 @@ void BuildSaveMePanel(engine::World& world) {
 
     engine::Label* left = UiKit::Text(world, "lblSaveMeLeftValue", c, "", 28, Palette::InkSoft);
     left->SetSize(480, 40);
-    left->SetPosition({0, -110});
-    PopupButton(world, "btnSaveMeSkip", c, "NoThanks", 320, 76, Palette::InkSoft, {0, -190});
-    PopupButton(world, "btnSaveMeForFree", c, "SaveMeFree", 320, 76, Palette::Green, {0, -290});
+    left->SetPosition({0, -60});
+    // The free revive sits inside the card, above giving up.
+    PopupButton(world, "btnSaveMeForFree", c, "SaveMeFree", 320, 76, Palette::Green, {0, -145});
+    PopupButton(world, "btnSaveMeSkip", c, "NoThanks", 320, 76, Palette::InkSoft, {0, -240});
     panel->gameObject()->AddComponent<game::MenuPopupTweener>();
     world.EndBuild();
 }

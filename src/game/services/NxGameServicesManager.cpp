@@ -78,8 +78,12 @@ void NxGameServicesManager::UnlockAchievement(const std::string& achId) {
     if (IsGameServiceAvailable()) platform.UnlockAchievement(achId);
 }
 
+// What the counters reached since the last reported run (a store pack, a run played signed out)
+// is reported first, so the list never shows a full bar on a locked achievement.
 void NxGameServicesManager::ShowAchievements() {
-    if (IsGameServiceAvailable()) platform.ShowAchievements();
+    if (!IsGameServiceAvailable()) return;
+    PostAchievement(Globals::playerStats.localMaxScore);
+    platform.ShowAchievements();
 }
 
 void NxGameServicesManager::ShowLeaderboards() {

@@ -143,6 +143,22 @@ TEST(GameServices, ScoreStepsFromOneRun) {
     }
 }
 
+// Counters that moved outside a reported run (a store pack, a best run played signed out) are
+// reported as the achievements screen opens, so no tile shows a full bar while locked.
+TEST(GameServices, OpeningTheListReportsWhatTheCountersReached) {
+    testsupport::TempFolder folder("game-services");
+    SignedIn(folder.Path());
+    Globals::playerStats = {};
+    Globals::playerStats.lifetimeCoins = 20000;
+    Globals::playerStats.localMaxScore = 5000;
+    EXPECT_TRUE(Unlocked().empty());
+    Services::ShowAchievements();
+    EXPECT_EQ(Unlocked(), (std::vector<std::string>{"achievement_score_2k", "achievement_score_5k",
+                                                    "achievement_coin_collector", "achievement_coin_holder"}));
+    EXPECT_EQ(Services::Platform().Screen(), GameServicesScreen::Achievements);
+    EXPECT_EQ(Services::Platform().SubmittedCount(), 0); // the leaderboard keeps runs only
+}
+
 // Signed out, nothing reaches the platform and its achievements screen stays shut; the
 // leaderboard's screen opens without a sign-in (it says the player is signed out).
 TEST(GameServices, SignedOutReportsNothing) {
