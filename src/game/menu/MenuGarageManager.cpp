@@ -486,10 +486,6 @@ void MenuGarageManager::OnGarageStoreClicked() {
     store->ActivateStoreMenu(0);
 }
 
-void MenuGarageManager::OnGarageStoreCloseClicked() {
-    if (auto* store = gameObject()->GetComponent<MenuStoreManager>()) store->OnStoreCloseClicked();
-}
-
 void MenuGarageManager::OnGaragePlaneNextClicked() {
     if (MenuManager::ButtonsReady() && selector) selector->SelectNext();
 }

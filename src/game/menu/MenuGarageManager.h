@@ -93,7 +93,6 @@ class MenuGarageManager : public engine::Component {
     void OnGarageFreeCoinsClicked();
     // The "+" beside the money counter: the store's coin and gem packs over the garage.
     void OnGarageStoreClicked();
-    void OnGarageStoreCloseClicked();
     void OnGarageMissionsClicked();
     void OnGarageMissionsCloseClicked();
     void OnGaragePlaneHitPointClicked() { UpgradeStat(0, "OnGaragePlaneHitPointClicked"); }
