@@ -21,6 +21,7 @@
 #include "game/save/SaveManager.h"
 #include "game/save/StringEncryptor.h"
 #include "game/save/XOREncryptionDecryption.h"
+#include "helpers/LoadProfileGroups.h"
 #include "helpers/TempFolder.h"
 
 using game::Globals;
@@ -110,15 +111,7 @@ TEST(PinnedProfile, AProfileWrittenApartLoadsToExactValues) {
         planes->airplanePrefs.push_back(p);
     }
 
-    game::SaveManager::LoadLanguage();
-    game::SaveManager::LoadLastHintIndex();
-    game::SaveManager::LoadPlayerTerms();
-    game::SaveManager::LoadSettings();
-    game::SaveManager::LoadPlayerStats();
-    game::SaveManager::LoadPlayerActions();
-    game::SaveManager::LoadSelectedPlaneIndex();
-    game::SaveManager::LoadTutorialManager();
-    game::SaveManager::LoadPlaneStats(*planes);
+    testsupport::LoadProfileGroupsButMissions(*planes);
 
     const game::PlayerStats& s = Globals::playerStats;
     EXPECT_EQ(s.totalCoins, 123456);

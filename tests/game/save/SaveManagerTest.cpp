@@ -22,6 +22,7 @@
 #include "game/save/SaveDateTime.h"
 #include "game/save/SaveHelper.h"
 #include "game/save/SaveManager.h"
+#include "helpers/LoadProfileGroups.h"
 #include "helpers/TempFolder.h"
 
 using engine::PreferenceStore;
@@ -111,15 +112,7 @@ class SaveManagerTest : public ::testing::Test {
     }
 
     void LoadEverything() {
-        SaveManager::LoadLanguage();
-        SaveManager::LoadLastHintIndex();
-        SaveManager::LoadPlayerTerms();
-        SaveManager::LoadSettings();
-        SaveManager::LoadPlayerStats();
-        SaveManager::LoadPlayerActions();
-        SaveManager::LoadSelectedPlaneIndex();
-        SaveManager::LoadTutorialManager();
-        SaveManager::LoadPlaneStats(*planes);
+        testsupport::LoadProfileGroupsButMissions(*planes);
         SaveManager::LoadActiveMissions(missionList, activeMissionList, daily);
     }
 
