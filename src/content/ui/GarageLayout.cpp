@@ -125,9 +125,14 @@ void BuildFrame(engine::World& world, engine::Transform* canvas, engine::GameObj
     bck->cornerRadius = 28;
     bck->color = Palette::Shade;
     // More coins and gems: the store, just past the counter's right end (it follows the width).
-    engine::Button* more = UiKit::PushButton(world, "btnGarageStore", bck->transform(), "+", 56, 56, Palette::Gold);
+    // The counter sits left of centre by half the button, so the pair stays between Back and
+    // Play even on a 4:3 screen with a ten-digit purse.
+    constexpr float kStoreButton = 48, kStoreGap = 8;
+    bck->SetPosition({-(kStoreButton + kStoreGap) / 2, 0});
+    engine::Button* more = UiKit::PushButton(world, "btnGarageStore", bck->transform(), "+", kStoreButton,
+                                             kStoreButton, Palette::Gold);
     MenuWidgets::Anchor(more, AnchorPreset::Right);
-    more->SetPosition({64, 0});
+    more->SetPosition({kStoreButton + kStoreGap, 0});
     MenuWidgets::CallByName(more, manager, kGarage, "OnGarageStoreClicked");
     const char* labels[] = {"lblGarageCoin", "lblGarageGem"};
     for (int i = 0; i < 2; ++i) {
@@ -142,6 +147,9 @@ void BuildFrame(engine::World& world, engine::Transform* canvas, engine::GameObj
         amount->SetPosition({coin ? 44.0f : -44.0f, 0});
         amount->alignment = coin ? engine::TextAlignment::MiddleLeft : engine::TextAlignment::MiddleRight;
         amount->bold = true;
+        // A ten-digit purse shrinks to one line rather than breaking across two.
+        amount->wrap = false;
+        amount->autoShrink = true;
     }
 }
 

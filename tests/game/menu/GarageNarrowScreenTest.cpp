@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UIWidget.h"
+#include "game/core/Globals.h"
 #include "game/core/ScreenManager.h"
 #include "game/menu/MenuGarageManager.h"
 #include "helpers/MenuSession.h"
@@ -40,9 +41,12 @@ TEST_P(GarageNarrowScreen, PiecesStayOnScreenAndApart) {
     testsupport::TempFolder dir;
     testsupport::MenuSession s(dir.Path());
     ASSERT_TRUE(s.started);
+    game::Globals::playerStats.totalCoins = 2147483647; // the widest purse the counter can show
     s.menu()->OnMainGarageClicked();
     s.Settle();
     s.Frames(60);
+    for (const char* neighbour : {"btnGarageBack", "btnGaragePlay"})
+        EXPECT_FALSE(Overlap(RectOf(s, "btnGarageStore"), RectOf(s, neighbour))) << neighbour;
     const char* tabs[] = {"btnGarageTabPlane", "btnGarageTabShop", "btnGarageTabFreeCoins"};
     for (const char* counter : {"panelCoins", "panelGems"})
         for (const char* tab : tabs) EXPECT_FALSE(Overlap(RectOf(s, counter), RectOf(s, tab))) << counter << " / " << tab;
