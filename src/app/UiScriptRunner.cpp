@@ -72,9 +72,19 @@ void SplitTextAndSeconds(const UiScriptLine& line, std::string& text, float& sec
         text.pop_back();
 }
 
+// A wait longer than the longest a script may run is a typing slip, not a test: refused before
+// the game starts, so the script cannot hang on it.
+std::string WithinLimit(const std::string& word, float seconds) {
+    if (seconds <= UiScriptRunner::kMaxWaitSeconds) return "";
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%g", static_cast<double>(UiScriptRunner::kMaxWaitSeconds));
+    return "\"" + word + "\" seconds is longer than a script may wait (" + limit + " s)";
+}
+
 std::string NeedSeconds(const std::string& word) {
     float s = 0;
-    return UiScriptRunner::ParseSeconds(word, s) ? "" : "\"" + word + "\" is not a number of seconds";
+    if (!UiScriptRunner::ParseSeconds(word, s)) return "\"" + word + "\" is not a number of seconds";
+    return WithinLimit(word, s);
 }
 
 std::string Quote(const std::string& s) {
@@ -179,7 +189,14 @@ void UiScriptRunner::RegisterBuiltins(std::map<std::string, UiScriptCommand>& t)
                      ParseSeconds(l.words[0], s);
                      return r.LineSeconds() >= s ? UiStep::Done : UiStep::Wait;
                  }};
-    t["wait-for"] = {"wait-for TEXT [SECONDS]", 1, -1, nullptr, [](UiScriptRunner& r, const UiScriptLine& l) {
+    t["wait-for"] = {"wait-for TEXT [SECONDS]", 1, -1,
+                     [](const UiScriptLine& l) {
+                         std::string text;
+                         float s = 0;
+                         SplitTextAndSeconds(l, text, s);
+                         return WithinLimit(l.words.back(), s);
+                     },
+                     [](UiScriptRunner& r, const UiScriptLine& l) {
                          std::string text;
                          float s = 0;
                          SplitTextAndSeconds(l, text, s);
@@ -271,6 +288,7 @@ void UiScriptRunner::RegisterBuiltins(std::map<std::string, UiScriptCommand>& t)
                          bool minus = !w.empty() && w[0] == '-';
                          if (!ParseSeconds(minus ? w.substr(1) : w, v) || (i == 4 && minus))
                              return Quote(w) + " is not a number";
+                         if (i == 4 && v > kMaxWaitSeconds) return WithinLimit(w, v);
                      }
                      return std::string();
                  },

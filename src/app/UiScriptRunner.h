@@ -38,6 +38,7 @@ class UiScriptRunner : public engine::InputSource {
   public:
     static constexpr float kDefaultWaitFor = 10;  // seconds wait-for and tap wait at most
     static constexpr int kMaxLinesPerFrame = 256; // instant lines run together in one frame
+    static constexpr float kMaxWaitSeconds = 3600; // one line waits at most this (a headless script's frame limit)
 
     // The command table, shared by every runner; the built-in commands are there from the start.
     static std::map<std::string, UiScriptCommand>& Commands();

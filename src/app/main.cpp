@@ -32,6 +32,8 @@ int RunWindowed(const app::AppOptions& options) {
     runner.step = [&session](float dt) { session.Frame(dt); };
     runner.afterSwap = [&session](long) { session.FramePresented(); };
     runner.afterRender = [&session] { session.FrameRendered(); };
+    // A script that fails stops the game as it does headless, with the same report and status.
+    runner.finished = [&session] { return session.Finished(); };
     int status = engine::WindowedRunner::Run(session.World(), runner);
     // A run of a set length or a script is a scripted one: it reports like a headless run.
     bool scripted = options.frames >= 0 || !options.uiScriptPath.empty();

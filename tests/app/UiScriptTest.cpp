@@ -40,13 +40,17 @@ struct ScriptRun {
     std::string errors;
 };
 
-ScriptRun RunScript(const std::string& name, const std::string& text) {
+// In a window the game draws offscreen (no display needed); a hang ends at the time-out, which
+// shows as a wrong status.
+ScriptRun RunScript(const std::string& name, const char* text, bool windowed = false) {
     auto dir = std::filesystem::path(HEDGEHOP_BINARY_DIR) / "test-profiles" / ("ui-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::string script = (dir / "script.ui").string(), err = (dir / "stderr.txt").string();
-    std::ofstream(script) << text;
-    std::string cmd = std::string(HEDGEHOP_GAME_EXE) + " --headless --ui-script " + script + " --profile " +
+    if (text) std::ofstream(script) << text;
+    const std::string how = windowed ? " --size 480x270" : " --headless";
+    const std::string env = windowed ? "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 " : "";
+    std::string cmd = env + std::string(HEDGEHOP_GAME_EXE) + how + " --ui-script " + script + " --profile " +
                       (dir / "profile").string() + " 2>" + err;
     ScriptRun r;
     std::string out;
@@ -94,6 +98,10 @@ TEST(UiScript, PassesOrStopsAtTheLineThatFails) {
         {"dates", "date 2026-12-05\ndate 2028-02-29 23:59\nquit\n", 0, 0, ""},
         {"bad-day", "date 2026-02-29\n", 1, -1, ":1: \"2026-02-29\" is not a date"},
         {"bad-time", "date 2026-12-05 24:00\n", 1, -1, ":1: \"2026-12-05 24:00\" is not a date"},
+        {"wait-too-long", "wait 0.2\nwait 86400\n", 1, -1, ":2: \"86400\" seconds is longer than a script may wait"},
+        {"wait-for-too-long", "wait-for Accept & Play 7200\n", 1, -1, ":1: \"7200\" seconds is longer"},
+        {"hold-too-long", "hold left 1e9\n", 1, -1, ":1: \"1e9\" seconds is longer"},
+        {"missing-file", nullptr, 1, -1, "cannot read the UI script"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,6 +117,29 @@ TEST(UiScript, PassesOrStopsAtTheLineThatFails) {
             EXPECT_NE(r.errors.find("texts on screen:"), std::string::npos);
             EXPECT_FALSE(s["textsOnScreen"].empty());
         }
+    }
+}
+
+// In a window a script ends the game as it does headless: a failing line stops it with the
+// same report and status 1, a passing script with 0; none is left running.
+TEST(UiScript, InAWindowAFailingLineEndsTheGame) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int status;
+        const char* errorPart;
+    } cases[] = {
+        {"window-passes", "wait-for Accept & Play 5\nquit\n", 0, ""},
+        {"window-missing-text", "wait 0.2\nexpect Nowhere\n", 1, ":2: expect Nowhere: \"Nowhere\" is not on screen"},
+        {"window-times-out", "wait-for Nowhere 0.5\n", 1, ":1: wait-for Nowhere 0.5: \"Nowhere\" did not show"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptRun r = RunScript(c.name, c.text, true);
+        EXPECT_EQ(r.status, c.status) << r.errors;
+        EXPECT_NE(r.errors.find(c.errorPart), std::string::npos) << r.errors;
+        ASSERT_FALSE(r.summary.is_discarded()) << r.errors;
+        EXPECT_EQ(r.summary["script"]["result"], c.status ? "failed" : "passed");
     }
 }
 

@@ -105,7 +105,7 @@ int WindowedRunner::Run(World& world, const RunnerOptions& o) {
             quitByWindow = true;
             break;
         }
-        if (Application::QuitRequested()) break;
+        if (Application::QuitRequested() || (o.finished && o.finished())) break;
         ApplyScreenSleep();
 
         Uint64 now = SDL_GetPerformanceCounter();

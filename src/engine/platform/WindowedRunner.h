@@ -28,6 +28,8 @@ struct RunnerOptions {
     std::function<void()> afterRender;
     // Called once the frame is on screen (after the swap), with its number from 0.
     std::function<void(long frame)> afterSwap;
+    // Asked before every frame: true ends the loop (a script that finished or failed).
+    std::function<bool()> finished;
 };
 
 class WindowedRunner {

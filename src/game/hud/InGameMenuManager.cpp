@@ -684,7 +684,14 @@ void InGameMenuManager::UpdatePopupMenuLabels() {
 }
 
 void InGameMenuManager::OnPauseClicked() {
-    if (!ButtonsReady() || Globals::gameState != GameState::Playing || !Globals::selectedPlane.isAlive) return;
+    if (ButtonsReady()) PauseRun();
+}
+
+// The back key and the app leaving the foreground pause whenever the plane flies: the click lock
+// only guards against a double press on a button, and a box that just closed (a tutorial's OK)
+// has it shut for a moment, in which the plane would fly on out of the player's hands.
+void InGameMenuManager::PauseRun() {
+    if (Globals::gameState != GameState::Playing || !Globals::selectedPlane.isAlive) return;
     if (IsBossTutorialShown()) return; // already held; its button lets the run go on
     Globals::gameState = GameState::Paused;
     if (missionGUIManager) missionGUIManager->UpdateLevelPanel();
@@ -809,8 +816,7 @@ void InGameMenuManager::OnPopupMenuRestartClicked() {
 
 void InGameMenuManager::OnApplicationPause(bool paused) {
     if (!paused) return;
-    if (Globals::selectedPlane.isAlive && Globals::gameState == GameState::Playing && !messageBoxWasUp)
-        OnPauseClicked();
+    if (!messageBoxWasUp) PauseRun();
 }
 
 void InGameMenuManager::HandleBackKey() {
@@ -834,7 +840,7 @@ void InGameMenuManager::HandleBackKey() {
         return;
     }
     switch (Globals::gameState) {
-    case GameState::Playing: OnPauseClicked(); break;
+    case GameState::Playing: PauseRun(); break;
     case GameState::Paused: OnPopupMenuCloseClicked(); break;
     case GameState::Over:
         if (isSaveMePanelIn) OnSaveMeSkipClicked();

@@ -253,6 +253,8 @@ public:
 
     // Pause menu.
     void OnPauseClicked();
+    // Pauses a run in flight, whatever the click lock says (the back key, the app's pause).
+    void PauseRun();
     void OnPopupMenuCloseClicked();
     void OnPopupMenuMusicOnClicked();
     void OnPopupMenuMusicOffClicked();

@@ -82,8 +82,8 @@ TEST_F(InGameMenuTest, PauseHoldsTimeAndResumeCountsDownBackIntoPlay) {
 }
 
 // The back key and the app going to the background pause a live run; the back key resumes;
-// neither acts while the buttons are still locked or while a message box holds the run.
-TEST_F(InGameMenuTest, BackKeyAndBackgroundPauseOnlyALiveUnlockedRun) {
+// a message box that holds the run takes the back key itself.
+TEST_F(InGameMenuTest, BackKeyAndBackgroundPauseALiveRun) {
     PressBack();
     EXPECT_EQ(Globals::gameState, GameState::Paused);
     Frames(kSecond);
@@ -91,11 +91,6 @@ TEST_F(InGameMenuTest, BackKeyAndBackgroundPauseOnlyALiveUnlockedRun) {
     EXPECT_EQ(Globals::gameState, GameState::Countdown);
     ASSERT_TRUE(FramesUntil([] { return Globals::gameState == GameState::Playing; }, 4 * kSecond));
 
-    game::MenuGlobals::BeginTransition(0); // buttons animating in
-    Frames(1);
-    engine::Application::NotifyPause(true);
-    EXPECT_EQ(Globals::gameState, GameState::Playing) << "locked: ignored";
-    Frames(kSecond);
     engine::Application::NotifyPause(true);
     EXPECT_EQ(Globals::gameState, GameState::Paused);
     engine::Application::NotifyPause(false);
@@ -116,6 +111,67 @@ TEST_F(InGameMenuTest, BackKeyAndBackgroundPauseOnlyALiveUnlockedRun) {
     EXPECT_FALSE(box->IsActive());
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
     engine::Application::NotifyPause(false); // back in the foreground for the tests after
+}
+
+// In flight the back key and the app's pause always pause, even in the moment a box that just
+// closed keeps the buttons locked (a bend's tutorial, its OK pressed, the bend close ahead); a
+// plane already dying is not paused.
+TEST_F(InGameMenuTest, BackKeyPausesInFlightWhateverTheButtonLockUnlessThePlaneIsDying) {
+    auto* box = session->World().FindObjectOfType<game::MessageBoxManager>();
+    ASSERT_NE(box, nullptr);
+    enum class Before { Nothing, TutorialClosedByOk, ButtonsAnimating, PlaneDying };
+    struct Case {
+        const char* name;
+        Before before;
+        bool background; // the app's pause instead of the back key
+        bool pauses;
+    } cases[] = {
+        {"back key", Before::Nothing, false, true},
+        {"back key right after a tutorial's OK", Before::TutorialClosedByOk, false, true},
+        {"back key while buttons animate in", Before::ButtonsAnimating, false, true},
+        {"background right after a tutorial's OK", Before::TutorialClosedByOk, true, true},
+        {"background while buttons animate in", Before::ButtonsAnimating, true, true},
+        // The last two end the run.
+        {"background, plane dying", Before::PlaneDying, true, false},
+        {"back key, plane dying", Before::PlaneDying, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.before != Before::PlaneDying) {
+            ASSERT_EQ(Globals::gameState, GameState::Playing);
+        }
+        switch (c.before) {
+        case Before::Nothing: break;
+        case Before::TutorialClosedByOk:
+            box->MoveIn(game::MessageBoxType::Tutorial, game::LanguageHelper::GetTurnRightTutorialText(), "OK", false,
+                        true, false);
+            Frames(kSecond);
+            ASSERT_TRUE(Press("btnMessageBoxOK"));
+            ASSERT_FALSE(box->IsActive());
+            ASSERT_FALSE(InGameMenuManager::ButtonsReady()) << "the closed box holds the lock a moment";
+            break;
+        case Before::ButtonsAnimating:
+            game::MenuGlobals::BeginTransition(0);
+            Frames(1);
+            break;
+        case Before::PlaneDying: Globals::selectedPlane.isAlive = false; break;
+        }
+        if (c.background) {
+            engine::Application::NotifyPause(true);
+            engine::Application::NotifyPause(false);
+        } else {
+            PressBack();
+        }
+        EXPECT_EQ(Globals::gameState == GameState::Paused, c.pauses);
+        if (c.pauses) {
+            EXPECT_FLOAT_EQ(engine::Time::timeScale, game::Utility::kPausedTimeScale);
+            EXPECT_TRUE(Shown("panelPopupMenu"));
+            Frames(kSecond);
+            ASSERT_TRUE(Press("btnPopupMenuClose"));
+            ASSERT_TRUE(FramesUntil([] { return Globals::gameState == GameState::Playing; }, 4 * kSecond));
+        }
+        Frames(kSecond);
+    }
 }
 
 // Restart from the pause menu starts a fresh run with time running again.
