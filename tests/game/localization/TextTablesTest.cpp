@@ -17,8 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The repository root, found from this file's place in tests/game/localization/.
-fs::path RepoRoot() { return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path(); }
+// The repository root as the build knows it (a compiler cache may hand the compiler a relative
+// file name, so this file's own name does not say where the sources are).
+fs::path RepoRoot() { return fs::path(HEDGEHOP_SOURCE_DIR); }
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
