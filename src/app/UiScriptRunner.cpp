@@ -473,6 +473,7 @@ void UiScriptRunner::RunLines() {
         if (step == UiStep::Wait) return;
         if (step == UiStep::Fail) {
             failedLine = l.number;
+            engine::Application::Quit(); // a window left open on a failed script waits for nobody
             return;
         }
         ++linesRun;
@@ -484,7 +485,7 @@ void UiScriptRunner::RunLines() {
 }
 
 void UiScriptRunner::OnGameQuit() {
-    if (finished) return;
+    if (finished || failed) return;
     if (next + 1 >= script.Lines().size()) {
         ++linesRun;
         next = script.Lines().size();

@@ -116,6 +116,8 @@ TEST(UiScript, PassesOrStopsAtTheLineThatFails) {
             EXPECT_EQ(s["failedLine"], c.failedLine);
             EXPECT_NE(r.errors.find("texts on screen:"), std::string::npos);
             EXPECT_FALSE(s["textsOnScreen"].empty());
+            // The game ends at the failing line rather than playing on to the script's frame limit.
+            EXPECT_LT(r.summary["frames"].get<long>(), 60 * 30);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "content/ui/AdLayout.h"
 
+#include "content/ui/MenuLayout.h"
 #include "content/ui/MenuWidgets.h"
 #include "content/ui/MessageBoxLayout.h"
 #include "content/ui/Palette.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/menu/PopupCardFit.h"
+#include "game/menu/ScreenWidthFit.h"
 #include "game/services/AdPanel.h"
 
 namespace content::AdLayout {
@@ -22,6 +25,8 @@ constexpr int kFullScreenDepth = kMessageBoxDepth + 200; // over the store's she
 constexpr int kBannerDepth = kMessageBoxDepth - 10;      // over the game's pop-ups, under a box
 constexpr float kBannerWidth = 640;
 constexpr float kBannerHeight = 64;
+constexpr float kBannerTop = 32;
+static_assert(kBannerTop + kBannerHeight <= game::PopupCardFit::kTopStrip, "pop-ups keep clear of the banner");
 constexpr engine::Color kAdTop = engine::Color::Hex(0x1b1f33);
 constexpr engine::Color kAdBottom = engine::Color::Hex(0x3a2a55);
 
@@ -75,7 +80,9 @@ void BuildBanner(engine::World& world) {
     auto* strip = world.CreateObject("imgAdBanner", layer->transform())->AddComponent<engine::Sprite>();
     strip->SetAnchor(engine::AnchorPreset::Top);
     strip->SetSize(kBannerWidth, kBannerHeight);
-    strip->SetPosition({0, -kBannerHeight / 2});
+    strip->SetPosition({0, -kBannerTop});
+    // Between the money counters on a narrow screen, so the counters stay readable.
+    game::ScreenWidthFit::Attach(strip, kBannerWidth, MenuLayout::kTopCountersWidth);
     strip->shape = engine::SpriteShape::RoundedRect;
     strip->cornerRadius = 10;
     strip->color = kAdTop;

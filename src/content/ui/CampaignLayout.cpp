@@ -13,6 +13,7 @@
 #include "game/localization/LanguageHelper.h"
 #include "game/localization/LocalizedText.h"
 #include "game/menu/MenuPopupTweener.h"
+#include "game/menu/PopupCardFit.h"
 #include "game/services/PurchaseGrants.h"
 
 namespace content::CampaignLayout {
@@ -90,6 +91,7 @@ void BuildPanel(engine::World& world, engine::GameObject* manager, int depth) {
     layer->depth = depth;
     layer->gameObject()->AddComponent<game::MenuPopupTweener>();
     engine::Sprite* card = UiKit::Card(world, "panelStarterKitCard", layer->transform(), 820, 560);
+    game::PopupCardFit::Attach(card, {820, 560});
     engine::Transform* c = card->transform();
     engine::Label* title = KeyText(world, "lblStarterKitTitle", c, "StarterKit", 48, Palette::Ink);
     title->SetAnchor(AnchorPreset::Top);

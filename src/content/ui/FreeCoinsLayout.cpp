@@ -12,6 +12,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "game/menu/MenuPopupTweener.h"
+#include "game/menu/PopupCardFit.h"
 #include "game/menu/ScreenWidthFit.h"
 
 namespace content::FreeCoinsLayout {
@@ -127,6 +128,7 @@ void BuildRateUsPopup(engine::World& world, engine::GameObject* manager) {
     layer->depth = MenuLayout::kPopupDepth;
     layer->gameObject()->AddComponent<game::MenuPopupTweener>();
     engine::Sprite* card = UiKit::Card(world, "panelRateUsPopupCard", layer->transform(), 800, 440);
+    game::PopupCardFit::Attach(card, {800, 440});
     engine::Label* title = KeyText(world, "lblRateUsTitle", card->transform(), "RateUsTitle", 44, Palette::Ink);
     title->SetAnchor(AnchorPreset::Top);
     title->SetSize(640, 64);

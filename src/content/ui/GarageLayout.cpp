@@ -39,8 +39,7 @@ using MenuWidgets::Row;
 
 constexpr const char* kGarage = "MenuGarageManager";
 constexpr const char* kUpgrades = "MenuUpgradesManager";
-// The menu's coin and gem pills in the top corners (250 wide, 24 from the edge), with a gap.
-constexpr float kTopCountersWidth = 2 * (24 + 250 + 12);
+using MenuLayout::kTopCountersWidth;
 // In front of the camera, the chosen plane left of centre, clear of the stats card.
 const engine::Vector3 kChosenPlaneAt{-8, -1.5f, 22};
 

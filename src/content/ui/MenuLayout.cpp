@@ -21,6 +21,7 @@
 #include "game/menu/MenuItemTweener.h"
 #include "game/menu/MenuItemTweenerWithoutAnchor.h"
 #include "game/menu/MenuPopupTweener.h"
+#include "game/menu/PopupCardFit.h"
 #include "game/save/SaveManager.h"
 
 namespace content::MenuLayout {
@@ -73,7 +74,9 @@ engine::Sprite* PopupCard(engine::World& world, const char* name, engine::Transf
     layer->depth = kPopupDepth;
     layer->gameObject()->AddComponent<game::MenuPopupTweener>();
     if (layerOut) *layerOut = layer;
-    return UiKit::Card(world, std::string(name) + "Card", layer->transform(), w, h);
+    engine::Sprite* card = UiKit::Card(world, std::string(name) + "Card", layer->transform(), w, h);
+    game::PopupCardFit::Attach(card, {w, h});
+    return card;
 }
 
 engine::Label* CardTitle(engine::World& world, const std::string& name, engine::Transform* card,

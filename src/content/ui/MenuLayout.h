@@ -13,6 +13,9 @@ constexpr int kDimDepth = 500;
 constexpr int kPopupDepth = 600;
 constexpr int kEntryFadeDepth = 9000;
 constexpr int kStartFadeDepth = 20000; // above the message box
+// The coin and gem pills in the top corners (250 wide, 24 from the edge), with a gap: what a row
+// across the top of the screen leaves them.
+constexpr float kTopCountersWidth = 2 * (24 + 250 + 12);
 
 void Build(engine::World& world, engine::GameObject* manager);
 void BuildStartFade(engine::World& world);

@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MenuPopupTweener.h"
+#include "game/menu/PopupCardFit.h"
 
 namespace content::StoreLayout {
 
@@ -81,6 +82,7 @@ void Build(engine::World& world, engine::Transform* canvas, engine::GameObject* 
     layer->depth = depth;
     layer->gameObject()->AddComponent<game::MenuPopupTweener>();
     engine::Sprite* card = UiKit::Card(world, "panelIAPCard", layer->transform(), 1000, 640);
+    game::PopupCardFit::Attach(card, {1000, 640});
     engine::Transform* c = card->transform();
     engine::Label* title = KeyText(world, "lblIAPTitle", c, "Store", 44, Palette::Ink);
     title->SetAnchor(AnchorPreset::Top);
