@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -96,8 +97,19 @@ double UICoverage(engine::World& world, double& quads) {
     engine::Vector2 ui = engine::UISystem::UISize();
     double area = 0;
     const auto& v = list.Vertices();
-    for (size_t q = 0; q + 3 < v.size(); q += 4)
-        area += std::abs((v[q + 2].position.x - v[q].position.x) * (v[q + 2].position.y - v[q].position.y));
+    // HEDGEHOP_SCENE_BENCH_UI_LIST=1 lists every quad (kind, place, size, colour's alpha) on stderr,
+    // to see where the UI's pixels go.
+    bool listQuads = std::getenv("HEDGEHOP_SCENE_BENCH_UI_LIST") != nullptr;
+    const char* const kModes[] = {"glyph", "shape", "ring", "plain"};
+    for (size_t q = 0; q + 3 < v.size(); q += 4) {
+        float w = v[q + 2].position.x - v[q].position.x, h = v[q + 2].position.y - v[q].position.y;
+        area += std::abs(w * h);
+        if (!listQuads) continue;
+        int mode = std::clamp(static_cast<int>(v[q].shape.x + 0.5f), 0, 3);
+        std::fprintf(stderr, "ui quad %3zu %-5s at %6.1f %6.1f size %6.1f x %6.1f alpha %.2f radius %.1f soft %.1f fill %.2f\n",
+                     q / 4, kModes[mode], v[q].position.x, v[q].position.y, w, h, v[q].color.a, v[q].shape.w,
+                     v[q].extra.w, v[q].extra.y);
+    }
     quads = list.QuadCount();
     return area / (ui.x * ui.y);
 }

@@ -26,6 +26,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/UIBatchOrder.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -686,21 +687,19 @@ void GlesRenderer::DrawUI(World& world) {
                         font.AtlasPixels().data() + static_cast<size_t>(firstRow) * Font::kAtlasSize);
     }
     EnsureQuadIndices(quads);
-    // Runs of quads of one kind, in draw order, each with its own small program.
-    uiRuns.clear();
+    // Each kind of quad has its own small program; the quads are put in as few runs of one kind
+    // as the picture allows.
+    uiKinds.resize(static_cast<size_t>(quads));
     const auto& verts = uiList.Vertices();
     for (int q = 0; q < quads; ++q) {
         const UIVertex& v = verts[static_cast<size_t>(q) * 4];
         auto mode = static_cast<UIShapeMode>(static_cast<int>(v.shape.x + 0.5f));
-        int program = mode == UIShapeMode::Plain                                         ? 0
-                      : mode == UIShapeMode::Glyph                                       ? 1
-                      : (v.extra.y < 0.9999f && static_cast<int>(v.extra.z + 0.5f) == 2) ? 3
-                                                                                         : 2;
-        if (!uiRuns.empty() && uiRuns.back().program == program)
-            ++uiRuns.back().count;
-        else
-            uiRuns.push_back({q, 1, program});
+        uiKinds[static_cast<size_t>(q)] = mode == UIShapeMode::Plain                                         ? 0
+                                          : mode == UIShapeMode::Glyph                                       ? 1
+                                          : (v.extra.y < 0.9999f && static_cast<int>(v.extra.z + 0.5f) == 2) ? 3
+                                                                                                             : 2;
     }
+    uiOrder.Build(verts, uiKinds);
     Vector2 ui = UISystem::UISize();
     for (GlProgram& p : uiPrograms) {
         p.Use();
@@ -711,13 +710,14 @@ void GlesRenderer::DrawUI(World& world) {
     glBindTexture(GL_TEXTURE_2D, atlasTexture);
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffer);
-    StreamInto(GL_ARRAY_BUFFER, uiCapacity, uiList.Vertices().data(), uiList.Vertices().size() * sizeof(UIVertex));
+    const auto& ordered = uiOrder.Vertices();
+    StreamInto(GL_ARRAY_BUFFER, uiCapacity, ordered.data(), ordered.size() * sizeof(UIVertex));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const UIRun& run : uiRuns) {
-        uiPrograms[run.program].Use();
+    for (const UIBatchOrder::Run& run : uiOrder.Runs()) {
+        uiPrograms[run.kind].Use();
         glDrawElements(GL_TRIANGLES, run.count * 6, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<size_t>(run.first) * 6 * sizeof(uint32_t)));
         ++stats.drawCalls;

@@ -14,6 +14,7 @@
 #include "engine/render/EffectBatch.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UIBatchOrder.h"
 #include "engine/ui/UIDrawList.h"
 
 namespace engine {
@@ -113,10 +114,8 @@ class GlesRenderer : public Renderer {
     std::vector<Instance> instances;
     EffectBatch blended, additive;
     std::vector<std::pair<float, const void*>> effectOrder;
-    struct UIRun {
-        int first, count, program;
-    };
-    std::vector<UIRun> uiRuns;
+    std::vector<int> uiKinds;
+    UIBatchOrder uiOrder;
     UIDrawList uiList;
 };
 
