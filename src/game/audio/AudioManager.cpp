@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "game/audio/AudioSettings.h"
 #include "game/core/Globals.h"
 
@@ -77,15 +78,21 @@ void AudioManager::Awake() {
     ApplySfxVolumes();
     ApplyMusicVolumes();
     ApplyMutes();
+    // Every button that takes a press is heard, on every screen of both scenes.
+    engine::Button::onAnyClick = [](engine::Button&) {
+        if (live) live->ClickPlay();
+    };
 }
 
-void AudioManager::OnDestroy() {
-    if (live == this) live = nullptr;
-}
+void AudioManager::OnDestroy() { Release(); }
 
 // Destructors always run, so the live pointer never dangles.
-AudioManager::~AudioManager() {
-    if (live == this) live = nullptr;
+AudioManager::~AudioManager() { Release(); }
+
+void AudioManager::Release() {
+    if (live != this) return;
+    live = nullptr;
+    engine::Button::onAnyClick = nullptr;
 }
 
 Source* AudioManager::Child(const char* name) const {

@@ -190,6 +190,7 @@ class AudioManager : public engine::Component {
     void ApplySfxVolumes();
     void ApplyMusicVolumes();
     void ApplyMutes();
+    void Release();
     Source* Child(const char* name) const;
     void ChildList(std::vector<Source*>& list, const char* prefix, int count) const;
     void UpdateFlyBy(float dt);

@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioSettings.h"
@@ -338,6 +339,27 @@ TEST_F(AudioManagerTest, SurvivesSceneChangesAndIsBuiltOnce) {
     EXPECT_NE(world->Find(AudioManager::kObjectName), nullptr);
     EXPECT_TRUE(Child("MenuMusic")->isPlaying());
     EXPECT_EQ(content::BuildAudioManager(*world), am->gameObject());
+}
+
+// Every button that takes a press clicks; a disabled one stays silent, and once the manager is
+// gone a press plays nothing and reaches no freed manager.
+TEST_F(AudioManagerTest, EveryButtonThatTakesAPressClicks) {
+    auto* button = world->CreateObject("btnAny")->AddComponent<engine::Button>();
+    int pressed = 0;
+    button->onClick = [&] { ++pressed; };
+    struct Case {
+        bool enabled;
+        bool heard;
+    } cases[] = {{false, false}, {true, true}};
+    for (const Case& c : cases) {
+        Child("Click")->Stop();
+        button->isEnabled = c.enabled;
+        EXPECT_EQ(button->Click(), c.enabled);
+        EXPECT_EQ(Child("Click")->isPlaying(), c.heard) << "enabled " << c.enabled;
+    }
+    EXPECT_EQ(pressed, 1);
+    world.reset();
+    EXPECT_FALSE(engine::Button::onAnyClick);
 }
 
 TEST_F(AudioManagerTest, SettingsSurviveARestartWhicheverComesFirst) {
