@@ -29,7 +29,7 @@ constexpr float kWaterLine = 0.3f; // a water cell is laid where the ground dips
 constexpr float kFarSeaReach = 640.0f; // past the fog's end
 // Pieces are drawn in square parts of this side, so what lies behind the camera or past the fog
 // is culled: about half of the piece the plane is over.
-constexpr float kPartSide = 75.0f;
+constexpr float kPartSide = 50.0f;
 constexpr const char* kTerrainColliderTag = "TerrainCollider";
 
 void Kinds(TerrainType type, GroundKind& from, GroundKind& to) {
