@@ -58,6 +58,7 @@ void BuildMenuScene(engine::World& world) {
     GarageLayout::BuildMissions(world, manager);
     FreeCoinsLayout::BuildFreeCoinsTab(world, manager);
     FreeCoinsLayout::BuildRateUsPopup(world, manager);
+    FreeCoinsLayout::BuildGooglePlayPopup(world, manager);
     FreeCoinsLayout::BuildBadges(world);
     engine::GameObject* carousel = GarageLayout::BuildCarousel(world);
     BuildMessageBoxLayout(world);

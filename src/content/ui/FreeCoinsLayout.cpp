@@ -1,6 +1,7 @@
 #include "content/ui/FreeCoinsLayout.h"
 
 #include <string>
+#include <vector>
 
 #include "content/ui/MenuLayout.h"
 #include "content/ui/MenuWidgets.h"
@@ -121,33 +122,59 @@ void BuildFreeCoinsTab(engine::World& world, engine::GameObject* manager) {
     BuildDailyTag(world, card->transform(), 80.0f - 220.0f);
 }
 
-void BuildRateUsPopup(engine::World& world, engine::GameObject* manager) {
+namespace {
+
+struct PopupButton {
+    const char* name;
+    const char* key;
+    const char* handler;
+};
+
+// A pop-up of the main menu: a title, a short text and a row of buttons, the last one the
+// default (Enter, a controller's A); the back key answers as the first ("Later", "Cancel").
+void BuildSocialPopup(engine::World& world, engine::GameObject* manager, const std::string& name,
+                      const std::string& labels, float height, const char* titleKey, const char* textKey, const std::vector<PopupButton>& buttons) {
     engine::GameObject* canvas = world.FindIncludingInactive("Canvas");
     if (!canvas) return;
-    auto* layer = world.CreateObject("panelRateUsPopup", canvas->transform())->AddComponent<engine::Panel>();
+    auto* layer = world.CreateObject(name, canvas->transform())->AddComponent<engine::Panel>();
     layer->depth = MenuLayout::kPopupDepth;
     layer->gameObject()->AddComponent<game::MenuPopupTweener>();
-    engine::Sprite* card = UiKit::Card(world, "panelRateUsPopupCard", layer->transform(), 800, 440);
-    game::PopupCardFit::Attach(card, {800, 440});
-    engine::Label* title = KeyText(world, "lblRateUsTitle", card->transform(), "RateUsTitle", 44, Palette::Ink);
+    engine::Sprite* card = UiKit::Card(world, name + "Card", layer->transform(), 800, height);
+    game::PopupCardFit::Attach(card, {800, height});
+    engine::Label* title = KeyText(world, "lbl" + labels + "Title", card->transform(), titleKey, 44, Palette::Ink);
     title->SetAnchor(AnchorPreset::Top);
     title->SetSize(640, 64);
     title->SetPosition({0, -24});
     title->bold = true;
-    engine::Label* text = KeyText(world, "lblRateUsText", card->transform(), "RateUsText", 30, Palette::InkSoft);
-    text->SetSize(620, 140);
+    engine::Label* text = KeyText(world, "lbl" + labels + "Text", card->transform(), textKey, 30, Palette::InkSoft);
+    text->SetSize(620, height - 300);
     text->SetPosition({0, 40});
-    const char* buttons[][3] = {{"btnRateUsPopupNever", "RateUsNever", "OnRateUsPopupNeverClicked"},
-                                {"btnRateUsPopupLater", "Later", "OnRateUsPopupLaterClicked"},
-                                {"btnRateUsPopupRate", "RateUsRate", "OnRateUsPopupRateClicked"}};
-    for (int i = 0; i < 3; ++i) {
-        engine::Button* b = KeyButton(world, buttons[i][0], card->transform(), buttons[i][1], 240, 72,
-                                      i == 2 ? Palette::Accent : Palette::Dusk, manager, kSocial, buttons[i][2]);
+    const float step = 255;
+    const float first = -step * static_cast<float>(buttons.size() - 1) / 2;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const bool last = i + 1 == buttons.size();
+        engine::Button* b = KeyButton(world, buttons[i].name, card->transform(), buttons[i].key, 240, 72,
+                                      last ? Palette::Accent : Palette::Dusk, manager, kSocial, buttons[i].handler);
         MenuWidgets::Anchor(b, AnchorPreset::Bottom);
-        b->SetPosition({-255.0f + 255.0f * static_cast<float>(i), 32});
-        b->isDefault = i == 2;
+        b->SetPosition({first + step * static_cast<float>(i), 32});
+        b->isDefault = last;
     }
     layer->gameObject()->SetActive(false);
+}
+
+} // namespace
+
+void BuildRateUsPopup(engine::World& world, engine::GameObject* manager) {
+    BuildSocialPopup(world, manager, "panelRateUsPopup", "RateUs", 440, "RateUsTitle", "RateUsText",
+                     {{"btnRateUsPopupNever", "RateUsNever", "OnRateUsPopupNeverClicked"},
+                      {"btnRateUsPopupLater", "Later", "OnRateUsPopupLaterClicked"},
+                      {"btnRateUsPopupRate", "RateUsRate", "OnRateUsPopupRateClicked"}});
+}
+
+void BuildGooglePlayPopup(engine::World& world, engine::GameObject* manager) {
+    BuildSocialPopup(world, manager, "panelGooglePlayPopup", "GooglePlayPopup", 400, "GameServicesPopupTitle", "GameServicesPopupText",
+                     {{"btnGooglePlayPopupLater", "Cancel", "OnGooglePlayPopupLaterClicked"},
+                      {"btnGooglePlayPopupSignIn", "MainSignIn", "OnGooglePlayPopupSignInClicked"}});
 }
 
 void BuildBadges(engine::World& world) {

@@ -318,21 +318,25 @@ void MenuManager::StepSignInPoll(float dt) {
     gpSignInCheckTimer += dt;
     if (gpSignInCheckTimer <= kSignInCheckPeriod) return;
     gpSignInCheckTimer = 0;
-    bool signedIn = isGameServiceAvailable && isGameServiceAvailable();
+    bool signedIn = SignedIn();
     if (signedIn != oldGPSingIn) RefreshServiceButtons(signedIn);
     oldGPSingIn = signedIn;
 }
 
-// Without a game-services wrapper the sign-in and its screens are not offered at all.
+bool MenuManager::SignedIn() const { return isGameServiceAvailable && isGameServiceAvailable(); }
+
+// Without a game-services wrapper the sign-in and its screens are not offered at all. Signed
+// out, the leaderboard and achievements offer the sign-in pop-up where there is one.
 void MenuManager::RefreshServiceButtons(bool signedIn) {
     bool services = static_cast<bool>(isGameServiceAvailable);
+    const bool pressable = signedIn || static_cast<bool>(offerSignIn);
     if (leaderboardButton) {
         SetShown(leaderboardButton->gameObject(), services && showLeaderboards);
-        leaderboardButton->isEnabled = signedIn;
+        leaderboardButton->isEnabled = pressable;
     }
     if (achievementsButton) {
         SetShown(achievementsButton->gameObject(), services && showAchievements);
-        achievementsButton->isEnabled = signedIn;
+        achievementsButton->isEnabled = pressable;
     }
     SetShown(signInButton, services && authenticate && !signedIn);
     SetShown(signOutButton, services && signOut && signedIn);
@@ -415,13 +419,17 @@ void MenuManager::OnMainZemvarClicked() {
     if (ButtonsReady()) engine::Application::OpenURL(std::string(buildconfig::links::otherGame));
 }
 
-void MenuManager::OnMainLeaderboardClicked() {
-    if (ButtonsReady() && showLeaderboards) showLeaderboards();
+void MenuManager::OpenServiceScreen(SignInFor what, const std::function<void()>& show) {
+    if (!ButtonsReady() || !show) return;
+    if (!SignedIn() && offerSignIn)
+        offerSignIn(what);
+    else
+        show();
 }
 
-void MenuManager::OnMainAchievementsClicked() {
-    if (ButtonsReady() && showAchievements) showAchievements();
-}
+void MenuManager::OnMainLeaderboardClicked() { OpenServiceScreen(SignInFor::Leaderboard, showLeaderboards); }
+
+void MenuManager::OnMainAchievementsClicked() { OpenServiceScreen(SignInFor::Achievements, showAchievements); }
 
 void MenuManager::OnMainGPSignInClicked() {
     if (!ButtonsReady()) return;

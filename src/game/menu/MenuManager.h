@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "game/menu/MenuPopupPanel.h"
 #include "game/menu/MenuState.h"
+#include "game/menu/SignInFor.h"
 
 namespace engine {
 class Button;
@@ -62,6 +63,9 @@ class MenuManager : public engine::Component {
     // Game services: sign-in state and actions. Unset, their buttons stay hidden.
     std::function<bool()> isGameServiceAvailable;
     std::function<void()> showLeaderboards, showAchievements, authenticate, signOut;
+    // The sign-in pop-up, offered to a signed-out player who asks for the leaderboard or the
+    // achievements. Unset, those buttons wait for a sign-in.
+    std::function<void(SignInFor)> offerSignIn;
 
     void Awake() override;
     void Start() override;
@@ -132,6 +136,8 @@ class MenuManager : public engine::Component {
     void StepGarbageCollector(float dt);
     void StepSignInPoll(float dt);
     void OpenQuitBox();
+    bool SignedIn() const;
+    void OpenServiceScreen(SignInFor what, const std::function<void()>& show);
     void SlideRows(bool in);
     static void SetShown(engine::GameObject* o, bool shown);
 

@@ -7,12 +7,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/Globals.h"
+#include "game/localization/LanguageHelper.h"
 #include "game/menu/GUIButton.h"
 #include "game/menu/MenuGlobals.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/MenuPopupPanel.h"
 #include "game/menu/MenuPopupTweener.h"
 #include "game/menu/MenuSignInManager.h"
+#include "game/menu/MessageBoxManager.h"
 #include "game/save/SaveManager.h"
 #include "game/services/NxGameServicesManager.h"
 
@@ -50,12 +52,19 @@ void MenuSocialManager::Awake() {
         menuManager->panelCloseHandlers[static_cast<size_t>(MenuPopupPanel::GooglePlayPopup)] = [this] {
             OnGooglePlayPopupLaterClicked();
         };
+        if (panelGooglePlayPopup) {
+            menuManager->offerSignIn = [this](SignInFor what) { ShowGooglePlayPopup(what); };
+            menuManager->RefreshServiceButtons(menuManager->oldGPSingIn);
+        }
     }
 }
 
 // Menu start: a sign-in started by the sign-in manager (first in the start order) takes this
 // menu start's turn; otherwise the rating prompt shows when it is due.
 void MenuSocialManager::Start() {
+    // After the sign-in manager's start, which clears the events before it registers its own.
+    successToken = NxGameServicesManager::gpgsAuthSuccess.Add([this] { OnSignInAnswered(true); });
+    failToken = NxGameServicesManager::gpgsAuthFail.Add([this] { OnSignInAnswered(false); });
     const auto* signIn = GetComponent<MenuSignInManager>();
     hasGooglePlayPopupShown = signIn && signIn->hasGooglePlayPopupShown;
     MenuGlobals::hasRateUsPopupShown = false;
@@ -68,13 +77,22 @@ void MenuSocialManager::Start() {
     ShowRateUsPopup();
 }
 
-void MenuSocialManager::ShowRateUsPopup() {
-    if (!panelRateUsPopup) return;
-    panelRateUsPopup->gameObject()->SetActive(true);
+void MenuSocialManager::OnDestroy() {
+    NxGameServicesManager::gpgsAuthSuccess.Remove(successToken);
+    NxGameServicesManager::gpgsAuthFail.Remove(failToken);
+}
+
+void MenuSocialManager::OpenPopup(MenuPopupTweener* popup, bool& activeFlag) {
+    popup->gameObject()->SetActive(true);
     if (menuManager) menuManager->ActivateTransparentBackground();
     MenuGlobals::menuButtonGlobalDelay = 0;
-    MenuGlobals::isPanelRateUsPopupActive = true;
-    panelRateUsPopup->MoveIn();
+    activeFlag = true;
+    popup->MoveIn();
+}
+
+void MenuSocialManager::ShowRateUsPopup() {
+    if (!panelRateUsPopup) return;
+    OpenPopup(panelRateUsPopup, MenuGlobals::isPanelRateUsPopupActive);
     Globals::playerActions.lastPlayCountWhenRateUsPopup = Globals::playerStats.lifetimePlayCount;
     SaveManager::SavePlayerActions();
 }
@@ -109,13 +127,49 @@ void MenuSocialManager::OnRateUsPopupNeverClicked() {
     SaveManager::SavePlayerActions();
 }
 
+// The click lock starts over, so a press meant for the button under the pop-up cannot land on it.
+void MenuSocialManager::ShowGooglePlayPopup(SignInFor what) {
+    if (!panelGooglePlayPopup) return;
+    MenuGlobals::BeginTransition(0);
+    pendingScreen = what;
+    OpenPopup(panelGooglePlayPopup, MenuGlobals::isPanelGooglePlayPopupActive);
+    Globals::playerActions.everShownGooglePlayPopup = true;
+    SaveManager::SavePlayerActions();
+}
+
 void MenuSocialManager::OnGooglePlayPopupSignInClicked() {
     if (!ClosePopup(panelGooglePlayPopup, MenuGlobals::isPanelGooglePlayPopupActive)) return;
+    // Signed in meanwhile (the start's own sign-in answered): nothing to wait for.
+    if (NxGameServicesManager::IsGameServiceAvailable()) {
+        OpenPendingScreen();
+        return;
+    }
+    // A sign-in already under way is not started twice; its answer comes all the same.
     NxGameServicesManager::AuthenticateGooglePlay();
 }
 
 void MenuSocialManager::OnGooglePlayPopupLaterClicked() {
-    ClosePopup(panelGooglePlayPopup, MenuGlobals::isPanelGooglePlayPopupActive);
+    if (ClosePopup(panelGooglePlayPopup, MenuGlobals::isPanelGooglePlayPopupActive))
+        pendingScreen = SignInFor::Nothing;
+}
+
+void MenuSocialManager::OnSignInAnswered(bool success) {
+    if (pendingScreen == SignInFor::Nothing || MenuGlobals::isPanelGooglePlayPopupActive) return;
+    if (success) {
+        OpenPendingScreen();
+        return;
+    }
+    pendingScreen = SignInFor::Nothing;
+    if (auto* box = GetComponent<MessageBoxManager>())
+        box->MoveIn(MessageBoxType::Info, LanguageHelper::GetFBLoginFailedInfoText(),
+                    LanguageHelper::GetMessageBoxOKText(), false, true, false);
+}
+
+void MenuSocialManager::OpenPendingScreen() {
+    const SignInFor what = pendingScreen;
+    pendingScreen = SignInFor::Nothing;
+    if (what == SignInFor::Leaderboard) NxGameServicesManager::ShowLeaderboards();
+    if (what == SignInFor::Achievements) NxGameServicesManager::ShowAchievements();
 }
 
 void MenuSocialManager::OnGPGSAuthSuccess() {

@@ -1,8 +1,10 @@
 #pragma once
 // On "Menu Manager": at a menu start without a sign-in (the sign-in at menu start is
 // MenuSignInManager's), asks for a rating every few runs until the player rates or says never.
-// Also the sign-in pop-up's two buttons.
+// Also the sign-in pop-up, offered to a signed-out player who asks for the leaderboard or the
+// achievements: Sign in signs in and then opens what was asked; a refusal says so.
 #include "engine/scene/Component.h"
+#include "game/menu/SignInFor.h"
 
 namespace engine {
 class GameObject;
@@ -25,6 +27,7 @@ class MenuSocialManager : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void OnRateUsPopupRateClicked();
     void OnRateUsPopupLaterClicked();
@@ -36,9 +39,17 @@ class MenuSocialManager : public engine::Component {
     void BringTransparentPanelFront();
     void SendTransparentPanelBack();
     void ShowRateUsPopup();
+    void ShowGooglePlayPopup(SignInFor what);
+    SignInFor PendingScreen() const { return pendingScreen; }
 
   private:
     bool ClosePopup(MenuPopupTweener* popup, bool& activeFlag);
+    void OpenPopup(MenuPopupTweener* popup, bool& activeFlag);
+    void OnSignInAnswered(bool success);
+    void OpenPendingScreen();
+
+    SignInFor pendingScreen = SignInFor::Nothing;
+    int successToken = 0, failToken = 0;
 
     MenuManager* menuManager = nullptr;
     engine::GameObject* panelTransparency2 = nullptr;

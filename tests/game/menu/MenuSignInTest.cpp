@@ -63,8 +63,9 @@ TEST(MenuSignIn, TheAnswerDecidesTheNextStart) {
             EXPECT_EQ(Globals::playerActions.tryToConnectGPGSAtStart, c.signedIn);
             EXPECT_TRUE(first.Shown("btnMainLeaderboard"));
             EXPECT_TRUE(first.Shown("btnMainAchievements"));
-            EXPECT_EQ(first.Enabled("btnMainLeaderboard"), c.signedIn);
-            EXPECT_EQ(first.Enabled("btnMainAchievements"), c.signedIn);
+            // Signed out, they offer the sign-in pop-up.
+            EXPECT_TRUE(first.Enabled("btnMainLeaderboard"));
+            EXPECT_TRUE(first.Enabled("btnMainAchievements"));
             EXPECT_EQ(first.Shown("btnMainGPSignIn"), !c.signedIn);
             EXPECT_EQ(first.Shown("btnMainGPSignOut"), c.signedIn);
         }
