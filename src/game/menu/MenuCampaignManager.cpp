@@ -14,7 +14,6 @@
 #include "game/menu/MenuGlobals.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/MenuPopupPanel.h"
-#include "game/menu/MenuPopupTweener.h"
 #include "game/menu/MenuStoreManager.h"
 #include "game/menu/MessageBoxManager.h"
 #include "game/save/SaveManager.h"
@@ -96,12 +95,7 @@ void MenuCampaignManager::Awake() {
     dailyOfferText = world.FindComponentIncludingInactive<engine::Label>("lblMainCampaignDailyOffer");
     moreGamesButton = world.FindIncludingInactive("btnMainMoreGames");
     buyLabel = world.FindComponentIncludingInactive<engine::Label>("lblStarterKitBuy");
-    starterKitPanel = world.FindIncludingInactive("panelStarterKit");
-    starterKitPopup = starterKitPanel ? starterKitPanel->GetComponent<MenuPopupTweener>() : nullptr;
-    if (menu)
-        menu->panelCloseHandlers[static_cast<size_t>(MenuPopupPanel::StarterKit)] = [this] {
-            OnStarterKitCloseClicked();
-        };
+    starterKitPopup = MenuPopup(world, MenuPopupPanel::StarterKit, menu, [this] { OnStarterKitCloseClicked(); });
     RefreshTexts();
 }
 
@@ -211,19 +205,9 @@ engine::Routine MenuCampaignManager::HideBannerLater() {
 
 // --- the starter-kit panel ---
 
-void MenuCampaignManager::ActivateStarterKitMenu(float delay) {
-    MenuGlobals::BeginTransition(delay);
-    MenuGlobals::isPanelStarterKitActive = true;
-    SetShown(starterKitPanel, true);
-    if (starterKitPopup) starterKitPopup->MoveIn();
-}
+void MenuCampaignManager::ActivateStarterKitMenu(float delay) { starterKitPopup.Open(delay); }
 
-void MenuCampaignManager::DeactivateStarterKitMenu(float delay) {
-    MenuGlobals::BeginTransition(delay);
-    MenuGlobals::isPanelStarterKitActive = false;
-    MenuGlobals::menuGarbageCollectorTimer = 0;
-    if (starterKitPopup) starterKitPopup->MoveOut();
-}
+void MenuCampaignManager::DeactivateStarterKitMenu(float delay) { starterKitPopup.Close(delay); }
 
 void MenuCampaignManager::OnMainCampaignClicked() {
     if (!MenuManager::ButtonsReady()) return;

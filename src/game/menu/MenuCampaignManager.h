@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "game/menu/CampaignChoice.h"
+#include "game/menu/MenuPopup.h"
 #include "game/menu/PurchaseFlow.h"
 #include "game/services/IAPRequestState.h"
 
@@ -20,7 +21,6 @@ class Label;
 namespace game {
 
 class MenuManager;
-class MenuPopupTweener;
 class MenuStoreManager;
 class MessageBoxManager;
 struct PlayerStats;
@@ -92,8 +92,7 @@ class MenuCampaignManager : public engine::Component {
     engine::Label* dailyOfferText = nullptr;
     engine::GameObject* moreGamesButton = nullptr;
     engine::Label* buyLabel = nullptr;
-    engine::GameObject* starterKitPanel = nullptr;
-    MenuPopupTweener* starterKitPopup = nullptr;
+    MenuPopup starterKitPopup;
     PurchaseFlow flow;
 };
 

@@ -18,7 +18,6 @@
 #include "game/menu/GUIButton.h"
 #include "game/menu/MenuGlobals.h"
 #include "game/menu/MenuManager.h"
-#include "game/menu/MenuPopupTweener.h"
 #include "game/save/SaveManager.h"
 
 namespace game {
@@ -65,8 +64,11 @@ engine::Vector2 MenuControlsManager::CurrentAttitude() {
 void MenuControlsManager::Awake() {
     engine::World& world = *gameObject()->world();
     menuManager = gameObject()->GetComponent<MenuManager>();
-    panelControls = world.FindComponentIncludingInactive<MenuPopupTweener>("panelControls");
-    panelCalibration = world.FindComponentIncludingInactive<MenuPopupTweener>("panelCalibration");
+    panelControls = MenuPopup(world, MenuPopupPanel::Controls, menuManager, [this] {
+        if (menuManager) menuManager->OnControlsCloseClicked();
+    });
+    panelCalibration =
+        MenuPopup(world, MenuPopupPanel::Calibration, menuManager, [this] { OnCalibrationCloseClicked(); });
     sldControlsSensitivityScript =
         world.FindComponentIncludingInactive<engine::Slider>("sldControlsSensitivity");
     lblCalibrationDescription =
@@ -90,18 +92,12 @@ void MenuControlsManager::Awake() {
     if (menuManager) {
         menuManager->activateControls = [this](float delay) { ActivateControlsMenu(delay); };
         menuManager->deactivateControls = [this](float delay) { DeactivateControlsMenu(delay); };
-        menuManager->panelCloseHandlers[static_cast<size_t>(MenuPopupPanel::Calibration)] = [this] {
-            OnCalibrationCloseClicked();
-        };
-        menuManager->panelCloseHandlers[static_cast<size_t>(MenuPopupPanel::Controls)] = [this] {
-            menuManager->OnControlsCloseClicked();
-        };
     }
 }
 
 void MenuControlsManager::Start() {
-    for (MenuPopupTweener* p : {panelControls, panelCalibration})
-        if (p) p->gameObject()->SetActive(false);
+    for (const MenuPopup& p : {panelControls, panelCalibration})
+        if (p.Panel()) p.Panel()->SetActive(false);
 }
 
 // A success or reset text gives way to the description again after a moment.
@@ -115,43 +111,23 @@ void MenuControlsManager::FixedUpdate() {
 // --- panels ---
 
 void MenuControlsManager::ActivateControlsMenu(float delay) {
-    MenuGlobals::BeginTransition(delay);
     if (sldControlsSensitivityScript) sldControlsSensitivityScript->value = Globals::controlSettings.sensitivity;
     // The tilt choices stay open (a controller or a phone may steer by them later) but say when
     // this device cannot tilt.
     if (lblControlsNoTilt) lblControlsNoTilt->SetActive(!engine::Application::hasAccelerometer);
-    MenuGlobals::isPanelControlsActive = true;
-    if (panelControls) {
-        panelControls->gameObject()->SetActive(true);
-        panelControls->MoveIn();
-    }
+    panelControls.Open(delay);
 }
 
-void MenuControlsManager::DeactivateControlsMenu(float delay) {
-    MenuGlobals::BeginTransition(delay);
-    MenuGlobals::isPanelControlsActive = false;
-    MenuGlobals::menuGarbageCollectorTimer = 0;
-    if (panelControls) panelControls->MoveOut();
-}
+void MenuControlsManager::DeactivateControlsMenu(float delay) { panelControls.Close(delay); }
 
 void MenuControlsManager::ActivateCalibrationMenu(float delay) {
-    MenuGlobals::BeginTransition(delay);
-    MenuGlobals::isPanelCalibrationsActive = true;
-    if (panelCalibration) {
-        panelCalibration->gameObject()->SetActive(true);
-        panelCalibration->MoveIn();
-    }
+    panelCalibration.Open(delay);
     if (btnCalibrationCalibrate) btnCalibrationCalibrate->isEnabled = Source() != CalibrationSource::None;
     ShowDescription();
     calibrationTimer = 0;
 }
 
-void MenuControlsManager::DeactivateCalibrationMenu(float delay) {
-    MenuGlobals::BeginTransition(delay);
-    MenuGlobals::isPanelCalibrationsActive = false;
-    MenuGlobals::menuGarbageCollectorTimer = 0;
-    if (panelCalibration) panelCalibration->MoveOut();
-}
+void MenuControlsManager::DeactivateCalibrationMenu(float delay) { panelCalibration.Close(delay); }
 
 void MenuControlsManager::ShowDescription() {
     if (!lblCalibrationDescription) return;

@@ -7,6 +7,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/scene/Component.h"
+#include "game/menu/MenuPopup.h"
 
 namespace engine {
 class Button;
@@ -68,8 +69,7 @@ class MenuControlsManager : public engine::Component {
     void ShowPair(engine::GameObject* first, engine::GameObject* second, bool firstShown);
 
     MenuManager* menuManager = nullptr;
-    MenuPopupTweener* panelControls = nullptr;
-    MenuPopupTweener* panelCalibration = nullptr;
+    MenuPopup panelControls, panelCalibration;
     engine::Slider* sldControlsSensitivityScript = nullptr;
     engine::Label* lblCalibrationDescription = nullptr;
     engine::Button* btnCalibrationCalibrate = nullptr;

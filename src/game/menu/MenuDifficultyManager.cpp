@@ -64,8 +64,9 @@ void MenuDifficultyManager::Awake() {
     menu = gameObject()->GetComponent<MenuManager>();
     messageBox = gameObject()->GetComponent<MessageBoxManager>();
     audio = AudioManager::Find();
-    initialControls = world.FindComponentIncludingInactive<MenuPopupTweener>("panelInitialControls");
-    if (initialControls) initialControls->gameObject()->SetActive(false);
+    initialControls =
+        MenuPopup(world, MenuPopupPanel::InitialControls, menu, [this] { OnInitialControlsCloseClicked(); });
+    if (initialControls.Panel()) initialControls.Panel()->SetActive(false);
     fadePanel = world.FindIncludingInactive("panelTransparencyStartGame");
     fadeSprite = world.FindComponentIncludingInactive<engine::Sprite>("transparentBackgroundStartGame");
     if (fadePanel) fadePanel->SetActive(false);
@@ -97,9 +98,6 @@ void MenuDifficultyManager::Awake() {
     if (menu) {
         menu->activateDifficulty = [this](float delay) { ActivateDifficultyMenu(delay); };
         menu->onDifficultyBack = [this] { OnDifficultyBackClicked(); };
-        menu->panelCloseHandlers[static_cast<size_t>(MenuPopupPanel::InitialControls)] = [this] {
-            OnInitialControlsCloseClicked();
-        };
     }
 }
 
@@ -190,14 +188,9 @@ bool MenuDifficultyManager::IsInitialControlsOpen() const {
 }
 
 void MenuDifficultyManager::OpenInitialControls() {
-    MenuGlobals::BeginTransition(0);
     if (menu) menu->ActivateTransparentBackground();
     RefreshTiltAnswers();
-    if (initialControls) {
-        initialControls->gameObject()->SetActive(true);
-        initialControls->MoveIn();
-    }
-    MenuGlobals::isPanelInitialControlsActive = true;
+    initialControls.Open(0);
 }
 
 // Without a tilt sensor the two tilt answers cannot work; they say so instead of being offered.
@@ -240,11 +233,8 @@ void MenuDifficultyManager::AnswerTouch(bool tiltSteering) {
 
 void MenuDifficultyManager::OnInitialControlsCloseClicked() {
     if (!MenuManager::ButtonsReady()) return;
-    MenuGlobals::BeginTransition(0);
     if (menu) menu->DeactivateTransparentBackground();
-    if (initialControls) initialControls->MoveOut();
-    MenuGlobals::isPanelInitialControlsActive = false;
-    MenuGlobals::menuGarbageCollectorTimer = 0;
+    initialControls.Close(0);
 }
 
 // --- start ---

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
+#include "game/menu/MenuPopup.h"
 
 namespace engine {
 class Button;
@@ -84,7 +85,7 @@ class MenuDifficultyManager : public engine::Component {
     MenuManager* menu = nullptr;
     MessageBoxManager* messageBox = nullptr;
     AudioManager* audio = nullptr;
-    MenuPopupTweener* initialControls = nullptr;
+    MenuPopup initialControls;
     engine::GameObject* fadePanel = nullptr;
     engine::Sprite* fadeSprite = nullptr;
     std::array<MenuPopupTweener*, 4> holders{};

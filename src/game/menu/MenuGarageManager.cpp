@@ -28,7 +28,6 @@
 #include "game/menu/MenuManager.h"
 #include "game/menu/MenuMissionController.h"
 #include "game/menu/MenuPopupPanel.h"
-#include "game/menu/MenuPopupTweener.h"
 #include "game/menu/MenuStoreManager.h"
 #include "game/menu/MessageBoxManager.h"
 #include "game/menu/PlaneSelector.h"
@@ -141,10 +140,10 @@ void MenuGarageManager::Awake() {
     for (engine::GameObject* panel : tabPanels) SetShown(panel, false);
 }
 
-// The back key closes an award first, then the missions pop-up.
+// The back key closes an award first, then the missions pop-up (whose own handler it is given
+// where the pop-up is found).
 void MenuGarageManager::ConnectBackKey() {
     auto& close = menu->panelCloseHandlers;
-    close[static_cast<size_t>(MenuPopupPanel::PopupMenu)] = [this] { OnGarageMissionsCloseClicked(); };
     if (!results) return;
     close[static_cast<size_t>(MenuPopupPanel::LevelAward)] = [this] { results->OnLevelAwardCloseClicked(); };
     close[static_cast<size_t>(MenuPopupPanel::RankAward)] = [this] { results->OnRankAwardCloseClicked(); };
@@ -174,8 +173,7 @@ void MenuGarageManager::FindObjects() {
     selector = gameObject()->GetComponent<PlaneSelector>();
     missions = gameObject()->GetComponent<MenuMissionController>();
     results = gameObject()->GetComponent<MissionGUIManager>();
-    missionsPanel = world.FindIncludingInactive("panelPopupMenu");
-    missionsPopup = missionsPanel ? missionsPanel->GetComponent<MenuPopupTweener>() : nullptr;
+    missionsPopup = MenuPopup(world, MenuPopupPanel::PopupMenu, menu, [this] { OnGarageMissionsCloseClicked(); });
     missionsClose = world.FindComponentIncludingInactive<engine::Button>("btnPopupMenuClose");
     highScorePanel = world.FindComponentIncludingInactive<MenuItemTweener>("panelHighScore");
     highScoreValue = world.FindComponentIncludingInactive<engine::Label>("lblHighScoreValue");
@@ -450,20 +448,12 @@ void MenuGarageManager::OnGarageMissionsCloseClicked() {
 // player's stats and the missions together and writes them to disk before its first animation,
 // so nothing it pays can be lost with the app.
 void MenuGarageManager::ActivateMissionsMenu(float delay) {
-    MenuGlobals::BeginTransition(delay);
     if (results) results->UpdateActiveMissions();
-    MenuGlobals::isPanelPopupMenuActive = true;
-    SetShown(missionsPanel, true);
-    if (missionsPopup) missionsPopup->MoveIn();
+    missionsPopup.Open(delay);
     if (results) results->HandleCompletedMissions(kMissionsPassDelay, false);
 }
 
-void MenuGarageManager::DeactivateMissionsMenu(float delay) {
-    MenuGlobals::BeginTransition(delay);
-    MenuGlobals::isPanelPopupMenuActive = false;
-    MenuGlobals::menuGarbageCollectorTimer = 0;
-    if (missionsPopup) missionsPopup->MoveOut();
-}
+void MenuGarageManager::DeactivateMissionsMenu(float delay) { missionsPopup.Close(delay); }
 
 void MenuGarageManager::OnGaragePlaneClicked() {
     if (!MenuManager::ButtonsReady()) return;

@@ -9,6 +9,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/menu/GaragePanel.h"
+#include "game/menu/MenuPopup.h"
 #include "game/menu/PurchaseFlow.h"
 
 namespace engine {
@@ -28,7 +29,6 @@ class MenuDifficultyManager;
 class MenuItemTweener;
 class MenuManager;
 class MenuMissionController;
-class MenuPopupTweener;
 class MessageBoxManager;
 class MissionGUIManager;
 class PlaneSelector;
@@ -143,8 +143,7 @@ class MenuGarageManager : public engine::Component {
     PlaneSelector* selector = nullptr;
     MenuMissionController* missions = nullptr;
     MissionGUIManager* results = nullptr;
-    engine::GameObject* missionsPanel = nullptr;
-    MenuPopupTweener* missionsPopup = nullptr;
+    MenuPopup missionsPopup;
     engine::Button* missionsClose = nullptr;
     MenuItemTweener* highScorePanel = nullptr;
     engine::Label* highScoreValue = nullptr;

@@ -113,8 +113,6 @@ void MenuManager::Awake() {
     }
     engine::Application::sleepTimeout = kScreenSleepTimeout;
     MenuGlobals::ResetMenuGarbageCollector();
-    panelCloseHandlers[static_cast<size_t>(MenuPopupPanel::Settings)] = [this] { OnSettingsCloseClicked(); };
-    panelCloseHandlers[static_cast<size_t>(MenuPopupPanel::Info)] = [this] { OnInfoCloseClicked(); };
 }
 
 void MenuManager::FindObjects() {
@@ -137,8 +135,8 @@ void MenuManager::FindObjects() {
     bestLabel = world.FindComponentIncludingInactive<engine::Label>("lblMenuBest");
     coinsLabel = world.FindComponentIncludingInactive<engine::Label>("panelCoinsValue");
     gemsLabel = world.FindComponentIncludingInactive<engine::Label>("panelGemsValue");
-    settingsPopup = world.FindComponentIncludingInactive<MenuPopupTweener>("panelSettings");
-    infoPopup = world.FindComponentIncludingInactive<MenuPopupTweener>("panelInfo");
+    settingsPopup = MenuPopup(world, MenuPopupPanel::Settings, this, [this] { OnSettingsCloseClicked(); });
+    infoPopup = MenuPopup(world, MenuPopupPanel::Info, this, [this] { OnInfoCloseClicked(); });
     leaderboardButton = world.FindComponentIncludingInactive<engine::Button>("btnMainLeaderboard");
     achievementsButton = world.FindComponentIncludingInactive<engine::Button>("btnMainAchievements");
     signInButton = world.FindIncludingInactive("btnMainGPSignIn");
@@ -201,34 +199,18 @@ void MenuManager::DeactivateMainMenu(float delay) {
 }
 
 void MenuManager::ActivateSettingsMenu(float delay) {
-    MenuGlobals::BeginTransition(delay);
-    MenuGlobals::isPanelSettingsActive = true;
-    SetShown(Panel(MenuPopupPanel::Settings), true);
-    if (settingsPopup) settingsPopup->MoveIn();
+    settingsPopup.Open(delay);
     if (mainLeft) mainLeft->MoveIn();
 }
 
 void MenuManager::DeactivateSettingsMenu(float delay) {
-    MenuGlobals::BeginTransition(delay);
-    MenuGlobals::isPanelSettingsActive = false;
-    MenuGlobals::menuGarbageCollectorTimer = 0;
-    if (settingsPopup) settingsPopup->MoveOut();
+    settingsPopup.Close(delay);
     if (mainLeft) mainLeft->MoveOut();
 }
 
-void MenuManager::ActivateInfoMenu(float delay) {
-    MenuGlobals::BeginTransition(delay);
-    MenuGlobals::isPanelInfoActive = true;
-    SetShown(Panel(MenuPopupPanel::Info), true);
-    if (infoPopup) infoPopup->MoveIn();
-}
+void MenuManager::ActivateInfoMenu(float delay) { infoPopup.Open(delay); }
 
-void MenuManager::DeactivateInfoMenu(float delay) {
-    MenuGlobals::BeginTransition(delay);
-    MenuGlobals::isPanelInfoActive = false;
-    MenuGlobals::menuGarbageCollectorTimer = 0;
-    if (infoPopup) infoPopup->MoveOut();
-}
+void MenuManager::DeactivateInfoMenu(float delay) { infoPopup.Close(delay); }
 
 // --- every frame ---
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "game/menu/MenuPopup.h"
 #include "game/menu/MenuPopupPanel.h"
 #include "game/menu/MenuState.h"
 #include "game/menu/SignInFor.h"
@@ -154,8 +155,7 @@ class MenuManager : public engine::Component {
     MenuItemTweener* highScorePanel = nullptr;
     engine::Label* highScoreValue = nullptr;
     engine::Label *bestLabel = nullptr, *coinsLabel = nullptr, *gemsLabel = nullptr;
-    MenuPopupTweener* settingsPopup = nullptr;
-    MenuPopupTweener* infoPopup = nullptr;
+    MenuPopup settingsPopup, infoPopup;
     engine::Button* leaderboardButton = nullptr;
     engine::Button* achievementsButton = nullptr;
     engine::GameObject* signInButton = nullptr;

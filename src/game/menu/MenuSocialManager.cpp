@@ -12,7 +12,6 @@
 #include "game/menu/MenuGlobals.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/MenuPopupPanel.h"
-#include "game/menu/MenuPopupTweener.h"
 #include "game/menu/MenuSignInManager.h"
 #include "game/menu/MessageBoxManager.h"
 #include "game/save/SaveManager.h"
@@ -41,21 +40,15 @@ void MenuSocialManager::Awake() {
     engine::World& world = *gameObject()->world();
     menuManager = world.FindComponentIncludingInactive<MenuManager>("Menu Manager");
     panelTransparency2 = world.FindIncludingInactive("panelTransparency2");
-    panelGooglePlayPopup = world.FindComponentIncludingInactive<MenuPopupTweener>("panelGooglePlayPopup");
-    panelRateUsPopup = world.FindComponentIncludingInactive<MenuPopupTweener>("panelRateUsPopup");
-    for (MenuPopupTweener* p : {panelGooglePlayPopup, panelRateUsPopup})
-        if (p) p->gameObject()->SetActive(false);
-    if (menuManager) {
-        menuManager->panelCloseHandlers[static_cast<size_t>(MenuPopupPanel::RateUsPopup)] = [this] {
-            OnRateUsPopupLaterClicked();
-        };
-        menuManager->panelCloseHandlers[static_cast<size_t>(MenuPopupPanel::GooglePlayPopup)] = [this] {
-            OnGooglePlayPopupLaterClicked();
-        };
-        if (panelGooglePlayPopup) {
-            menuManager->offerSignIn = [this](SignInFor what) { ShowGooglePlayPopup(what); };
-            menuManager->RefreshServiceButtons(menuManager->oldGPSingIn);
-        }
+    panelGooglePlayPopup = MenuPopup(world, MenuPopupPanel::GooglePlayPopup, menuManager,
+                                     [this] { OnGooglePlayPopupLaterClicked(); });
+    panelRateUsPopup =
+        MenuPopup(world, MenuPopupPanel::RateUsPopup, menuManager, [this] { OnRateUsPopupLaterClicked(); });
+    for (const MenuPopup& p : {panelGooglePlayPopup, panelRateUsPopup})
+        if (p.Panel()) p.Panel()->SetActive(false);
+    if (menuManager && panelGooglePlayPopup.Panel()) {
+        menuManager->offerSignIn = [this](SignInFor what) { ShowGooglePlayPopup(what); };
+        menuManager->RefreshServiceButtons(menuManager->oldGPSingIn);
     }
 }
 
@@ -82,63 +75,56 @@ void MenuSocialManager::OnDestroy() {
     NxGameServicesManager::gpgsAuthFail.Remove(failToken);
 }
 
-void MenuSocialManager::OpenPopup(MenuPopupTweener* popup, bool& activeFlag) {
-    popup->gameObject()->SetActive(true);
+void MenuSocialManager::OpenPopup(const MenuPopup& popup) {
     if (menuManager) menuManager->ActivateTransparentBackground();
-    MenuGlobals::menuButtonGlobalDelay = 0;
-    activeFlag = true;
-    popup->MoveIn();
+    popup.Open(0);
 }
 
 void MenuSocialManager::ShowRateUsPopup() {
-    if (!panelRateUsPopup) return;
-    OpenPopup(panelRateUsPopup, MenuGlobals::isPanelRateUsPopupActive);
+    if (!panelRateUsPopup.Panel()) return;
+    OpenPopup(panelRateUsPopup);
     Globals::playerActions.lastPlayCountWhenRateUsPopup = Globals::playerStats.lifetimePlayCount;
     SaveManager::SavePlayerActions();
 }
 
 // What every pop-up button does first; false while the buttons are locked.
-bool MenuSocialManager::ClosePopup(MenuPopupTweener* popup, bool& activeFlag) {
+bool MenuSocialManager::ClosePopup(const MenuPopup& popup) {
     if (!MenuManager::ButtonsReady()) return false;
-    MenuGlobals::menuAnimationTimer = 0;
     if (menuManager) menuManager->DeactivateTransparentBackground();
-    MenuGlobals::menuButtonGlobalDelay = 0;
-    activeFlag = false;
-    MenuGlobals::menuGarbageCollectorTimer = 0;
-    if (popup) popup->MoveOut();
+    popup.Close(0);
     return true;
 }
 
 void MenuSocialManager::OnRateUsPopupRateClicked() {
-    if (!ClosePopup(panelRateUsPopup, MenuGlobals::isPanelRateUsPopupActive)) return;
+    if (!ClosePopup(panelRateUsPopup)) return;
     Globals::playerActions.everRatedUs = true;
     SaveManager::SavePlayerActions();
     engine::Application::OpenURL(std::string(buildconfig::links::storePage));
 }
 
 void MenuSocialManager::OnRateUsPopupLaterClicked() {
-    if (!ClosePopup(panelRateUsPopup, MenuGlobals::isPanelRateUsPopupActive)) return;
+    if (!ClosePopup(panelRateUsPopup)) return;
     SaveManager::SavePlayerActions();
 }
 
 void MenuSocialManager::OnRateUsPopupNeverClicked() {
-    if (!ClosePopup(panelRateUsPopup, MenuGlobals::isPanelRateUsPopupActive)) return;
+    if (!ClosePopup(panelRateUsPopup)) return;
     Globals::playerActions.rateUsPopupDontShowClicked = true;
     SaveManager::SavePlayerActions();
 }
 
-// The click lock starts over, so a press meant for the button under the pop-up cannot land on it.
+// The click lock starts over as the pop-up opens, so a press meant for the button under it cannot
+// land on it.
 void MenuSocialManager::ShowGooglePlayPopup(SignInFor what) {
-    if (!panelGooglePlayPopup) return;
-    MenuGlobals::BeginTransition(0);
+    if (!panelGooglePlayPopup.Panel()) return;
     pendingScreen = what;
-    OpenPopup(panelGooglePlayPopup, MenuGlobals::isPanelGooglePlayPopupActive);
+    OpenPopup(panelGooglePlayPopup);
     Globals::playerActions.everShownGooglePlayPopup = true;
     SaveManager::SavePlayerActions();
 }
 
 void MenuSocialManager::OnGooglePlayPopupSignInClicked() {
-    if (!ClosePopup(panelGooglePlayPopup, MenuGlobals::isPanelGooglePlayPopupActive)) return;
+    if (!ClosePopup(panelGooglePlayPopup)) return;
     // Signed in meanwhile (the start's own sign-in answered): nothing to wait for.
     if (NxGameServicesManager::IsGameServiceAvailable()) {
         OpenPendingScreen();
@@ -149,12 +135,12 @@ void MenuSocialManager::OnGooglePlayPopupSignInClicked() {
 }
 
 void MenuSocialManager::OnGooglePlayPopupLaterClicked() {
-    if (ClosePopup(panelGooglePlayPopup, MenuGlobals::isPanelGooglePlayPopupActive))
+    if (ClosePopup(panelGooglePlayPopup))
         pendingScreen = SignInFor::Nothing;
 }
 
 void MenuSocialManager::OnSignInAnswered(bool success) {
-    if (pendingScreen == SignInFor::Nothing || MenuGlobals::isPanelGooglePlayPopupActive) return;
+    if (pendingScreen == SignInFor::Nothing || panelGooglePlayPopup.IsOpen()) return;
     if (success) {
         OpenPendingScreen();
         return;

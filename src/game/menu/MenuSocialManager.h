@@ -4,6 +4,7 @@
 // Also the sign-in pop-up, offered to a signed-out player who asks for the leaderboard or the
 // achievements: Sign in signs in and then opens what was asked; a refusal says so.
 #include "engine/scene/Component.h"
+#include "game/menu/MenuPopup.h"
 #include "game/menu/SignInFor.h"
 
 namespace engine {
@@ -13,7 +14,6 @@ class GameObject;
 namespace game {
 
 class MenuManager;
-class MenuPopupTweener;
 
 class MenuSocialManager : public engine::Component {
   public:
@@ -43,8 +43,8 @@ class MenuSocialManager : public engine::Component {
     SignInFor PendingScreen() const { return pendingScreen; }
 
   private:
-    bool ClosePopup(MenuPopupTweener* popup, bool& activeFlag);
-    void OpenPopup(MenuPopupTweener* popup, bool& activeFlag);
+    bool ClosePopup(const MenuPopup& popup);
+    void OpenPopup(const MenuPopup& popup);
     void OnSignInAnswered(bool success);
     void OpenPendingScreen();
 
@@ -53,8 +53,7 @@ class MenuSocialManager : public engine::Component {
 
     MenuManager* menuManager = nullptr;
     engine::GameObject* panelTransparency2 = nullptr;
-    MenuPopupTweener* panelGooglePlayPopup = nullptr;
-    MenuPopupTweener* panelRateUsPopup = nullptr;
+    MenuPopup panelGooglePlayPopup, panelRateUsPopup;
 };
 
 } // namespace game

@@ -10,7 +10,6 @@
 #include "game/menu/MenuGlobals.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/MenuPopupPanel.h"
-#include "game/menu/MenuPopupTweener.h"
 #include "game/menu/MessageBoxManager.h"
 #include "game/services/NxIAPManager.h"
 #include "game/services/PurchaseGrants.h"
@@ -59,11 +58,8 @@ void MenuStoreManager::RegisterButtonMethods() {
 
 void MenuStoreManager::Awake() {
     engine::World* world = gameObject()->world();
-    panel = FindAny(world, "panelIAP");
-    popup = panel ? panel->GetComponent<MenuPopupTweener>() : nullptr;
+    popup = MenuPopup(*world, MenuPopupPanel::Store, GetComponent<MenuManager>(), [this] { OnStoreCloseClicked(); });
     messageBox = GetComponent<MessageBoxManager>();
-    if (auto* menu = GetComponent<MenuManager>())
-        menu->panelCloseHandlers[static_cast<size_t>(MenuPopupPanel::Store)] = [this] { OnStoreCloseClicked(); };
     ResetLabels();
 }
 
@@ -141,19 +137,13 @@ void MenuStoreManager::RefreshRows() {
 }
 
 void MenuStoreManager::ActivateStoreMenu(float delay) {
-    MenuGlobals::BeginTransition(delay);
-    MenuGlobals::isPanelStoreActive = true;
     ResetLabels();
-    Show(panel, true);
-    if (popup) popup->MoveIn();
+    popup.Open(delay);
 }
 
 void MenuStoreManager::DeactivateStoreMenu(float delay) {
-    MenuGlobals::BeginTransition(delay);
-    MenuGlobals::isPanelStoreActive = false;
-    MenuGlobals::menuGarbageCollectorTimer = 0;
     flow.Stop(); // a purchase still running is granted all the same
-    if (popup) popup->MoveOut();
+    popup.Close(delay);
 }
 
 void MenuStoreManager::OnMainStoreClicked() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "game/menu/MenuPopup.h"
 #include "game/menu/NonconsumableState.h"
 #include "game/menu/PurchaseFlow.h"
 #include "game/services/IAPProduct.h"
@@ -65,8 +66,7 @@ class MenuStoreManager : public engine::Component {
     void SetRow(const char* valueName, const char* buttonName, NonconsumableState state, IAPProduct product);
     NonconsumableState RowState(IAPProduct product) const;
 
-    engine::GameObject* panel = nullptr;
-    MenuPopupTweener* popup = nullptr;
+    MenuPopup popup;
     MessageBoxManager* messageBox = nullptr;
     PurchaseFlow flow;
     IAPRequestState oldRequestState = IAPRequestState::NotAvailable;
