@@ -50,6 +50,8 @@ const Row kRows[] = {
     {"BM_AllocationsPerFrame/0", "framesAllocating", "  same, frames that allocate at all", "", 0, Want::Info, 0, ""},
     {"BM_AllocationsPerFrame/3", "allocsPerFrame", "Heap allocations per frame, steady play, nightmare", "", 3, Want::AtMost, 0, "0"},
     {"BM_AllocationsPerFrame/3", "framesAllocating", "  same, frames that allocate at all", "", 0, Want::Info, 0, ""},
+    {"BM_AllocationsReviveVideo", "allocations", "Heap allocations over a free revive: its video, its end, back in flight", "", 0, Want::AtMost, 0, "0"},
+    {"BM_AllocationsReviveVideo", "frames", "  same, frames measured", "", 0, Want::Info, 0, ""},
     {"BM_StartupHeadless", "firstMenuMs", "Process start to first menu frame, headless", "ms", 1, Want::Below, 1000, "< 1 s"},
     {"BM_StartupWindowed", "firstFrameMs", "Process start to first frame on screen, window", "ms", 1, Want::Below, 1000, "< 1 s"},
     {"BM_StartupWindowed", "firstMenuMs", "Process start to first menu frame, window (logo fade included)", "ms", 1, Want::Info, 0, ""},

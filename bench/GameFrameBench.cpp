@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -14,7 +15,12 @@
 #include "ChildProcess.h"
 #include "Isolated.h"
 #include "app/GameSession.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
 #include "game/core/Globals.h"
+#include "game/hud/InGameMenuManager.h"
+#include "game/services/NxAdmobManager.h"
+#include "game/services/NxVideoManager.h"
 
 namespace {
 
@@ -139,6 +145,71 @@ void MeasureAllocations(int difficulty, bench::IsolatedResult& out) {
     for (const bench::AllocationSite& site : bench::AllocationCounter::Sites(kSitesListed))
         out.allocationSites.push_back(bench::Findings::AllocationSiteLine(label, site.count, steadyFrames, site.where));
 }
+
+// No player at the controls: the measured stretch presses its own buttons.
+class IdleInput : public engine::InputSource {
+public:
+    void Poll(engine::InputState& state) override {
+        state.touchCount = 0;
+        state.horizontal = state.vertical = 0;
+        state.fire = false;
+    }
+};
+
+// The free revive, from the press of its button through the whole video (its countdown, its
+// end event, its close) and back into flight: every frame of it is a run paused in play.
+void MeasureReviveVideoAllocations(bench::IsolatedResult& out) {
+    SteadyRun run(0, "alloc-video");
+    if (!run.Started() || !run.WarmUp()) {
+        out.error = "the bot never reached a run";
+        return;
+    }
+    for (long i = 0; i < kMaxWarmupFrames && !game::NxVideoManager::IsAdAvailable(); ++i) run.Step();
+    IdleInput idle;
+    engine::Input::SetSource(&idle);
+    game::Globals::playerStats.totalGems = 0;
+    game::Globals::selectedPlane.isAlive = false;
+    auto* menu = run.Session().World().FindObjectOfType<game::InGameMenuManager>();
+    for (long i = 0; i < kMaxWarmupFrames && menu && !(menu->isSaveMePanelIn && game::InGameMenuManager::ButtonsReady()); ++i)
+        run.Step();
+    if (!menu || !game::NxVideoManager::IsAdAvailable() || !menu->isSaveMePanelIn) {
+        out.error = "the revive offer with its video never came";
+        return;
+    }
+    engine::AdStandIn& ads = game::NxAdmobManager::StandIn();
+    bench::AllocationCounter::Reset();
+    long frames = 0, allocations = 0, framesAllocating = 0;
+    auto measured = [&](const std::function<void()>& action) {
+        bench::AllocationCounter::Begin(true);
+        if (action) action();
+        run.Step();
+        const long n = bench::AllocationCounter::End();
+        ++frames;
+        allocations += n;
+        framesAllocating += n > 0;
+        bench::AllocationCounter::Keep();
+    };
+    measured([menu] { menu->OnSaveMeForFreeClicked(); });
+    while (frames < kMaxWarmupFrames && ads.IsShowing() && !ads.IsRewardEarned()) measured(nullptr);
+    measured([&ads] { ads.Close(); });
+    const bool revived = game::Globals::gameState == game::GameState::Playing;
+    for (int i = 0; i < 60; ++i) measured(nullptr); // a second of flight after it
+    out.counters["allocsPerFrame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    out.counters["allocations"] = static_cast<double>(allocations);
+    out.counters["frames"] = static_cast<double>(frames);
+    out.counters["framesAllocating"] = static_cast<double>(framesAllocating);
+    out.counters["revived"] = revived ? 1 : 0;
+    for (const bench::AllocationSite& site : bench::AllocationCounter::Sites(kSitesListed))
+        out.allocationSites.push_back(bench::Findings::AllocationSiteLine("revive video", site.count, frames, site.where));
+    engine::Input::SetSource(nullptr);
+}
+
+void BM_AllocationsReviveVideo(benchmark::State& state) {
+    bench::IsolatedResult r;
+    for (auto _ : state) r = bench::RunIsolated([](bench::IsolatedResult& out) { MeasureReviveVideoAllocations(out); });
+    bench::Report(state, r);
+}
+BENCHMARK(BM_AllocationsReviveVideo)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_GameSceneFrame(benchmark::State& state) {
     int difficulty = static_cast<int>(state.range(0));

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ std::vector<std::function<void(bool)>> Application::pauseListeners;
 std::vector<std::function<void()>> Application::quitListeners;
 std::vector<std::string> Application::openedUrls;
 bool Application::quitRequested = false;
+bool Application::covered = false;
 
 void Application::OpenURL(const std::string& address) {
     openedUrls.push_back(address);
@@ -41,6 +43,13 @@ void Application::NotifyPause(bool paused) {
     for (size_t i = 0; i < pauseListeners.size(); ++i) pauseListeners[i](paused);
 }
 
+void Application::SetCovered(bool on) {
+    if (covered == on) return;
+    covered = on;
+    Time::SetAppPaused(on);
+    NotifyPause(on);
+}
+
 void Application::NotifyQuit() {
     for (size_t i = 0; i < quitListeners.size(); ++i) quitListeners[i]();
 }
@@ -53,6 +62,8 @@ void Application::Reset() {
     reachability = NetworkReachability::ReachableViaLocalArea;
     openedUrls.clear();
     quitRequested = false;
+    if (covered) Time::SetAppPaused(false);
+    covered = false;
     hasAccelerometer = false;
     hasTouchScreen = false;
     pauseListeners.clear();

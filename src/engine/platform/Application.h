@@ -35,6 +35,10 @@ public:
     static std::vector<std::function<void()>> quitListeners;
     static void NotifyPause(bool paused);
     static void NotifyQuit();
+    // Another full-screen view (an ad) is over the app. As on a phone, the app is paused while it
+    // is up: the pause listeners hear of it and no game time passes; both end when it closes.
+    static void SetCovered(bool covered);
+    static bool IsCovered() { return covered; }
 
     static std::string userDataFolder;
     static void Reset();
@@ -42,6 +46,7 @@ public:
 private:
     static std::vector<std::string> openedUrls;
     static bool quitRequested;
+    static bool covered;
 };
 
 } // namespace engine

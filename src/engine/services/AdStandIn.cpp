@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Application.h"
 #include "engine/services/AdListener.h"
 #include "engine/services/ServiceStandIns.h"
 
@@ -38,7 +39,15 @@ void AdStandIn::Initialize(AdListener* newListener) {
 }
 
 void AdStandIn::Shutdown() {
+    CoverApp(false); // an ad torn down with the process's services gives the app back
     *this = AdStandIn{};
+}
+
+// The networks ask the platform to pause the app while their full-screen ad is in front.
+void AdStandIn::CoverApp(bool cover) {
+    if (coveringApp == cover) return;
+    coveringApp = cover;
+    Application::SetCovered(cover);
 }
 
 void AdStandIn::Load(AdKind kind, const std::string& unitId) {
@@ -68,6 +77,7 @@ bool AdStandIn::Show(AdKind kind) {
     }
     showPhase = ShowPhase::OnScreen;
     openedPending = true;
+    CoverApp(true);
     return true;
 }
 
@@ -141,6 +151,7 @@ void AdStandIn::UpdateShow(float dt) {
 
 void AdStandIn::End(AdEnd end) {
     showPhase = ShowPhase::None;
+    CoverApp(false); // the app runs again before it hears how the ad ended
     if (listener) listener->OnAdEnded(showKind, end);
 }
 

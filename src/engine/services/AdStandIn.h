@@ -5,7 +5,8 @@
 // fill, no fill, error, late, pending or never initialised. A full-screen ad stays up until
 // the player closes it; a video counts down and earns its reward only if it is not closed
 // before the end. The outcome can also end it for the player: closed early, skipped, or failed
-// to show. Nothing here allocates once the ads are loaded.
+// to show. While a full-screen ad is up the app is paused, as the platform does when another
+// view covers it (Application::SetCovered). Nothing here allocates once the ads are loaded.
 #include <array>
 #include <string>
 
@@ -74,6 +75,7 @@ class AdStandIn {
     void AnswerLoad(AdKind kind);
     void UpdateShow(float dt);
     void End(AdEnd end);
+    void CoverApp(bool cover);
 
     AdListener* listener = nullptr;
     bool initializing = false;
@@ -86,6 +88,7 @@ class AdStandIn {
     float shownSeconds = 0;
     AdEnd pendingEnd = AdEnd::Completed;
     bool openedPending = false;
+    bool coveringApp = false;
 };
 
 } // namespace engine

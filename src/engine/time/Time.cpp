@@ -12,11 +12,12 @@ float Time::gameTime = 0;
 float Time::realTime = 0;
 long Time::frames = 0;
 bool Time::inFixedStep = false;
+bool Time::appPaused = false;
 
 void Time::BeginFrame(float unscaledFrameDelta) {
     unscaledDelta = std::clamp(unscaledFrameDelta, 0.0f, kMaximumDeltaTime);
     realTime += unscaledDelta;
-    frameDelta = unscaledDelta * timeScale;
+    frameDelta = appPaused ? 0.0f : unscaledDelta * timeScale;
     gameTime += frameDelta;
 }
 
@@ -26,6 +27,7 @@ void Time::Reset() {
     frameDelta = unscaledDelta = gameTime = realTime = 0;
     frames = 0;
     inFixedStep = false;
+    appPaused = false;
 }
 
 } // namespace engine

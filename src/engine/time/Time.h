@@ -14,6 +14,10 @@ public:
     static long frameCount() { return frames; }
     static float timeScale;
     static float fixedDeltaTime;
+    // While the app is paused (another full-screen view covers it) no game time passes, whatever
+    // the time scale says; real time goes on.
+    static void SetAppPaused(bool paused) { appPaused = paused; }
+    static bool AppPaused() { return appPaused; }
 
     // Called by the frame loop.
     static void BeginFrame(float unscaledFrameDelta);
@@ -28,6 +32,7 @@ private:
     static float realTime;
     static long frames;
     static bool inFixedStep;
+    static bool appPaused;
 };
 
 } // namespace engine

@@ -146,6 +146,13 @@ std::string LanguageHelper::FormatCountdown(long long totalSeconds) {
 std::string LanguageHelper::FillPlaceholders(std::string_view text, std::initializer_list<std::string_view> values) {
     std::string out;
     out.reserve(text.size() + 16);
+    FillPlaceholdersInto(out, text, values);
+    return out;
+}
+
+void LanguageHelper::FillPlaceholdersInto(std::string& out, std::string_view text,
+                                          std::initializer_list<std::string_view> values) {
+    out.clear();
     for (size_t i = 0; i < text.size(); ++i) {
         const bool marker = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '3';
         const bool longer = marker && i + 2 < text.size() && text[i + 2] >= '0' && text[i + 2] <= '9';
@@ -157,7 +164,6 @@ std::string LanguageHelper::FillPlaceholders(std::string_view text, std::initial
             out.push_back(text[i]);
         }
     }
-    return out;
 }
 
 const std::string& LanguageHelper::GetText(std::string_view key) { return Text(key); }

@@ -43,6 +43,9 @@ public:
     // Replaces "%1", "%2", "%3" by the given values in one pass, so a value that itself holds
     // "%2" (a store's price text) is never rewritten. "%20" and the like are left alone.
     static std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string_view> values);
+    // The same written into `out`, reusing its storage (a text refreshed while a run waits).
+    static void FillPlaceholdersInto(std::string& out, std::string_view text,
+                                     std::initializer_list<std::string_view> values);
     // Any text by key, for the texts that scenes and layouts carry.
     static const std::string& GetText(std::string_view key);
 

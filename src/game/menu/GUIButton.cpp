@@ -10,12 +10,20 @@ std::map<std::string, GUIButton::Invoker>& GUIButton::Table() {
     return table;
 }
 
+// "Class.Function", built in one reused buffer: a button woken or pressed in a run allocates
+// nothing (the game's buttons live on its one main thread).
+const std::string& GUIButton::Key(const std::string& className, const std::string& functionName) {
+    static std::string key;
+    key.assign(className).append(".").append(functionName);
+    return key;
+}
+
 void GUIButton::Register(const std::string& className, const std::string& functionName, Invoker invoker) {
     Table()[className + "." + functionName] = std::move(invoker);
 }
 
 bool GUIButton::IsRegistered(const std::string& className, const std::string& functionName) {
-    return Table().count(className + "." + functionName) != 0;
+    return Table().count(Key(className, functionName)) != 0;
 }
 
 bool GUIButton::Resolves() const {
@@ -33,7 +41,7 @@ void GUIButton::Awake() {
 }
 
 bool GUIButton::Call(const std::string& className, const std::string& functionName, engine::GameObject& instance) {
-    auto it = Table().find(className + "." + functionName);
+    auto it = Table().find(Key(className, functionName));
     if (it == Table().end()) return false;
     it->second(instance);
     return true;

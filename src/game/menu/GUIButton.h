@@ -38,6 +38,7 @@ class GUIButton : public engine::Component {
 
   private:
     static std::map<std::string, Invoker>& Table();
+    static const std::string& Key(const std::string& className, const std::string& functionName);
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/services/AdPanel.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -26,6 +27,9 @@ void AdPanel::Awake() {
     closeButton = world->FindComponentIncludingInactive<engine::Button>(kCloseButtonName);
     if (panel) panel->SetActive(false);
     if (banner) banner->SetActive(false);
+    // The texts change while a run waits for the video: room for the longest, made here.
+    if (body) body->text.reserve(kTextCapacity);
+    if (countdown) countdown->text.reserve(kTextCapacity);
 }
 
 void AdPanel::Update() {
@@ -56,13 +60,12 @@ void AdPanel::Refresh() {
 
 void AdPanel::RefreshCountdown() {
     if (!countdown) return;
-    const std::string number = std::to_string(shownSeconds);
-    if (shownVideo)
-        countdown->text = shownEarned ? LanguageHelper::GetText("AdRewardEarned")
-                                      : LanguageHelper::FillPlaceholders(LanguageHelper::GetText("AdVideoCountdown"), {number});
-    else
-        countdown->text = shownSeconds > 0 ? LanguageHelper::FillPlaceholders(LanguageHelper::GetText("AdCloseIn"), {number})
-                                           : LanguageHelper::GetText("AdRewardThanks");
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, shownSeconds);
+    const std::string_view number(digits, static_cast<size_t>(written.ptr - digits));
+    const char* key = shownVideo ? (shownEarned ? "AdRewardEarned" : "AdVideoCountdown")
+                                 : (shownSeconds > 0 ? "AdCloseIn" : "AdRewardThanks");
+    LanguageHelper::FillPlaceholdersInto(countdown->text, LanguageHelper::GetText(key), {number});
 }
 
 } // namespace game

@@ -21,6 +21,8 @@ class AdPanel : public engine::Component {
     static constexpr const char* kCloseButtonName = "btnAdClose";
     static constexpr const char* kBannerName = "panelAdBanner";
 
+    static constexpr size_t kTextCapacity = 256; // bytes: the longest ad text in either language
+
     static void RegisterButtonMethods();
 
     void Awake() override;

@@ -70,7 +70,7 @@ engine::AdStandIn& NxAdmobManager::StandIn() {
     return standIn;
 }
 
-void NxAdmobManager::Log(const std::string& text) { engine::Log::Info(text); }
+void NxAdmobManager::Log(std::string_view text) { engine::Log::Info(text); }
 
 void NxAdmobManager::Init(engine::Component* host) {
     surrogateMonobehaviour = host;

@@ -65,7 +65,7 @@ class NxAdmobManager {
 
   private:
     class Listener;
-    static void Log(const std::string& text);
+    static void Log(std::string_view text);
     static void WaitAndCacheInterstitial();
     static void WaitAndRequestVideo(float waitTime);
     static void OnVideoEnded(engine::AdEnd end);

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/AdStandIn.h"
 #include "engine/services/ServiceStandIns.h"
@@ -86,6 +89,101 @@ TEST_F(RewardedVideoRun, EveryEndOfTheReviveVideoReachesTheOffer) {
         NxVideoManager::OnVideoCompleted();
         Frames(2);
         EXPECT_EQ(Globals::gameStats.usedSaveMeCount, c.revived ? 1 : 0);
+    }
+}
+
+// A full-screen ad pauses the app as the platform does while another view covers it: no game
+// time passes, the sound is silent, the back key and the game behind take nothing; however the
+// ad ends, the app runs again and the run goes on where it should, never resumed under the ad
+// and never left held after it.
+TEST_F(RewardedVideoRun, AFullScreenAdPausesTheAppUntilItEndsHoweverItEnds) {
+    enum class Ad { ReviveVideo, InterstitialInFlight, InterstitialAtGameOver };
+    struct Case {
+        const char* what;
+        Ad ad;
+        ServiceOutcome outcome;
+        bool watchToTheEnd;
+        bool closeByBackKey; // the ad's close takes the back key; the game must not see it too
+    };
+    const Case cases[] = {
+        {"revive video watched", Ad::ReviveVideo, ServiceOutcome::Success, true, false},
+        {"revive video closed by the player", Ad::ReviveVideo, ServiceOutcome::Success, false, false},
+        {"revive video closed by the back key", Ad::ReviveVideo, ServiceOutcome::Success, false, true},
+        {"revive video closed early", Ad::ReviveVideo, ServiceOutcome::Closed, false, false},
+        {"revive video skipped", Ad::ReviveVideo, ServiceOutcome::Skipped, false, false},
+        {"revive video failing to show", Ad::ReviveVideo, ServiceOutcome::Fail, false, false},
+        {"interstitial over a run in flight", Ad::InterstitialInFlight, ServiceOutcome::Success, false, true},
+        {"interstitial at game over", Ad::InterstitialAtGameOver, ServiceOutcome::Success, false, false},
+    };
+    engine::AdStandIn& ads = NxAdmobManager::StandIn();
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!first) StartRun();
+        first = false;
+        ServiceStandIns::SetOutcome(ServiceStandIns::kVideo, c.outcome);
+        ASSERT_TRUE(WaitForVideo());
+        ASSERT_TRUE(FramesUntil([] { return NxAdmobManager::HasCachedInsterstitial(); }, 2 * kSecond));
+        Globals::playerStats.totalGems = 0;
+        if (c.ad == Ad::ReviveVideo) {
+            Die();
+            ASSERT_TRUE(Press("btnSaveMeForFree"));
+        } else {
+            if (c.ad == Ad::InterstitialAtGameOver) {
+                Globals::gameStats.usedSaveMeCount = 1; // no revive offer: straight to the panel
+                Die();
+                ASSERT_TRUE(FramesUntil([&] { return menu()->isGameOverShown; }, 5 * kSecond));
+            }
+            NxAdmobManager::ShowInterstitial();
+            Frames(1);
+        }
+        const GameState underTheAd = Globals::gameState;
+        if (c.outcome == ServiceOutcome::Fail) {
+            EXPECT_FALSE(engine::Application::IsCovered()) << "an ad that never showed pauses nothing";
+        } else {
+            ASSERT_TRUE(ads.IsShowing());
+            EXPECT_TRUE(engine::Application::IsCovered());
+            EXPECT_FLOAT_EQ(engine::Audio::Mixer().MasterGain(), 0) << "silent under the ad";
+            if (c.ad == Ad::InterstitialInFlight) {
+                EXPECT_EQ(underTheAd, GameState::Paused) << "the run is paused";
+            }
+            const float gameTime = engine::Time::time(), flown = Globals::gameStats.flyDistance;
+            Frames(kSecond / 2);
+            EXPECT_FLOAT_EQ(engine::Time::time(), gameTime) << "no game time passes under the ad";
+            EXPECT_FLOAT_EQ(Globals::gameStats.flyDistance, flown);
+            if (c.watchToTheEnd) FramesUntil([&] { return ads.IsRewardEarned(); }, 7 * kSecond);
+            FramesUntil([&] { return ads.CanClose() || !ads.IsShowing(); }, 2 * kSecond);
+            EXPECT_EQ(Globals::gameState, underTheAd) << "nothing of the game moved under the ad";
+            if (ads.IsShowing()) {
+                if (c.closeByBackKey) {
+                    PressBack();
+                } else {
+                    EXPECT_TRUE(Press("btnAdClose"));
+                }
+            }
+            Frames(1);
+        }
+        EXPECT_FALSE(ads.IsBusy());
+        EXPECT_FALSE(engine::Application::IsCovered());
+        EXPECT_FLOAT_EQ(engine::Audio::Mixer().MasterGain(), engine::AudioMixer::kDefaultMasterGain);
+        EXPECT_FALSE(engine::Time::AppPaused());
+        if (c.ad == Ad::InterstitialInFlight) {
+            Frames(kSecond);
+            EXPECT_EQ(Globals::gameState, GameState::Paused) << "the run waits for the player";
+            ASSERT_TRUE(Press("btnPopupMenuClose"));
+            EXPECT_TRUE(FramesUntil([] { return Globals::gameState == GameState::Playing; }, 4 * kSecond));
+        }
+        const float gameTime = engine::Time::time();
+        Frames(kSecond);
+        EXPECT_GT(engine::Time::time(), gameTime + 0.5f) << "time runs again after the ad";
+        if (c.ad == Ad::ReviveVideo) {
+            const bool revived = c.watchToTheEnd;
+            EXPECT_TRUE(FramesUntil([&] { return revived ? Globals::gameState == GameState::Playing
+                                                         : menu()->isGameOverShown; },
+                                    8 * kSecond));
+            EXPECT_EQ(Globals::selectedPlane.isAlive, revived);
+            EXPECT_FLOAT_EQ(engine::Time::timeScale, 1) << "never left held";
+        }
     }
 }
 
