@@ -122,7 +122,7 @@ void EventDisplayer::ShowNext() {
         LanguageHelper::WriteNumber(rewardLabel->text, current.rewardCoins > 0 ? current.rewardCoins : current.rewardGems);
     int kind = static_cast<int>(current.type);
     if (kind >= 0 && kind < PresentationTally::kBannerKinds) PresentationTally::bannersShown[static_cast<size_t>(kind)] += 1;
-    if (audioManager) audioManager->Swoosh1Play();
+    if (audioManager) audioManager->Swoosh2Play(); // the banner's swoosh; the other is the mission panel's
     if (!panel) {
         // No banner in this scene: the queue still moves on at the banners' pace.
         isMessageDisplaying = false;

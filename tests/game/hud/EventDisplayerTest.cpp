@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Label.h"
+#include "game/audio/AudioManager.h"
 #include "game/hud/EventDisplayer.h"
 #include "game/missions/MissionManager.h"
 #include "game/save/SaveConstants.h"
@@ -23,10 +25,16 @@ protected:
         engine::GameObject* o = session->World().FindIncludingInactive("lblEventDisplayer");
         return o ? o->GetComponent<engine::Label>()->text : "";
     }
+    bool Heard(const char* source) {
+        game::AudioManager* am = game::AudioManager::Find();
+        engine::Transform* t = am ? am->transform()->Find(source) : nullptr;
+        return t && t->gameObject()->GetComponent<engine::AudioSource>()->isPlaying();
+    }
 };
 
 // Banners queued together come out first in, first out, one every 2.8 s, each with its own mark;
-// the card waits above the screen and hides once the queue is empty.
+// the card waits above the screen and hides once the queue is empty. Each one swooshes in with
+// the banner's own sound (the other swoosh belongs to the menu's mission panel).
 TEST_F(EventDisplayerTest, QueuedBannersShowInOrderOneEvery2Point8Seconds) {
     EventDisplayer* d = banners();
     ASSERT_NE(d, nullptr);
@@ -51,6 +59,8 @@ TEST_F(EventDisplayerTest, QueuedBannersShowInOrderOneEvery2Point8Seconds) {
             EXPECT_NEAR(frames - 1, 2.8 * kSecond, 3) << order[i].text << " comes 2.8 s after the one before";
         }
         EXPECT_TRUE(Shown("panelEventDisplayer"));
+        EXPECT_TRUE(Heard("Swoosh2")) << order[i].text;
+        EXPECT_FALSE(Heard("Swoosh1")) << order[i].text;
         EXPECT_EQ(Shown("imgEventDisplayerOk"), order[i].ok) << order[i].text;
         EXPECT_EQ(Shown("imgEventDisplayerInfo"), order[i].info) << order[i].text;
         EXPECT_EQ(Shown("lblEventDisplayerReward"), order[i].reward) << order[i].text;
