@@ -22,10 +22,10 @@ void EventDisplayer::PayDailyReward(int day, int& coins, int& gems) {
     coins = DailyRewardCoins(day);
     gems = DailyRewardGems(day);
     PlayerStats& stats = Globals::playerStats;
-    stats.totalCoins += coins;
-    stats.lifetimeCoins += coins;
-    stats.totalGems += gems;
-    stats.lifetimeGems += gems;
+    PlayerStats::Add(stats.totalCoins, coins);
+    PlayerStats::Add(stats.lifetimeCoins, coins);
+    PlayerStats::Add(stats.totalGems, gems);
+    PlayerStats::Add(stats.lifetimeGems, gems);
     SaveManager::SavePlayerStats();
 }
 

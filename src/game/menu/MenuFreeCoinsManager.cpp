@@ -176,8 +176,8 @@ void MenuFreeCoinsManager::ClaimSocialReward(SocialReward& reward, const char* r
     SetEnabled(reward.button, false);
     *reward.claimed = true;
     PlayerStats& stats = Globals::playerStats;
-    stats.totalCoins += kSocialAward;
-    stats.lifetimeCoins += kSocialAward;
+    PlayerStats::Add(stats.totalCoins, kSocialAward);
+    PlayerStats::Add(stats.lifetimeCoins, kSocialAward);
     SaveEverything();
     engine::Application::OpenURL(reward.address);
     StartCoroutine(HandleSocialReward(&reward), routine);
@@ -237,12 +237,12 @@ void MenuFreeCoinsManager::OnVideoCompleted() {
         SetShown(panelDailyReward, false);
         stats.isDailyVideoAwardActive = false;
         stats.lifetimeWatchedVideoCount += 1;
-        stats.totalGems += kDailyGemAward;
-        stats.lifetimeGems += kDailyGemAward;
+        PlayerStats::Add(stats.totalGems, kDailyGemAward);
+        PlayerStats::Add(stats.lifetimeGems, kDailyGemAward);
         message = LanguageHelper::GetMessageBoxAwardGemsText(kDailyGemAward);
     } else {
-        stats.totalCoins += kVideoCoinAward;
-        stats.lifetimeCoins += kVideoCoinAward;
+        PlayerStats::Add(stats.totalCoins, kVideoCoinAward);
+        PlayerStats::Add(stats.lifetimeCoins, kVideoCoinAward);
         message = LanguageHelper::GetMessageBoxAwardCoinsText(kVideoCoinAward);
     }
     SaveEverything();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Label.h"
 #include "game/audio/AudioManager.h"
@@ -137,6 +139,28 @@ TEST(DailyReward, ByDayOfTheStreak) {
         EXPECT_EQ(EventDisplayer::DailyRewardCoins(c.day), c.coins) << c.day;
         EXPECT_EQ(EventDisplayer::DailyRewardGems(c.day), c.gems) << c.day;
     }
+}
+
+// A purse at the top of its range (a long career or a hand-edited profile) stays there: the
+// daily reward never wraps it round to a negative amount.
+TEST(DailyReward, StopsAtTheTopOfThePurse) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    game::PlayerStats& stats = Globals::playerStats;
+    const game::PlayerStats saved = stats;
+    struct Case {
+        int day, coinsBefore, gemsBefore, coinsAfter, gemsAfter;
+    };
+    for (const Case& c : {Case{3, kTop - 100, 7, kTop, 7}, Case{5, 10, kTop - 1, 10, kTop}, Case{1, 0, 0, 500, 0}}) {
+        stats.totalCoins = stats.lifetimeCoins = c.coinsBefore;
+        stats.totalGems = stats.lifetimeGems = c.gemsBefore;
+        int coins = 0, gems = 0;
+        EventDisplayer::PayDailyReward(c.day, coins, gems);
+        EXPECT_EQ(stats.totalCoins, c.coinsAfter) << "day " << c.day;
+        EXPECT_EQ(stats.lifetimeCoins, c.coinsAfter) << "day " << c.day;
+        EXPECT_EQ(stats.totalGems, c.gemsAfter) << "day " << c.day;
+        EXPECT_EQ(stats.lifetimeGems, c.gemsAfter) << "day " << c.day;
+    }
+    stats = saved;
 }
 
 } // namespace

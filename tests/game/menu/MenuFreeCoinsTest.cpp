@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "config/BuildConfig.h"
@@ -164,6 +165,35 @@ TEST(MenuFreeCoins, SocialRewardsArePaidOnce) {
         EXPECT_EQ(Globals::playerStats.totalCoins, MenuFreeCoinsManager::kSocialAward);
         EXPECT_TRUE(engine::Application::OpenedURLs().empty());
     }
+}
+
+// A purse at the top of its range stays there when a free reward is paid: the social page's
+// coins and the video's never wrap it round to a negative amount.
+TEST(MenuFreeCoins, RewardsStopAtTheTopOfThePurse) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    testsupport::TempFolder profile("free-coins-top");
+    MenuSession s(profile.Path());
+    ASSERT_TRUE(s.Ready());
+    MenuFreeCoinsManager* fc = FreeCoins(s);
+    ASSERT_NE(fc, nullptr);
+    game::PlayerStats& stats = Globals::playerStats;
+    stats.totalCoins = stats.lifetimeCoins = kTop - 10;
+    fc->OnFreeCoinsFacebookClicked();
+    EXPECT_EQ(stats.totalCoins, kTop);
+    EXPECT_EQ(stats.lifetimeCoins, kTop);
+    fc->isVideoAvailable = [] { return true; };
+    fc->displayVideo = [] {};
+    fc->hasWatchedCompletely = [] { return true; };
+    stats.isDailyVideoAwardActive = false;
+    stats.totalCoins = stats.lifetimeCoins = kTop - 1;
+    s.Frames(140);
+    if (s.box()->IsActive()) s.box()->OnMessageBoxOKClicked();
+    s.Settle();
+    ASSERT_TRUE(fc->IsVideoButtonEnabled());
+    fc->OnFreeCoinsVideoClicked();
+    fc->OnVideoCompleted();
+    EXPECT_EQ(stats.totalCoins, kTop);
+    EXPECT_EQ(stats.lifetimeCoins, kTop);
 }
 
 // Without a network the social buttons are disabled; with one, only the rewards not taken are on.
