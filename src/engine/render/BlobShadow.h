@@ -16,7 +16,8 @@ class BlobShadow : public Component {
     float radius = 2;
     Vector2 stretch{1, 1.3f}; // across and along the object's heading
     float opacity = 0.45f;
-    float softness = 0.7f; // share of the radius that fades out
+    static constexpr float kDefaultSoftness = 0.7f;
+    float softness = kDefaultSoftness; // share of the radius that fades out
     float fadeHeight = 60; // above the ground by this much, it has gone
 
     // Centre, radii and opacity for this frame; false when nothing is to be drawn.

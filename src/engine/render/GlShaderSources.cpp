@@ -124,16 +124,17 @@ void main() {
 
 const char* const kEffectVertex = "#version 300 es\n" HEDGEHOP_SKY_GLSL HEDGEHOP_FOG_GLSL R"(
 layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec4 aShape; // u, v across the shape; the fade's scale and offset along its radius
+layout(location = 1) in vec2 aShape; // u, v across the shape, in disc radii
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aFade;  // the fade's polynomial in r squared, past its leading 1
 uniform mat4 uViewProj;
 uniform float uAdditive;
 out vec2 vShape;
-flat out vec2 vFade; // the same at every corner: not interpolated
+flat out vec4 vFade; // the same at every corner: not interpolated
 out vec4 vColor;
 void main() {
-    vShape = aShape.xy;
-    vFade = aShape.zw;
+    vShape = aShape;
+    vFade = aFade;
     vec3 target;
     float f = FogFactor(aPos, target);
     // Additive glows fade out in fog; blended smoke fades into it. Premultiplied, so one blend
@@ -144,17 +145,19 @@ void main() {
 }
 )";
 
-// A smooth fade toward the rim, worked as scale and offset from the vertex: every operation
-// here is paid for each pixel of every particle, and particles are the most blended pixels.
+// The fade toward the rim is a polynomial in the squared radius, fitted to a smooth step on the
+// CPU (EffectBatch::FadeCurve): a square root and a clamp cost more than the four multiply-adds
+// on a software rasteriser, and particles are the most blended pixels. Past the rim the
+// polynomial goes negative, and the blend clamps the colour to nothing.
 const char* const kEffectFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vShape;
-flat in vec2 vFade;
+flat in vec4 vFade;
 in vec4 vColor;
 out vec4 outColor;
 void main() {
-    float t = clamp(length(vShape) * vFade.x + vFade.y, 0.0, 1.0);
-    outColor = vColor * (1.0 - t * t * (3.0 - 2.0 * t));
+    float q = dot(vShape, vShape);
+    outColor = vColor * (1.0 + q * (vFade.x + q * (vFade.y + q * (vFade.z + q * vFade.w))));
 }
 )";
 

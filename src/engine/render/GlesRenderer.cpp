@@ -37,6 +37,7 @@ constexpr int kSkyColumns = 16, kSkyRows = 12;
 constexpr int kPurgeInterval = 600; // frames between sweeps of meshes nobody draws any more
 constexpr float kInvisibleAlpha = 0.5f / 255.0f; // rounds to nothing on an 8-bit channel
 constexpr int kGlyphsPerFrame = 3;               // about 2 ms of baking in a frame
+constexpr float kTrailSoftness = 0.6f, kParticleSoftness = 0.8f;
 
 void SetVec3(int loc, const Vector3& v) {
     glUniform3f(loc, v.x, v.y, v.z);
@@ -127,9 +128,14 @@ bool GlesRenderer::Initialize() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, effectStride, reinterpret_cast<void*>(0));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, effectStride, reinterpret_cast<void*>(12));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, effectStride,
+                          reinterpret_cast<void*>(offsetof(EffectBatch::Vertex, shape)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, effectStride, reinterpret_cast<void*>(28));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, effectStride,
+                          reinterpret_cast<void*>(offsetof(EffectBatch::Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, effectStride,
+                          reinterpret_cast<void*>(offsetof(EffectBatch::Vertex, fade)));
 
     glGenVertexArrays(1, &uiVao);
     glBindVertexArray(uiVao);
@@ -154,6 +160,9 @@ bool GlesRenderer::Initialize() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     EnsureQuadIndices(1024);
+    // The effects' fade curves are fitted once, here rather than in the first frame that shows one.
+    for (float softness : {kTrailSoftness, kParticleSoftness, BlobShadow::kDefaultSoftness})
+        EffectBatch::FadeCurve(softness);
     ready = true;
     return true;
 }
@@ -637,7 +646,7 @@ void GlesRenderer::DrawEffects(World& world, const FrameView& view) {
                              Mathf::Lerp(t->startColor.b, t->endColor.b, ta),
                              Mathf::Lerp(t->startColor.a, t->endColor.a, (ta + tb) * 0.5f));
             Vector3 q[4] = {a - side * wa, b - side * wb, b + side * wb, a + side * wa};
-            out.AddRibbon(q, ca, 0.6f);
+            out.AddRibbon(q, ca, kTrailSoftness);
         }
     }
     // Particles: blended systems far to near; additive ones in any order.
@@ -661,7 +670,7 @@ void GlesRenderer::DrawEffects(World& world, const FrameView& view) {
             Color color = p->ColorAt(q.age / q.lifetime);
             if (color.a < kInvisibleAlpha) continue;
             float h = p->SizeAt(q) * 0.5f;
-            out.AddDisc(c, view.right * h, view.up * h, color, 0.8f);
+            out.AddDisc(c, view.right * h, view.up * h, color, kParticleSoftness);
         }
     }
     FlushEffects(blended, false, view, world);

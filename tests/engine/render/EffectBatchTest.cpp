@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/EffectBatch.h"
@@ -11,16 +12,16 @@ constexpr float kStep = 1.0f / 255.0f;
 } // namespace
 
 // A disc is an octagon that hugs the part of the disc that shows: what it leaves out adds less
-// than half a step of an 8-bit channel, and it leaves out no more than that. The fade the shader
-// works out from the vertex's scale and offset is the one the disc is cut by.
+// than half a step of an 8-bit channel, and it leaves out no more than that. Every corner carries
+// the fade curve the shader works the disc's fade out with.
 TEST(EffectBatch, DiscOctagonsCoverWhatShowsAndCarryTheirFade) {
     const Vector3 center(3, 4, 5), axisA(2, 0, 0), axisB(0, 0, 0.5f);
-    for (float softness : {0.02f, 0.3f, 0.6f, 0.7f, 0.8f, 1.0f}) {
+    for (float softness : {0.6f, 0.7f, 0.8f, 1.0f}) {
         SCOPED_TRACE(softness);
         const float reach = EffectBatch::DiscReach(softness);
         EXPECT_LE(reach, 1.0f);
-        EXPECT_LT(EffectBatch::DiscAlpha(reach, softness), 0.5f * kStep);
-        EXPECT_GE(EffectBatch::DiscAlpha(reach - 0.01f, softness), 0.5f * kStep) << "cut no deeper than it must";
+        EXPECT_LT(EffectBatch::SmoothFade(reach, softness), 0.5f * kStep);
+        EXPECT_GE(EffectBatch::SmoothFade(reach - 0.01f, softness), 0.5f * kStep) << "cut no deeper than it must";
 
         EffectBatch batch;
         batch.AddDisc(center, axisA, axisB, Color(1, 0.5f, 0.25f, 0.8f), softness);
@@ -28,6 +29,7 @@ TEST(EffectBatch, DiscOctagonsCoverWhatShowsAndCarryTheirFade) {
         ASSERT_EQ(batch.TriangleCount(), EffectBatch::kDiscCorners - 2);
         for (uint32_t i : batch.Indices())
             EXPECT_LT(i, batch.Vertices().size());
+        const float* curve = EffectBatch::FadeCurve(softness);
         for (size_t i = 0; i < batch.Vertices().size(); ++i) {
             const EffectBatch::Vertex& v = batch.Vertices()[i];
             const float u = v.shape[0], w = v.shape[1];
@@ -39,11 +41,32 @@ TEST(EffectBatch, DiscOctagonsCoverWhatShowsAndCarryTheirFade) {
             EXPECT_NEAR(v.position[1], expected.y, 1e-4f);
             EXPECT_NEAR(v.position[2], expected.z, 1e-4f);
             EXPECT_EQ(v.color[3], 204);
-            // The shader's t = r * scale + offset: 0 where the fade starts, 1 at the rim.
-            const float soft = std::max(softness, 0.02f);
-            EXPECT_NEAR((1 - soft) * v.shape[2] + v.shape[3], 0.0f, 1e-4f);
-            EXPECT_NEAR(v.shape[2] + v.shape[3], 1.0f, 1e-4f);
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(v.fade[k], curve[k]);
         }
+    }
+}
+
+// The shader's fade is a polynomial in r squared with no clamp: out to the octagon's corners it
+// must stay within a few steps of 255 of the smooth step it stands in for, and be full at the
+// centre. A softness below the floor gets the floor's curve, not a broken one.
+TEST(EffectBatch, FadeCurvesFollowTheSmoothStepTheyStandFor) {
+    struct Case {
+        float softness, drawnAs, worstSteps;
+    };
+    const Case cases[] = {{0.6f, 0.6f, 7}, {0.7f, 0.7f, 3.5f}, {0.8f, 0.8f, 4.5f}, {0.9f, 0.9f, 5},
+                          {1.0f, 1.0f, 1.5f}, {0.02f, 0.6f, 7}, {0.3f, 0.6f, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.softness);
+        EXPECT_EQ(EffectBatch::FadeCurve(c.softness)[0], EffectBatch::FadeCurve(c.drawnAs)[0]);
+        EXPECT_FLOAT_EQ(EffectBatch::DiscAlpha(0, c.softness), 1.0f);
+        const float corner = EffectBatch::DiscReach(c.softness) / std::cos(3.14159265f / EffectBatch::kDiscCorners);
+        float worst = 0;
+        for (int i = 0; i <= 400; ++i) {
+            const float r = corner * static_cast<float>(i) / 400;
+            worst = std::max(worst, std::fabs(EffectBatch::DiscAlpha(r, c.softness) - EffectBatch::SmoothFade(r, c.drawnAs)));
+        }
+        EXPECT_LE(worst, c.worstSteps * kStep);
     }
 }
 
