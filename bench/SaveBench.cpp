@@ -53,15 +53,7 @@ class FullProfile {
         game::SaveManager::SavePlayerTerms();
     }
     void LoadAll() {
-        game::SaveManager::LoadLanguage();
-        game::SaveManager::LoadLastHintIndex();
-        game::SaveManager::LoadPlayerTerms();
-        game::SaveManager::LoadSettings();
-        game::SaveManager::LoadPlayerStats();
-        game::SaveManager::LoadPlayerActions();
-        game::SaveManager::LoadSelectedPlaneIndex();
-        game::SaveManager::LoadTutorialManager();
-        game::SaveManager::LoadPlaneStats(*planes);
+        game::SaveManager::LoadLaunchGroups(*planes);
         game::SaveManager::LoadActiveMissions(missions, active, daily);
     }
 

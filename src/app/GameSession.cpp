@@ -132,8 +132,7 @@ void GameSession::OpenFirstScene() {
     const std::string& scene = options.startScene;
     if (scene != kLogoScene) {
         game::SaveManager::LoadLanguage();
-        game::SaveManager::LoadLastHintIndex();
-        game::SaveManager::LoadPlayerTerms();
+        game::SaveManager::LoadLogoGroups();
     }
     if (scene != kMenuScene && scene != game::Utility::kGameScene) {
         world.LoadSceneNow(scene);

@@ -35,20 +35,8 @@ VideoAdLocation Globals::videoAdLocation = VideoAdLocation::Menu;
 
 void Globals::InitializeSettings() {
     engine::Application::sleepTimeout = engine::Application::kNeverSleep;
-    LoadSettings();
-    LoadProfile();
+    SaveManager::LoadMainGroups();
     isShowingFreeCoins = true;
-}
-
-// Sound settings, then the graphics level (applied at once), then the control settings.
-void Globals::LoadSettings() { SaveManager::LoadSettings(); }
-
-// Player stats, player actions, the selected plane's index, then the tutorial flags.
-void Globals::LoadProfile() {
-    SaveManager::LoadPlayerStats();
-    SaveManager::LoadPlayerActions();
-    SaveManager::LoadSelectedPlaneIndex();
-    SaveManager::LoadTutorialManager();
 }
 
 void Globals::ResetGame() {

@@ -62,10 +62,6 @@ class Globals {
     // A fresh plane and cleared run statistics, at run start and when leaving a run.
     static void ResetGame();
     static void AdjustGraphicsQuality();
-
-  private:
-    static void LoadSettings();
-    static void LoadProfile();
 };
 
 } // namespace game

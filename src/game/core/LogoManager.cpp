@@ -22,8 +22,7 @@ void LogoManager::Start() {
     engine::World* world = gameObject()->world();
     imgZemvar = world->Find("imgZemvar");
     engine::Application::sleepTimeout = kLogoSleepTimeout;
-    SaveManager::LoadLastHintIndex();
-    SaveManager::LoadPlayerTerms();
+    SaveManager::LoadLogoGroups();
     if (!Globals::playerStats.hasAgreedTerms) return; // the terms panel waits, without a time limit
     if (panelTerms) panelTerms->SetActive(false);
     FadeUpdate(kFadeFrom);

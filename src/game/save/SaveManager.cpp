@@ -440,6 +440,26 @@ void SaveManager::SaveTutorialManager() {
         SaveHelper::SaveBool(f.key, Globals::tutorialManager.*f.field);
 }
 
+void SaveManager::LoadLogoGroups() {
+    LoadLastHintIndex();
+    LoadPlayerTerms();
+}
+
+void SaveManager::LoadMainGroups() {
+    LoadSettings();
+    LoadPlayerStats();
+    LoadPlayerActions();
+    LoadSelectedPlaneIndex();
+    LoadTutorialManager();
+}
+
+void SaveManager::LoadLaunchGroups(AirplaneManager& airplaneManager) {
+    LoadLanguage();
+    LoadLogoGroups();
+    LoadMainGroups();
+    LoadPlaneStats(airplaneManager);
+}
+
 void SaveManager::LoadPlayerTerms() {
     Globals::playerStats.hasAgreedTerms = SaveHelper::LoadBool(K::hasAgreedTerms, false);
 }

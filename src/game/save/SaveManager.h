@@ -60,6 +60,16 @@ class SaveManager {
     static void LoadPlayerTerms();
     static void SavePlayerTerms();
 
+    // A launch reads every group once, each at its moment. The logo scene's first frame, after the
+    // language it read at creation: the last hint, then the terms.
+    static void LoadLogoGroups();
+    // "Main Manager" at creation: settings, player stats, player actions, the chosen plane, then
+    // the tutorial flags.
+    static void LoadMainGroups();
+    // Every group but the missions (which need their catalogue), in a launch's order: the language,
+    // the logo's, the main manager's, then the planes'.
+    static void LoadLaunchGroups(AirplaneManager& airplaneManager);
+
     // Writes every pending entry to permanent storage now. False when the write failed; the
     // previous profile file is then intact and the next write point retries.
     static bool SaveAllGameData();

@@ -21,7 +21,6 @@
 #include "game/save/SaveManager.h"
 #include "game/save/StringEncryptor.h"
 #include "game/save/XOREncryptionDecryption.h"
-#include "helpers/LoadProfileGroups.h"
 #include "helpers/TempFolder.h"
 
 using game::Globals;
@@ -111,7 +110,7 @@ TEST(PinnedProfile, AProfileWrittenApartLoadsToExactValues) {
         planes->airplanePrefs.push_back(p);
     }
 
-    testsupport::LoadProfileGroupsButMissions(*planes);
+    game::SaveManager::LoadLaunchGroups(*planes);
 
     const game::PlayerStats& s = Globals::playerStats;
     EXPECT_EQ(s.totalCoins, 123456);

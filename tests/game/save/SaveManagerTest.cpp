@@ -22,7 +22,6 @@
 #include "game/save/SaveDateTime.h"
 #include "game/save/SaveHelper.h"
 #include "game/save/SaveManager.h"
-#include "helpers/LoadProfileGroups.h"
 #include "helpers/TempFolder.h"
 
 using engine::PreferenceStore;
@@ -112,7 +111,7 @@ class SaveManagerTest : public ::testing::Test {
     }
 
     void LoadEverything() {
-        testsupport::LoadProfileGroupsButMissions(*planes);
+        game::SaveManager::LoadLaunchGroups(*planes);
         SaveManager::LoadActiveMissions(missionList, activeMissionList, daily);
     }
 
