@@ -1,5 +1,6 @@
 #include "app/UiScript.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -16,14 +17,25 @@ std::string Trim(const std::string& s) {
 
 bool UiScript::Load(const std::string& file, std::string& error) {
     path = file;
+    // A folder opens like a file here and reads as nothing: it would pass as an empty script.
+    std::error_code ec;
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (!in || !std::filesystem::is_regular_file(file, ec)) {
         error = "cannot read the UI script \"" + file + "\"";
         return false;
     }
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read the UI script \"" + file + "\"";
+        return false;
+    }
     Parse(text.str());
+    // A script that tests nothing is a wrong file or a slip, never a pass.
+    if (lines.empty()) {
+        error = "the UI script \"" + file + "\" has no commands";
+        return false;
+    }
     return true;
 }
 

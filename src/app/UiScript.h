@@ -16,7 +16,7 @@ struct UiScriptLine {
 
 class UiScript {
   public:
-    // False, with `error` set, when the file cannot be read.
+    // False, with `error` set, when the file cannot be read or holds no commands.
     bool Load(const std::string& path, std::string& error);
     // Parses script text; never fails (checking the commands is the runner's work).
     void Parse(const std::string& text);

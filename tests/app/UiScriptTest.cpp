@@ -40,14 +40,19 @@ struct ScriptRun {
     std::string errors;
 };
 
+// A script's text that stands for a folder in the script's place (it opens like a file and reads
+// as nothing).
+const char* const kAFolder = "<a folder>";
+
 // In a window the game draws offscreen (no display needed); a hang ends at the time-out, which
-// shows as a wrong status.
+// shows as a wrong status. No text: there is no script file.
 ScriptRun RunScript(const std::string& name, const char* text, bool windowed = false) {
     auto dir = std::filesystem::path(HEDGEHOP_BINARY_DIR) / "test-profiles" / ("ui-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::string script = (dir / "script.ui").string(), err = (dir / "stderr.txt").string();
-    if (text) std::ofstream(script) << text;
+    if (text == kAFolder) std::filesystem::create_directories(script);
+    else if (text) std::ofstream(script) << text;
     const std::string how = windowed ? " --size 480x270" : " --headless";
     const std::string env = windowed ? "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 " : "";
     std::string cmd = env + std::string(HEDGEHOP_GAME_EXE) + how + " --ui-script " + script + " --profile " +
@@ -102,6 +107,8 @@ TEST(UiScript, PassesOrStopsAtTheLineThatFails) {
         {"wait-for-too-long", "wait-for Accept & Play 7200\n", 1, -1, ":1: \"7200\" seconds is longer"},
         {"hold-too-long", "hold left 1e9\n", 1, -1, ":1: \"1e9\" seconds is longer"},
         {"missing-file", nullptr, 1, -1, "cannot read the UI script"},
+        {"no-commands", "# only a comment\n\n", 1, -1, "has no commands"},
+        {"a-folder", kAFolder, 1, -1, "cannot read the UI script"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

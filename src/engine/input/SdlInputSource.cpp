@@ -204,12 +204,12 @@ void SdlInputSource::HandleEvent(const SDL_Event& e) {
             resized = true;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            if (!minimized) Application::NotifyPause(true);
+            Application::SetInBackground(true);
             minimized = true;
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-            if (minimized) Application::NotifyPause(false);
+            if (minimized) Application::SetInBackground(false);
             minimized = false;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -224,10 +224,10 @@ void SdlInputSource::HandleEvent(const SDL_Event& e) {
         }
         break;
     case SDL_APP_WILLENTERBACKGROUND:
-        Application::NotifyPause(true);
+        Application::SetInBackground(true);
         break;
     case SDL_APP_DIDENTERFOREGROUND:
-        Application::NotifyPause(false);
+        Application::SetInBackground(false);
         break;
     case SDL_APP_TERMINATING:
         current.quitRequested = true;

@@ -22,6 +22,7 @@ std::vector<std::function<void()>> Application::quitListeners;
 std::vector<std::string> Application::openedUrls;
 bool Application::quitRequested = false;
 bool Application::covered = false;
+bool Application::inBackground = false;
 
 void Application::OpenURL(const std::string& address) {
     openedUrls.push_back(address);
@@ -43,12 +44,19 @@ void Application::NotifyPause(bool paused) {
     for (size_t i = 0; i < pauseListeners.size(); ++i) pauseListeners[i](paused);
 }
 
+void Application::SetPausedFor(bool& reason, bool on) {
+    const bool before = IsPaused();
+    reason = on;
+    if (IsPaused() != before) NotifyPause(IsPaused());
+}
+
 void Application::SetCovered(bool on) {
     if (covered == on) return;
-    covered = on;
     Time::SetAppPaused(on);
-    NotifyPause(on);
+    SetPausedFor(covered, on);
 }
+
+void Application::SetInBackground(bool on) { SetPausedFor(inBackground, on); }
 
 void Application::NotifyQuit() {
     for (size_t i = 0; i < quitListeners.size(); ++i) quitListeners[i]();
@@ -63,7 +71,7 @@ void Application::Reset() {
     openedUrls.clear();
     quitRequested = false;
     if (covered) Time::SetAppPaused(false);
-    covered = false;
+    covered = inBackground = false;
     hasAccelerometer = false;
     hasTouchScreen = false;
     pauseListeners.clear();

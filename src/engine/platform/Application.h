@@ -39,6 +39,11 @@ public:
     // is up: the pause listeners hear of it and no game time passes; both end when it closes.
     static void SetCovered(bool covered);
     static bool IsCovered() { return covered; }
+    // The system sent the app to the background (a minimised window) or brought it back.
+    static void SetInBackground(bool inBackground);
+    // Paused for either reason; the listeners hear only when this changes, so an ad closing in
+    // the background, or a window restored under an ad, does not wake the app too soon.
+    static bool IsPaused() { return covered || inBackground; }
 
     static std::string userDataFolder;
     static void Reset();
@@ -47,6 +52,8 @@ private:
     static std::vector<std::string> openedUrls;
     static bool quitRequested;
     static bool covered;
+    static bool inBackground;
+    static void SetPausedFor(bool& reason, bool on);
 };
 
 } // namespace engine

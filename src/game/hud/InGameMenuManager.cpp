@@ -816,7 +816,18 @@ void InGameMenuManager::OnPopupMenuRestartClicked() {
 
 void InGameMenuManager::OnApplicationPause(bool paused) {
     if (!paused) return;
-    if (!messageBoxWasUp) PauseRun();
+    if (Globals::gameState == GameState::Countdown) CancelCountdown();
+    else if (!messageBoxWasUp) PauseRun();
+}
+
+// The 3-2-1 counts on real time, so it would go on while the app is away and start the run
+// with nobody watching: the count is dropped and the pause menu comes back instead.
+void InGameMenuManager::CancelCountdown() {
+    gameObject()->world()->Tweens().StopByName(gameObject(), "Countdown");
+    SetShown(lblCountdownObj, false);
+    Globals::gameState = GameState::Playing; // the time scale still holds the run
+    PauseRun();
+    if (Globals::gameState != GameState::Paused) ReturnToGame(); // never left held without a count
 }
 
 void InGameMenuManager::HandleBackKey() {

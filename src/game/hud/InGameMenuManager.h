@@ -266,6 +266,7 @@ public:
     void DeactivatePopupMenu(float delay);
     void UpdatePopupMenuLabels();
     void OnApplicationPause(bool paused);
+    void CancelCountdown();
     void HandleBackKey();
     void StepAdTimers(float dt);
 

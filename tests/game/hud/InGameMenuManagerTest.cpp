@@ -174,6 +174,26 @@ TEST_F(InGameMenuTest, BackKeyPausesInFlightWhateverTheButtonLockUnlessThePlaneI
     }
 }
 
+// The 3-2-1 back into play counts on real time: the app sent away during it comes back to the
+// pause menu, not to a run that started while nobody watched.
+TEST_F(InGameMenuTest, TheAppLeavingDuringTheCountdownComesBackPaused) {
+    PressBack();
+    Frames(kSecond);
+    ASSERT_TRUE(Press("btnPopupMenuClose"));
+    ASSERT_EQ(Globals::gameState, GameState::Countdown);
+    engine::Application::SetInBackground(true);
+    EXPECT_EQ(Globals::gameState, GameState::Paused);
+    Frames(5 * kSecond); // longer than the count
+    EXPECT_EQ(Globals::gameState, GameState::Paused);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, game::Utility::kPausedTimeScale);
+    EXPECT_FALSE(Shown("lblCountdown"));
+    EXPECT_TRUE(Shown("btnPopupMenuClose"));
+    engine::Application::SetInBackground(false);
+    ASSERT_TRUE(Press("btnPopupMenuClose"));
+    EXPECT_TRUE(FramesUntil([] { return Globals::gameState == GameState::Playing; }, 4 * kSecond));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+}
+
 // Restart from the pause menu starts a fresh run with time running again.
 TEST_F(InGameMenuTest, RestartFromThePauseMenuStartsAFreshRun) {
     Frames(kSecond);
