@@ -26,6 +26,7 @@
 #include "game/menu/MenuItemTweener.h"
 #include "game/menu/MenuPopupTweener.h"
 #include "game/menu/MenuUpgradesManager.h"
+#include "game/menu/NarrowScreenPlace.h"
 #include "game/menu/ScreenWidthFit.h"
 
 namespace content::GarageLayout {
@@ -40,6 +41,15 @@ using MenuWidgets::Row;
 constexpr const char* kGarage = "MenuGarageManager";
 constexpr const char* kUpgrades = "MenuUpgradesManager";
 using MenuLayout::kTopCountersWidth;
+// The stats card on the right, and the lock card: beside Missions on a wide screen, under the
+// plane's name on a narrower one, where beside Missions it would lie over the card's last rows.
+constexpr float kStatsCardWidth = 560;
+constexpr float kEdgeMargin = 24;
+constexpr float kLockWidth = 440;
+constexpr float kLockHeight = 130;
+constexpr engine::Vector2 kLockWidePlace{290, 150};
+constexpr engine::Vector2 kLockNarrowPlace{kEdgeMargin, 430}; // above the arrows, below the name
+constexpr float kLockNarrowScale = 0.82f;                      // fits between the two
 // In front of the camera, the chosen plane left of centre, clear of the stats card.
 const engine::Vector3 kChosenPlaneAt{-8, -1.5f, 22};
 
@@ -153,9 +163,9 @@ void BuildFrame(engine::World& world, engine::Transform* canvas, engine::GameObj
 }
 
 void BuildStatsCard(engine::World& world, engine::Transform* tab, engine::GameObject* manager) {
-    engine::Sprite* card = UiKit::Card(world, "panelPlaneStats", tab, 560, 430);
+    engine::Sprite* card = UiKit::Card(world, "panelPlaneStats", tab, kStatsCardWidth, 430);
     card->SetAnchor(AnchorPreset::Right);
-    card->SetPosition({-24, 0});
+    card->SetPosition({-kEdgeMargin, 0});
     const char* keys[] = {"PlaneHitPoint", "PlaneArmor", "PlaneFuel", "PlaneManeuver", "PlaneDamage"};
     for (int i = 0; i < game::MenuGarageManager::kStatCount; ++i) {
         const std::string s = game::MenuGarageManager::kStatNames[static_cast<size_t>(i)];
@@ -206,13 +216,19 @@ void BuildPlaneInfo(engine::World& world, engine::Transform* tab, engine::GameOb
         engine::Button* b = UiKit::PushButton(world, arrows[i][0], tab, arrows[i][1], 80, 80, Palette::Dusk);
         // Next sits just left of the stats card, so the two never meet on a narrow screen.
         MenuWidgets::Anchor(b, i == 0 ? AnchorPreset::Left : AnchorPreset::Right);
-        b->SetPosition({i == 0 ? 30.0f : -(24.0f + 560.0f + 24.0f), 0});
+        b->SetPosition({i == 0 ? 30.0f : -(kEdgeMargin + kStatsCardWidth + kEdgeMargin), 0});
         MenuWidgets::CallByName(b, manager, kGarage, arrows[i][2]);
     }
 
-    engine::Sprite* lock = UiKit::Card(world, "panelPlaneLock", tab, 440, 130);
+    engine::Sprite* lock = UiKit::Card(world, "panelPlaneLock", tab, kLockWidth, kLockHeight);
     lock->SetAnchor(AnchorPreset::BottomLeft);
-    lock->SetPosition({290, 150}); // clear of Missions and Back
+    lock->SetPosition(kLockWidePlace); // clear of Missions and Back
+    auto* place = lock->gameObject()->AddComponent<game::NarrowScreenPlace>();
+    place->minUiWidth = kLockWidePlace.x + kLockWidth + kEdgeMargin + kStatsCardWidth + kEdgeMargin;
+    place->narrowPosition = kLockNarrowPlace;
+    place->narrowScale = kLockNarrowScale;
+    place->contentWidth = kLockWidth;
+    place->reserved = kEdgeMargin + kEdgeMargin + kStatsCardWidth + kEdgeMargin;
     engine::Label* locked = KeyText(world, "lblPlaneLocked", lock->transform(), "PlaneLocked", 30, Palette::AccentDark);
     locked->SetSize(200, 44);
     locked->SetPosition({-100, 28});

@@ -10,10 +10,15 @@
 
 namespace game {
 
+float ScreenWidthFit::UiWidth() {
+    if (engine::Application::screenHeight <= 0 || engine::Application::screenWidth <= 0) return 0;
+    return ScreenManager::kUiHeight * static_cast<float>(engine::Application::screenWidth) /
+           static_cast<float>(engine::Application::screenHeight);
+}
+
 float ScreenWidthFit::ScaleFor(float width, float reserved) {
-    if (width <= 0 || engine::Application::screenHeight <= 0 || engine::Application::screenWidth <= 0) return 1;
-    const float uiWidth = ScreenManager::kUiHeight * static_cast<float>(engine::Application::screenWidth) /
-                          static_cast<float>(engine::Application::screenHeight);
+    const float uiWidth = UiWidth();
+    if (width <= 0 || uiWidth <= 0) return 1;
     return std::clamp((uiWidth - reserved) / width, 0.1f, 1.0f);
 }
 

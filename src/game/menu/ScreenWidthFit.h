@@ -10,6 +10,8 @@ class ScreenWidthFit : public engine::Component {
     float contentWidth = 0;
     float reserved = 24;
 
+    // The screen's width in UI units: the height is fixed, so a 4:3 tablet is the narrowest.
+    static float UiWidth();
     // The scale at which `width` fits beside `reserved` on the current screen, at most 1.
     static float ScaleFor(float width, float reserved);
     // Puts a fit on the piece's object.

@@ -51,6 +51,17 @@ TEST_P(GarageNarrowScreen, PiecesStayOnScreenAndApart) {
     for (const char* counter : {"panelCoins", "panelGems"})
         for (const char* tab : tabs) EXPECT_FALSE(Overlap(RectOf(s, counter), RectOf(s, tab))) << counter << " / " << tab;
     EXPECT_FALSE(Overlap(RectOf(s, "btnPlaneNext"), RectOf(s, "panelPlaneStats")));
+    // A locked plane's card (its price and Buy) clears the stats card, the arrows, the plane's
+    // name and the buttons below.
+    s.garage()->OnGaragePlaneNextClicked();
+    s.Settle();
+    s.Frames(60);
+    const engine::UIRect lock = RectOf(s, "panelPlaneLock");
+    EXPECT_GE(lock.x, 0);
+    EXPECT_LE(lock.xMax(), uiWidth);
+    for (const char* neighbour : {"panelPlaneStats", "btnPlanePrevious", "btnPlaneNext", "lblPlaneSwipe",
+                                  "btnGarageMissions", "btnGarageBack", "btnGaragePlay", "btnGarageStore"})
+        EXPECT_FALSE(Overlap(lock, RectOf(s, neighbour))) << "the lock card / " << neighbour;
     struct Card {
         const char* name;
         void (game::MenuGarageManager::*open)();
@@ -70,6 +81,6 @@ TEST_P(GarageNarrowScreen, PiecesStayOnScreenAndApart) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, GarageNarrowScreen,
                          testing::Values(ScreenCase{1560, 720}, ScreenCase{1280, 720}, ScreenCase{1280, 800},
-                                         ScreenCase{1024, 768}));
+                                         ScreenCase{800, 480}, ScreenCase{1024, 768}));
 
 } // namespace

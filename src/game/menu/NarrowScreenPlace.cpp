@@ -1,0 +1,37 @@
+#include "game/menu/NarrowScreenPlace.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UIWidget.h"
+#include "game/menu/ScreenWidthFit.h"
+
+namespace game {
+
+void NarrowScreenPlace::Start() { Apply(); }
+
+// The window can be resized at any time; the check is a few multiplications.
+void NarrowScreenPlace::Update() { Apply(); }
+
+void NarrowScreenPlace::Apply() {
+    auto* widget = gameObject()->GetComponent<engine::UIWidget>();
+    if (!widget) return;
+    if (!placed) {
+        widePosition = widget->position();
+        placed = true;
+    }
+    const float uiWidth = ScreenWidthFit::UiWidth();
+    const bool nowNarrow = uiWidth > 0 && uiWidth < minUiWidth;
+    const float scale = nowNarrow ? std::min(narrowScale, ScreenWidthFit::ScaleFor(contentWidth, reserved)) : 1.0f;
+    if (nowNarrow == narrow && std::fabs(scale - appliedScale) < 1e-4f) return;
+    narrow = nowNarrow;
+    appliedScale = scale;
+    widget->SetPosition(narrow ? narrowPosition : widePosition);
+    engine::Transform* t = gameObject()->transform();
+    const auto& s = t->localScale();
+    t->SetLocalScale({scale, scale, s.z});
+}
+
+} // namespace game
