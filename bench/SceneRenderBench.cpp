@@ -21,10 +21,13 @@
 #include "app/GameSession.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/PngWriter.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/Globals.h"
+#include "game/save/SaveConstants.h"
+#include "game/save/SaveHelper.h"
 
 namespace {
 
@@ -124,18 +127,36 @@ void KeepPicture(bench::GlContext& gl, app::GameSession& session, const char* na
     if (gl.renderer.ReadPixels(w, h, pixels)) engine::PngWriter::Write(prefix + std::string(name) + ".png", w, h, pixels);
 }
 
+// What a measurement changes from a new player's settings; -1 keeps them.
+struct Setup {
+    int preset = -1;   // the rendering preset, in place of the one the game's settings chose
+    int graphics = -1; // the game's graphics level, stored before the game starts
+};
+
 // In the measuring process: plays into the scene, then draws frames for a while.
-void MeasureScene(bool game, bench::IsolatedResult& out) {
+void MeasureScene(bool game, Setup setup, bench::IsolatedResult& out) {
     bench::GlContext& gl = bench::GlContext::Get();
     if (!gl.ok) {
         out.error = "no GL context: " + gl.error;
         return;
     }
     app::GameSession session(Options(game ? 3 : 0, game ? "render-game" : "render-menu"));
-    if (!session.Start() || !PlayInto(session, gl, game ? "gameScene" : "menuScene", game ? kGameSettleFrames : kMenuSettleFrames,
+    const bool started = session.Start();
+    if (started && setup.graphics >= 0) game::SaveHelper::SaveInt(game::SaveConstants::graphics, setup.graphics);
+    if (!started || !PlayInto(session, gl, game ? "gameScene" : "menuScene", game ? kGameSettleFrames : kMenuSettleFrames,
                                         kDrawnBeforeFrames)) {
         out.error = game ? "the bot never flew fifteen seconds into a run" : "the bot never reached the menu";
         return;
+    }
+    // The game applies its settings as it starts; the preset measured replaces them once there,
+    // drawn a while first so its targets are made and the particles have thinned out.
+    if (setup.preset >= 0) {
+        engine::QualitySettings::SetQualityLevel(setup.preset);
+        for (long i = 0; i < kDrawnBeforeFrames; ++i) {
+            session.Frame(kFrameTime);
+            gl.renderer.Render(session.World());
+            gl.window.Swap();
+        }
     }
     // On the menu the player looks and presses nothing; in the game the bot flies on.
     if (!game) engine::Input::SetSource(nullptr);
@@ -200,10 +221,10 @@ void MeasureScene(bool game, bench::IsolatedResult& out) {
     KeepPicture(gl, session, game ? "game" : "menu");
 }
 
-void RenderScene(benchmark::State& state, bool game) {
+void RenderScene(benchmark::State& state, bool game, Setup setup = {}) {
     bench::IsolatedResult r;
     for (auto _ : state) {
-        r = bench::RunIsolated([game](bench::IsolatedResult& out) { MeasureScene(game, out); });
+        r = bench::RunIsolated([game, setup](bench::IsolatedResult& out) { MeasureScene(game, setup, out); });
         state.SetIterationTime(r.seconds);
     }
     bench::Report(state, r);
@@ -214,5 +235,18 @@ BENCHMARK(BM_RenderMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMilli
 
 void BM_RenderGame(benchmark::State& state) { RenderScene(state, true); }
 BENCHMARK(BM_RenderGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same busy scene in the fast and the best rendering presets, beside the game's own.
+void BM_RenderGamePreset(benchmark::State& state) {
+    RenderScene(state, true, Setup{static_cast<int>(state.range(0)), -1});
+}
+BENCHMARK(BM_RenderGamePreset)->Arg(0)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The busy scene as a player who chose Low in the settings sees it: no sky, no plane shadow or
+// trails, fewer effect particles.
+void BM_RenderGameLow(benchmark::State& state) {
+    RenderScene(state, true, Setup{-1, static_cast<int>(game::GraphicsQuality::Low)});
+}
+BENCHMARK(BM_RenderGameLow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -84,10 +84,6 @@ GlesRenderer::~GlesRenderer() {
     unsigned vaos[] = {effectVao, uiVao, skyVao};
     glDeleteVertexArrays(3, vaos);
     glDeleteTextures(1, &atlasTexture);
-    if (sceneFbo) glDeleteFramebuffers(1, &sceneFbo);
-    if (resolveFbo) glDeleteFramebuffers(1, &resolveFbo);
-    unsigned rbs[] = {sceneColor, sceneDepth, resolveColor};
-    glDeleteRenderbuffers(3, rbs);
 }
 
 bool GlesRenderer::Initialize() {
@@ -107,6 +103,7 @@ bool GlesRenderer::Initialize() {
         Log::Error("the renderer's shaders could not be built; nothing will be drawn");
         return false;
     }
+    softwareRasteriser = IsSoftwareRasteriser(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     glGenBuffers(1, &instanceBuffer);
     glGenBuffers(1, &effectBuffer);
     glGenBuffers(1, &effectIndexBuffer);
@@ -257,46 +254,27 @@ void GlesRenderer::PurgeMeshes() {
     }
 }
 
+bool GlesRenderer::IsSoftwareRasteriser(const char* rendererName) {
+    if (!rendererName) return false;
+    for (const char* word : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (std::strstr(rendererName, word)) return true;
+    return false;
+}
+
 void GlesRenderer::PrepareTargets(int width, int height) {
     float scale = std::clamp(QualitySettings::renderScale, 0.25f, 1.0f);
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     int samples = std::min(QualitySettings::antiAliasing, static_cast<int>(maxSamples));
     if (samples < 2) samples = 0;
+    // On a processor the off-screen target does not pay. Every sample is shaded and stored, so
+    // 4x multisampling costs about 40 % of the frame rate; and stretching a smaller scene onto
+    // the window is a textured pass over every pixel (4-5 ms at 1280x720 on two threads), about
+    // what the smaller scene saves. A software rasteriser draws straight into the window.
+    if (softwareRasteriser && !softwareSceneTarget) scale = 1, samples = 0;
     useSceneTarget = scale < 0.999f || samples > 0;
     if (!useSceneTarget) return;
-    // Never larger than the context's renderbuffers allow, shrunk as a whole so the shape holds.
-    GLint maxSide = 0;
-    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSide);
-    if (maxSide > 0 && std::max(width, height) * scale > static_cast<float>(maxSide))
-        scale = static_cast<float>(maxSide) / static_cast<float>(std::max(width, height));
-    const int side = maxSide > 0 ? static_cast<int>(maxSide) : std::max(width, height);
-    int w = std::clamp(static_cast<int>(std::lround(width * scale)), 1, side);
-    int h = std::clamp(static_cast<int>(std::lround(height * scale)), 1, side);
-    if (w == sceneWidth && h == sceneHeight && samples == sceneSamples && sceneFbo) return;
-    if (!sceneFbo) {
-        glGenFramebuffers(1, &sceneFbo);
-        glGenRenderbuffers(1, &sceneColor);
-        glGenRenderbuffers(1, &sceneDepth);
-        glGenFramebuffers(1, &resolveFbo);
-        glGenRenderbuffers(1, &resolveColor);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
-    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
-    ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    sceneWidth = w, sceneHeight = h, sceneSamples = samples;
-    if (!ok) {
+    if (!sceneTarget.Prepare(width, height, scale, samples)) {
         Log::Warning(
             "the off-screen scene target is not supported here; drawing at full size without multisampling");
         QualitySettings::renderScale = 1;
@@ -759,8 +737,8 @@ void GlesRenderer::Render(World& world) {
     Camera* cam = Camera::MainOf(world);
     PrepareTargets(width, height);
     bool offscreen = useSceneTarget && cam;
-    glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? sceneFbo : 0);
-    int sw = offscreen ? sceneWidth : width, sh = offscreen ? sceneHeight : height;
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? sceneTarget.Framebuffer() : 0);
+    int sw = offscreen ? sceneTarget.Width() : width, sh = offscreen ? sceneTarget.Height() : height;
     glViewport(0, 0, sw, sh);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -809,22 +787,7 @@ void GlesRenderer::Render(World& world) {
     }
 
     if (offscreen) {
-        glDisable(GL_SCISSOR_TEST);
-        if (sceneSamples > 0 && (sceneWidth != width || sceneHeight != height)) {
-            // A multisampled image resolves at its own size first, then scales up.
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
-            glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, sceneWidth, sceneHeight,
-                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
-        } else {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
-        }
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        bool same = sceneWidth == width && sceneHeight == height;
-        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                          same ? GL_NEAREST : GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        sceneTarget.Present(width, height);
         EndPass(RenderPass::Resolve);
     }
     glViewport(0, 0, width, height);

@@ -14,6 +14,7 @@
 #include "engine/render/EffectBatch.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneTarget.h"
 #include "engine/ui/UIBatchOrder.h"
 #include "engine/ui/UIDrawList.h"
 
@@ -38,6 +39,12 @@ class GlesRenderer : public Renderer {
     bool ReadPixels(int& width, int& height, std::string& rgba) override;
     // The drawable's size in pixels; defaults to Application::screenWidth/Height.
     void SetViewportSize(int width, int height);
+    // A renderer that draws on the processor (Mesa's llvmpipe or softpipe, SwiftShader) draws the
+    // scene at full size without multisampling, whatever QualitySettings asks, unless this is
+    // set, as tests of the off-screen path do.
+    void SetSoftwareSceneTarget(bool allowed) { softwareSceneTarget = allowed; }
+    bool SoftwareRasteriser() const { return softwareRasteriser; }
+    static bool IsSoftwareRasteriser(const char* rendererName);
 
   private:
     struct GpuMesh;
@@ -100,10 +107,9 @@ class GlesRenderer : public Renderer {
     std::vector<float> skyCells; // the cell of each sky vertex drawn
     size_t instanceCapacity = 0, effectCapacity = 0, effectIndexCapacity = 0, uiCapacity = 0;
     int quadIndexCapacity = 0;
-    // Off-screen scene target for render scales below 1 and multisampling.
-    unsigned sceneFbo = 0, sceneColor = 0, sceneDepth = 0, resolveFbo = 0, resolveColor = 0;
-    int sceneWidth = 0, sceneHeight = 0, sceneSamples = -1;
+    SceneTarget sceneTarget; // for render scales below 1 and multisampling
     bool useSceneTarget = false;
+    bool softwareRasteriser = false, softwareSceneTarget = false;
     long frameCounter = 0;
     std::chrono::steady_clock::time_point passStart;
     bool glyphsDone = false;

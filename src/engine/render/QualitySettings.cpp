@@ -12,6 +12,7 @@ struct Preset {
     float renderScale;
     int antiAliasing;
 };
+// A software rasteriser draws every preset at full size without multisampling (GlesRenderer).
 constexpr Preset kPresets[QualitySettings::kLevelCount] = {
     {0.5f, false, 0.75f, 0.75f, 0},
     {1.0f, true, 1.0f, 1.0f, 0},

@@ -5,6 +5,8 @@
 //   0 "Fast":     render scale 0.75, particles x0.5, no blob shadows, fog 25 % nearer, no MSAA
 //   1 "Balanced": render scale 1, particles x1, blob shadows, fog as authored, no MSAA
 //   2 "Best":     as Balanced, with 4x multisampling
+// A software rasteriser draws the scene at full size without multisampling whatever the preset:
+// there the off-screen target costs more than it saves (see GlesRenderer).
 // The game's own levels (GraphicsQuality High, Medium and Low) all select preset 1 and a frame
 // rate; Low then switches off the plane's blob shadow and trails and clears the camera to a plain
 // colour itself, and High and Medium differ only in how many effect particles the game emits.

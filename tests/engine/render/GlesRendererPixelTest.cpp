@@ -237,24 +237,90 @@ TEST_F(RenderPixels, ReferenceSceneShowsSkyLightFogTextAndPanels) {
     EXPECT_GE(st.triangles, 36);
 }
 
-TEST_F(RenderPixels, SolidClearAndRenderScaleStillFillTheWindow) {
+// A scene drawn smaller or multisampled reaches the window through an off-screen target: the
+// whole window is covered, the picture is the one drawn at full size (not flipped, shifted or
+// cropped), and the UI is drawn afterwards at the window's own size, as sharp as ever.
+TEST_F(RenderPixels, ScaledAndMultisampledScenesMatchTheFullSizeOne) {
     GameObject* camObj = world.CreateObject("Main Camera");
     auto* cam = camObj->AddComponent<Camera>();
     cam->clearFlags = CameraClearFlags::SolidColor;
     cam->backgroundColor = Color::Hex(0x336699);
-    QualitySettings::SetQualityLevel(QualitySettings::kFast); // three-quarter size, scaled up
-    Box("box", {0, 0, 10}, {2, 2, 2}, Color::Hex(0xffcc00));
-    RenderFrame("render-solid-scaled.png");
-    Rgb corner = At(1, 1);
-    EXPECT_NEAR(corner.r, 0x33, 3);
-    EXPECT_NEAR(corner.b, 0x99, 3);
-    Rgb centre = At(kWidth / 2, kHeight / 2);
-    EXPECT_GT(centre.r, 150);
-    EXPECT_LT(centre.b, 80);
-    QualitySettings::SetQualityLevel(QualitySettings::kBest); // multisampled
-    RenderFrame("render-solid-msaa.png");
-    EXPECT_GT(At(kWidth / 2, kHeight / 2).r, 150);
+    Box("box", {2, 1, 10}, {3, 2, 2}, Color::Hex(0xffcc00)); // right of and above the centre
+    auto* label = world.CreateObject("lblCorner")->AddComponent<Label>();
+    label->SetAnchor(AnchorPreset::TopLeft);
+    label->SetPosition({40, -40});
+    label->SetSize(300, 60);
+    label->text = "Hedgehop";
+    label->fontSize = 40;
+    for (int i = 0; i < 40; ++i) // the glyph atlas fills in over the first frames
+        RenderFrame("render-scaled-reference.png");
+    const std::string reference = pixels;
+    const UIRect text = label->ScreenRect();
+    const float k = static_cast<float>(kHeight) / 768.0f;
+    auto difference = [&](int x0, int y0, int x1, int y1, int& worst) {
+        double sum = 0;
+        worst = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                size_t i = (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+                for (size_t c = 0; c < 3; ++c) {
+                    int d = std::abs(static_cast<unsigned char>(pixels[i + c]) - static_cast<unsigned char>(reference[i + c]));
+                    sum += d, worst = std::max(worst, d);
+                }
+            }
+        return sum / (3.0 * (x1 - x0) * (y1 - y0));
+    };
+    struct Case {
+        const char* name;
+        int level;
+        float renderScale; // 0: the preset's own
+        bool offscreen;    // let a software rasteriser draw off-screen
+    };
+    const Case cases[] = {
+        {"render-scaled-fast.png", QualitySettings::kFast, 0, true},
+        {"render-scaled-half.png", QualitySettings::kBalanced, 0.5f, true},
+        {"render-scaled-msaa.png", QualitySettings::kBest, 0, true},
+        {"render-scaled-msaa-half.png", QualitySettings::kBest, 0.5f, true},
+        {"render-scaled-fast-direct.png", QualitySettings::kFast, 0, false},
+        {"render-scaled-best-direct.png", QualitySettings::kBest, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QualitySettings::SetQualityLevel(c.level);
+        if (c.renderScale > 0) QualitySettings::renderScale = c.renderScale;
+        renderer.SetSoftwareSceneTarget(c.offscreen);
+        RenderFrame(c.name);
+        int worst = 0;
+        EXPECT_LT(difference(0, 0, kWidth, kHeight, worst), 3.0) << "the same picture over the window";
+        EXPECT_NEAR(At(1, 1).r, 0x33, 3);
+        EXPECT_NEAR(At(kWidth - 2, kHeight - 2).b, 0x99, 3) << "the far corner is covered too";
+        EXPECT_LT(AtWorld(cam, {2, 1, 9}).b, 80) << "the box where it stands";
+        EXPECT_GT(AtWorld(cam, {-2, -1, 10}).b, 120) << "and not where it does not";
+        difference(static_cast<int>(text.x * k), static_cast<int>(text.y * k), static_cast<int>(text.xMax() * k),
+                   static_cast<int>(text.yMax() * k), worst);
+        // Resolved straight into the window, llvmpipe then draws the glyphs' soft edges a little
+        // brighter (up to 51 of 255); the letters themselves stand where they did.
+        EXPECT_LE(worst, c.level == QualitySettings::kBest && c.renderScale == 0 && c.offscreen ? 60 : 2) << "the text is drawn at the window's size";
+    }
+    renderer.SetSoftwareSceneTarget(false);
     QualitySettings::SetQualityLevel(QualitySettings::kBalanced);
+}
+
+TEST(SoftwareRasteriser, IsToldApartByTheRendererName) {
+    const struct {
+        const char* name;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Google SwiftShader", true},
+        {"Mali-G78", false},
+        {"Adreno (TM) 640", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {nullptr, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GlesRenderer::IsSoftwareRasteriser(c.name), c.software) << (c.name ? c.name : "(none)");
 }
 
 TEST_F(RenderPixels, WidgetsShowTheirStatesShapesAndOverlays) {
