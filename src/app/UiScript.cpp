@@ -1,8 +1,8 @@
 #include "app/UiScript.h"
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
+
+#include "engine/platform/InputFile.h"
 
 namespace app {
 
@@ -17,20 +17,16 @@ std::string Trim(const std::string& s) {
 
 bool UiScript::Load(const std::string& file, std::string& error) {
     path = file;
-    // A folder opens like a file here and reads as nothing: it would pass as an empty script.
-    std::error_code ec;
-    std::ifstream in(file, std::ios::binary);
-    if (!in || !std::filesystem::is_regular_file(file, ec)) {
-        error = "cannot read the UI script \"" + file + "\"";
+    // Read as every file the game is handed: a regular file under a cap. A folder would read as
+    // an empty script and pass; a FIFO would hold the start-up for ever.
+    std::string text;
+    int readError = 0;
+    const engine::InputFile::Result read = engine::InputFile::Read(file, kMaxBytes, text, readError);
+    if (read != engine::InputFile::Result::Ok) {
+        error = "cannot read the UI script \"" + file + "\": " + engine::InputFile::Describe(read, readError);
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read the UI script \"" + file + "\"";
-        return false;
-    }
-    Parse(text.str());
+    Parse(text);
     // A script that tests nothing is a wrong file or a slip, never a pass.
     if (lines.empty()) {
         error = "the UI script \"" + file + "\" has no commands";

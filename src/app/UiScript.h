@@ -16,6 +16,8 @@ struct UiScriptLine {
 
 class UiScript {
   public:
+    static constexpr size_t kMaxBytes = 1 << 20; // a script is lines of text, never megabytes
+
     // False, with `error` set, when the file cannot be read or holds no commands.
     bool Load(const std::string& path, std::string& error);
     // Parses script text; never fails (checking the commands is the runner's work).

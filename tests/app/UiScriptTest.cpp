@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/UiScript.h"
@@ -40,9 +42,10 @@ struct ScriptRun {
     std::string errors;
 };
 
-// A script's text that stands for a folder in the script's place (it opens like a file and reads
-// as nothing).
+// Scripts' texts that stand for a folder (it opens like a file and reads as nothing) and for a
+// FIFO (opening it waits for a writer that never comes) in the script's place.
 const char* const kAFolder = "<a folder>";
+const char* const kAFifo = "<a fifo>";
 
 // In a window the game draws offscreen (no display needed); a hang ends at the time-out, which
 // shows as a wrong status. No text: there is no script file.
@@ -52,9 +55,10 @@ ScriptRun RunScript(const std::string& name, const char* text, bool windowed = f
     std::filesystem::create_directories(dir);
     std::string script = (dir / "script.ui").string(), err = (dir / "stderr.txt").string();
     if (text == kAFolder) std::filesystem::create_directories(script);
+    else if (text == kAFifo) mkfifo(script.c_str(), 0600);
     else if (text) std::ofstream(script) << text;
     const std::string how = windowed ? " --size 480x270" : " --headless";
-    const std::string env = windowed ? "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 " : "";
+    const std::string env = windowed ? "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 " : "timeout 60 ";
     std::string cmd = env + std::string(HEDGEHOP_GAME_EXE) + how + " --ui-script " + script + " --profile " +
                       (dir / "profile").string() + " 2>" + err;
     ScriptRun r;
@@ -108,7 +112,8 @@ TEST(UiScript, PassesOrStopsAtTheLineThatFails) {
         {"hold-too-long", "hold left 1e9\n", 1, -1, ":1: \"1e9\" seconds is longer"},
         {"missing-file", nullptr, 1, -1, "cannot read the UI script"},
         {"no-commands", "# only a comment\n\n", 1, -1, "has no commands"},
-        {"a-folder", kAFolder, 1, -1, "cannot read the UI script"},
+        {"a-folder", kAFolder, 1, -1, "is not a regular file"},
+        {"a-fifo", kAFifo, 1, -1, "is not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -29,9 +29,7 @@ size_t PreferenceStore::injectedAfterBytes = 0;
 namespace {
 // One entry a line: key, a tab, value. Tabs, newlines and backslashes are escaped so any text
 // survives. The last line is a checksum of everything above it, so truncation is noticed.
-std::string Escape(const std::string& s) {
-    std::string out;
-    out.reserve(s.size());
+void AppendEscaped(std::string& out, const std::string& s) {
     for (char c : s) {
         if (c == '\\')
             out += "\\\\";
@@ -44,7 +42,6 @@ std::string Escape(const std::string& s) {
         else
             out += c;
     }
-    return out;
 }
 
 bool Unescape(std::string_view s, std::string& out) {
@@ -86,6 +83,7 @@ constexpr std::string_view kHeaderLine = "hedgehop-prefs 1";
 constexpr std::string_view kChecksumTag = "#sum ";
 constexpr size_t kChecksumDigits = 8;
 
+// Fits the small-string buffer: making it allocates nothing.
 std::string SumLine(std::string_view body) {
     char sum[32];
     std::snprintf(sum, sizeof sum, "%.*s%08x\n", static_cast<int>(kChecksumTag.size()), kChecksumTag.data(),
@@ -114,11 +112,21 @@ void SyncFolder(const std::string& folder) {
 } // namespace
 
 std::string PreferenceStore::Serialize(const std::map<std::string, std::string>& values) {
-    std::string body(kHeaderLine);
+    std::string body;
+    SerializeInto(body, values);
+    return body;
+}
+
+void PreferenceStore::SerializeInto(std::string& body, const std::map<std::string, std::string>& values) {
+    body.assign(kHeaderLine);
     body += '\n';
-    for (const auto& [k, v] : values)
-        body += Escape(k) + "\t" + Escape(v) + "\n";
-    return body + SumLine(body);
+    for (const auto& [k, v] : values) {
+        AppendEscaped(body, k);
+        body += '\t';
+        AppendEscaped(body, v);
+        body += '\n';
+    }
+    body += SumLine(body);
 }
 
 bool PreferenceStore::Parse(const std::string& text, std::map<std::string, std::string>& out) {
@@ -281,12 +289,17 @@ void PreferenceStore::InjectWriteFailure(int errnoValue, size_t afterBytes) {
 }
 
 bool PreferenceStore::WriteFile(const std::string& data, int& error) {
-    const std::string target = FilePath();
-    const std::string temp = target + kTempSuffix;
+    // The paths are built in storage kept from one write to the next: a write point in a run (the
+    // app paused under an ad) allocates nothing.
+    static std::string target, temp;
+    target.assign(folder).append("/").append(kFileName);
+    temp.assign(target).append(kTempSuffix);
     // Whatever is left at the temporary name (a file from an interrupted write, a planted link,
     // even a folder) goes first; the new file is then made afresh and never through a link.
-    std::error_code ec;
-    std::filesystem::remove_all(temp, ec);
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+        std::error_code ec;
+        std::filesystem::remove_all(temp, ec);
+    }
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = errno;
@@ -341,7 +354,11 @@ bool PreferenceStore::Save() {
             error = errno;
         }
     }
-    if (ok) ok = WriteFile(Serialize(entries), error);
+    static std::string text; // kept: the next write reuses its storage
+    if (ok) {
+        SerializeInto(text, entries);
+        ok = WriteFile(text, error);
+    }
     if (!ok) {
         // One line per run of failures: write points come back often and would repeat it.
         if (!lastWriteFailed)

@@ -44,6 +44,8 @@ class PreferenceStore {
 
     // Text form of the file, shared with the loader and the profile tool.
     static std::string Serialize(const std::map<std::string, std::string>& values);
+    // The same into `out`, reusing its storage.
+    static void SerializeInto(std::string& out, const std::map<std::string, std::string>& values);
     // Reads every well-formed entry; returns false when any part of the text was damaged.
     static bool Parse(const std::string& text, std::map<std::string, std::string>& out);
 

@@ -34,6 +34,16 @@ class RewardedVideoRun : public hudtest::RunFixture {
     bool WaitForVideo() {
         return FramesUntil([] { return NxVideoManager::IsAdAvailable(); }, 2 * kSecond);
     }
+    // A case of a table: a fresh run (the fixture's for the first), the video's outcome set, one
+    // loaded, and no gems to revive with.
+    bool NextRun(ServiceOutcome outcome) {
+        if (!firstRun) StartRun();
+        firstRun = false;
+        ServiceStandIns::SetOutcome(ServiceStandIns::kVideo, outcome);
+        Globals::playerStats.totalGems = 0;
+        return WaitForVideo();
+    }
+    bool firstRun = true;
     // The player watches the video on screen to its end (or not) and closes it.
     void CloseVideo(bool watchToTheEnd) {
         engine::AdStandIn& ads = NxAdmobManager::StandIn();
@@ -61,14 +71,9 @@ TEST_F(RewardedVideoRun, EveryEndOfTheReviveVideoReachesTheOffer) {
         {"skipped", ServiceOutcome::Skipped, false, false},
         {"failed to show", ServiceOutcome::Fail, false, false},
     };
-    bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!first) StartRun();
-        first = false;
-        ServiceStandIns::SetOutcome(ServiceStandIns::kVideo, c.outcome);
-        ASSERT_TRUE(WaitForVideo());
-        Globals::playerStats.totalGems = 0;
+        ASSERT_TRUE(NextRun(c.outcome));
         Die();
         ASSERT_TRUE(Shown("btnSaveMeForFree"));
         ASSERT_TRUE(Press("btnSaveMeForFree"));
@@ -116,15 +121,10 @@ TEST_F(RewardedVideoRun, AFullScreenAdPausesTheAppUntilItEndsHoweverItEnds) {
         {"interstitial at game over", Ad::InterstitialAtGameOver, ServiceOutcome::Success, false, false},
     };
     engine::AdStandIn& ads = NxAdmobManager::StandIn();
-    bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!first) StartRun();
-        first = false;
-        ServiceStandIns::SetOutcome(ServiceStandIns::kVideo, c.outcome);
-        ASSERT_TRUE(WaitForVideo());
+        ASSERT_TRUE(NextRun(c.outcome));
         ASSERT_TRUE(FramesUntil([] { return NxAdmobManager::HasCachedInsterstitial(); }, 2 * kSecond));
-        Globals::playerStats.totalGems = 0;
         if (c.ad == Ad::ReviveVideo) {
             Die();
             ASSERT_TRUE(Press("btnSaveMeForFree"));
