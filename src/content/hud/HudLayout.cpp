@@ -15,6 +15,7 @@
 #include "game/hud/PanelShaker.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menu/MenuPopupTweener.h"
+#include "game/menu/ScreenWidthFit.h"
 
 namespace content {
 
@@ -386,6 +387,7 @@ void BuildPopupMenu(engine::World& world) {
     engine::Panel* shaken = world.CreateObject("Panel", popup->transform())->AddComponent<engine::Panel>();
     shaken->gameObject()->AddComponent<game::PanelShaker>();
     engine::Sprite* card = UiKit::Card(world, "panelPopupMenuInner", shaken->transform(), kPopupWidth, kPopupHeight);
+    game::ScreenWidthFit::Attach(card, kPopupWidth, 24); // a 4:3 tablet is narrower than the card
     engine::Transform* c = card->transform();
     auto* band = world.CreateObject("imgPopupMenuBand", c)->AddComponent<engine::Sprite>();
     band->SetAnchor(AnchorPreset::StretchTop);

@@ -22,6 +22,7 @@
 #include "game/menu/MenuItemTweenerWithoutAnchor.h"
 #include "game/menu/MenuPopupTweener.h"
 #include "game/menu/PopupCardFit.h"
+#include "game/menu/ScreenWidthFit.h"
 #include "game/save/SaveManager.h"
 
 namespace content::MenuLayout {
@@ -37,6 +38,7 @@ using MenuWidgets::Row;
 constexpr const char* kMenu = "MenuManager";
 constexpr const char* kDifficulty = "MenuDifficultyManager";
 constexpr const char* kControls = "MenuControlsManager";
+constexpr float kDifficultyRowWidth = 3 * 290 + 270; // four cards 290 apart
 
 // A pill in a top corner with a coloured coin or gem and a number.
 void Counter(engine::World& world, engine::Transform* canvas, const char* name, AnchorPreset anchor, float x,
@@ -380,9 +382,13 @@ void BuildDifficultyMenu(engine::World& world, engine::Transform* canvas, engine
         {"btnDifficultyNightmareHolder", "btnDifficultyNightmare", "DifficultyNightmare",
          "OnNightmareClicked", "panelDifficultyRankNightmare", 20, Palette::AccentDark},
     };
+    // The four cards are one row, shrunk to the screen's width on a tablet (their grow-in tweens
+    // scale each card, so the row's own scale is the fit's).
+    auto* row = world.CreateObject("panelDifficultyCards", canvas)->AddComponent<engine::Panel>();
+    game::ScreenWidthFit::Attach(row, kDifficultyRowWidth, 24);
     for (int i = 0; i < 4; ++i) {
         const Choice& c = choices[i];
-        engine::Sprite* holder = UiKit::Card(world, c.holder, canvas, 270, 300);
+        engine::Sprite* holder = UiKit::Card(world, c.holder, row->transform(), 270, 300);
         holder->SetPosition({-435.0f + 290.0f * static_cast<float>(i), 10});
         holder->gameObject()->AddComponent<game::MenuPopupTweener>();
         engine::Button* b = KeyButton(world, c.button, holder->transform(), c.key, 230, 90, c.color, manager,

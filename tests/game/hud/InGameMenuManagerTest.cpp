@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIWidget.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/Utility.h"
 #include "game/menu/MessageBoxManager.h"
@@ -17,6 +18,7 @@
 #include "game/hud/RunFixture.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/services/NxAdmobManager.h"
+#include "helpers/UiRects.h"
 
 using game::GameState;
 using game::Globals;
@@ -476,3 +478,23 @@ TEST_F(InGameMenuTest, BackKeyGivesUpTheOfferThenGoesHome) {
 }
 
 } // namespace
+
+// The game-over card is wider than a 4:3 tablet's screen: it shrinks to fit, so the run's
+// figures on its left and the missions on its right stay on the screen.
+TEST_F(InGameMenuTest, TheGameOverCardFitsATabletScreen) {
+    testsupport::ScreenSizeScope screen(engine::Application::screenWidth, engine::Application::screenHeight);
+    Frames(kSecond);
+    Die();
+    Frames(kSecond);
+    ASSERT_TRUE(Press("btnSaveMeSkip"));
+    ASSERT_TRUE(FramesUntil([&] { return menu()->isGameOverShown; }, 3 * kSecond));
+    for (int width : {1024, 1280, 1600}) {
+        SCOPED_TRACE(width);
+        engine::Application::screenWidth = width;
+        engine::Application::screenHeight = 768;
+        Frames(kSecond / 4);
+        auto* card = session->World().Find("panelPopupMenuInner")->GetComponent<engine::UIWidget>();
+        EXPECT_GE(card->ScreenRect().x, 0);
+        EXPECT_LE(card->ScreenRect().xMax(), static_cast<float>(width));
+    }
+}

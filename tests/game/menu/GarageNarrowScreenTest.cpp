@@ -12,6 +12,7 @@
 #include "game/menu/MenuGarageManager.h"
 #include "helpers/MenuSession.h"
 #include "helpers/TempFolder.h"
+#include "helpers/UiRects.h"
 
 namespace {
 
@@ -20,15 +21,10 @@ struct ScreenCase {
 };
 
 engine::UIRect RectOf(testsupport::MenuSession& s, const char* name) {
-    engine::GameObject* o = s.session.World().Find(name);
-    auto* w = o ? o->GetComponent<engine::UIWidget>() : nullptr;
-    EXPECT_NE(w, nullptr) << name << " is not on screen";
-    return w ? w->ScreenRect() : engine::UIRect{};
+    return testsupport::RectOf(s.session.World(), name);
 }
 
-bool Overlap(const engine::UIRect& a, const engine::UIRect& b) {
-    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-}
+using testsupport::Overlap;
 
 // Every tab's pieces stay on screen and clear of one another, from a wide phone to a 4:3 tablet.
 class GarageNarrowScreen : public testing::TestWithParam<ScreenCase> {};
@@ -76,6 +72,24 @@ TEST_P(GarageNarrowScreen, PiecesStayOnScreenAndApart) {
         EXPECT_LE(card.xMax(), uiWidth) << c.name;
         EXPECT_FALSE(Overlap(card, RectOf(s, "btnGarageMissions"))) << c.name;
         for (const char* tab : tabs) EXPECT_FALSE(Overlap(card, RectOf(s, tab))) << c.name << " / " << tab;
+    }
+}
+
+// The difficulty cards stay whole on the screen, the last one's unlock note included.
+TEST_P(GarageNarrowScreen, DifficultyCardsStayOnScreen) {
+    engine::Application::screenWidth = GetParam().width;
+    engine::Application::screenHeight = GetParam().height;
+    const float uiWidth = game::ScreenManager::kUiHeight * static_cast<float>(GetParam().width) /
+                          static_cast<float>(GetParam().height);
+    testsupport::TempFolder dir;
+    testsupport::MenuSession s(dir.Path());
+    ASSERT_TRUE(s.started);
+    s.ToDifficulty();
+    s.Frames(60);
+    for (const char* card : {"btnDifficultyEasyHolder", "btnDifficultyNightmareHolder", "panelDifficultyRankNightmare"}) {
+        const engine::UIRect r = RectOf(s, card);
+        EXPECT_GE(r.x, 0) << card;
+        EXPECT_LE(r.xMax(), uiWidth) << card;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "game/services/NxAdmobManager.h"
 #include "helpers/MenuSession.h"
 #include "helpers/TempFolder.h"
+#include "helpers/UiRects.h"
 
 namespace {
 
@@ -24,15 +25,10 @@ struct ScreenCase {
 };
 
 engine::UIRect RectOf(testsupport::MenuSession& s, const char* name) {
-    engine::GameObject* o = s.session.World().Find(name);
-    auto* w = o ? o->GetComponent<engine::UIWidget>() : nullptr;
-    EXPECT_NE(w, nullptr) << name << " is not on screen";
-    return w ? w->ScreenRect() : engine::UIRect{};
+    return testsupport::RectOf(s.session.World(), name);
 }
 
-bool Overlap(const engine::UIRect& a, const engine::UIRect& b) {
-    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-}
+using testsupport::Overlap;
 
 template <class T> T* Find(testsupport::MenuSession& s) { return s.session.World().FindObjectOfType<T>(); }
 
@@ -41,15 +37,7 @@ template <class T> T* Find(testsupport::MenuSession& s) { return s.session.World
 class PopupUnderBanner : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(PopupUnderBanner, CardsKeepClearOfTheBannerAndTheCounters) {
-    struct ScreenScope {
-        int width = engine::Application::screenWidth, height = engine::Application::screenHeight;
-        ~ScreenScope() {
-            engine::Application::screenWidth = width;
-            engine::Application::screenHeight = height;
-        }
-    } restore;
-    engine::Application::screenWidth = GetParam().width;
-    engine::Application::screenHeight = GetParam().height;
+    testsupport::ScreenSizeScope screen(GetParam().width, GetParam().height);
     const float uiWidth = game::ScreenManager::kUiHeight * static_cast<float>(GetParam().width) /
                           static_cast<float>(GetParam().height);
     testsupport::TempFolder dir;

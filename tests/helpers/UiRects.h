@@ -1,0 +1,37 @@
+#pragma once
+// Where widgets land on the screen, for the layout tests: a widget's rectangle by name, whether
+// two overlap, and a screen size set for one test and put back after it.
+#include <gtest/gtest.h>
+
+#include "engine/platform/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIWidget.h"
+
+namespace testsupport {
+
+inline engine::UIRect RectOf(engine::World& world, const char* name) {
+    engine::GameObject* o = world.Find(name);
+    auto* w = o ? o->GetComponent<engine::UIWidget>() : nullptr;
+    EXPECT_NE(w, nullptr) << name << " is not on screen";
+    return w ? w->ScreenRect() : engine::UIRect{};
+}
+
+inline bool Overlap(const engine::UIRect& a, const engine::UIRect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+struct ScreenSizeScope {
+    ScreenSizeScope(int width, int height) {
+        engine::Application::screenWidth = width;
+        engine::Application::screenHeight = height;
+    }
+    ~ScreenSizeScope() {
+        engine::Application::screenWidth = savedWidth;
+        engine::Application::screenHeight = savedHeight;
+    }
+    int savedWidth = engine::Application::screenWidth, savedHeight = engine::Application::screenHeight;
+};
+
+} // namespace testsupport
