@@ -103,13 +103,16 @@ double UICoverage(engine::World& world, double& quads) {
     // HEDGEHOP_SCENE_BENCH_UI_LIST=1 lists every quad (kind, place, size, colour's alpha) on stderr,
     // to see where the UI's pixels go.
     bool listQuads = std::getenv("HEDGEHOP_SCENE_BENCH_UI_LIST") != nullptr;
-    const char* const kModes[] = {"glyph", "shape", "ring", "plain"};
+    const char* const kModes[] = {"glyph", "shape", "ring", "plain", "border"};
     for (size_t q = 0; q + 3 < v.size(); q += 4) {
         float w = v[q + 2].position.x - v[q].position.x, h = v[q + 2].position.y - v[q].position.y;
-        area += std::abs(w * h);
+        // Only what lies on screen is shaded.
+        float x0 = std::max(v[q].position.x, 0.0f), x1 = std::min(v[q + 2].position.x, ui.x);
+        float y0 = std::max(v[q].position.y, 0.0f), y1 = std::min(v[q + 2].position.y, ui.y);
+        area += std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0);
         if (!listQuads) continue;
-        int mode = std::clamp(static_cast<int>(v[q].shape.x + 0.5f), 0, 3);
-        std::fprintf(stderr, "ui quad %3zu %-5s at %6.1f %6.1f size %6.1f x %6.1f alpha %.2f radius %.1f soft %.1f fill %.2f\n",
+        int mode = std::clamp(static_cast<int>(v[q].shape.x + 0.5f), 0, 4);
+        std::fprintf(stderr, "ui quad %3zu %-6s at %6.1f %6.1f size %6.1f x %6.1f alpha %.2f radius %.1f soft %.1f fill %.2f\n",
                      q / 4, kModes[mode], v[q].position.x, v[q].position.y, w, h, v[q].color.a, v[q].shape.w,
                      v[q].extra.w, v[q].extra.y);
     }

@@ -167,22 +167,26 @@ layout(location = 1) in vec2 aLocal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aShape;
 layout(location = 4) in vec4 aExtra;
+layout(location = 5) in vec4 aBorder;
 uniform vec2 uUISize;
 out vec2 vLocal;
 out vec4 vColor;
 flat out vec4 vShape;
 flat out vec4 vExtra;
+flat out vec4 vBorder;
 void main() {
     vLocal = aLocal;
     vColor = aColor;
     vShape = aShape;
     vExtra = aExtra;
+    vBorder = aBorder;
     gl_Position = vec4(aPos / uUISize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// Compiled four ways (UI_PLAIN, UI_GLYPH, UI_SHAPE, UI_RADIAL after the version line): a
-// software rasteriser pays for every branch of a shader, so each kind of quad gets only its own.
+// Compiled five ways (UI_PLAIN, UI_GLYPH, UI_SHAPE, UI_RADIAL, UI_FILL after the version line):
+// a software rasteriser pays for every branch of a shader, so each kind of quad gets only its
+// own, and a whole shape (most of them) skips the fill's maths.
 const char* const kUIFragment = R"(
 precision highp float;
 uniform sampler2D uAtlas;
@@ -190,6 +194,7 @@ in vec2 vLocal;
 in vec4 vColor;
 flat in vec4 vShape;
 flat in vec4 vExtra;
+flat in vec4 vBorder;
 out vec4 outColor;
 void main() {
 #if defined(UI_PLAIN)
@@ -200,7 +205,22 @@ void main() {
     float a = vColor.a * smoothstep(vExtra.x - w, vExtra.x + w, d);
     if (a <= 0.002) discard;
     outColor = vec4(vColor.rgb, a);
+#elif defined(UI_SHAPE)
+    // Every whole shape: rounded rectangles, circles, rings, soft edges, and a border with its
+    // fill in one quad: the fill's edge is the border's distance less the border width, and the
+    // two are blended here as they would be one over the other. No border is a clear one.
+    vec2 q = abs(vLocal) - vShape.yz + vShape.w;
+    float sd = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.w;
+    if (vShape.x > 1.5 && vShape.x < 2.5) sd = abs(sd + vExtra.x * 0.5) - vExtra.x * 0.5; // ring
+    float inset = vShape.x > 3.5 ? vExtra.x : 0.0; // bordered
+    float w = max(fwidth(sd) * 0.5, 0.0001) + vExtra.w * 0.5;
+    float border = vBorder.a * (1.0 - smoothstep(-w, w, sd));
+    float fill = vColor.a * (1.0 - smoothstep(-w, w, sd + inset));
+    float a = fill + border * (1.0 - fill);
+    if (a <= 0.002) discard;
+    outColor = vec4((vColor.rgb * fill + vBorder.rgb * (border * (1.0 - fill))) / a, a);
 #else
+    // Partly filled shapes (bars, radial timers).
     vec2 p = vLocal;
     vec2 b = vShape.yz;
     float r = vShape.w;

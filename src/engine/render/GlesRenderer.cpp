@@ -99,7 +99,9 @@ bool GlesRenderer::Initialize() {
         !uiPrograms[2].Build("ui shape", kUIVertex,
                              std::string("#version 300 es\n#define UI_SHAPE\n") + kUIFragment) ||
         !uiPrograms[3].Build("ui radial", kUIVertex,
-                             std::string("#version 300 es\n#define UI_RADIAL\n") + kUIFragment)) {
+                             std::string("#version 300 es\n#define UI_RADIAL\n") + kUIFragment) ||
+        !uiPrograms[4].Build("ui fill", kUIVertex,
+                             std::string("#version 300 es\n#define UI_FILL\n") + kUIFragment)) {
         Log::Error("the renderer's shaders could not be built; nothing will be drawn");
         return false;
     }
@@ -139,9 +141,9 @@ bool GlesRenderer::Initialize() {
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
     const GLsizei stride = sizeof(UIVertex);
-    const int sizes[5] = {2, 2, 4, 4, 4};
+    const int sizes[6] = {2, 2, 4, 4, 4, 4};
     size_t offset = 0;
-    for (GLuint i = 0; i < 5; ++i) {
+    for (GLuint i = 0; i < 6; ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
         offset += static_cast<size_t>(sizes[i]) * sizeof(float);
@@ -681,13 +683,15 @@ void GlesRenderer::DrawUI(World& world) {
     for (int q = 0; q < quads; ++q) {
         const UIVertex& v = verts[static_cast<size_t>(q) * 4];
         auto mode = static_cast<UIShapeMode>(static_cast<int>(v.shape.x + 0.5f));
-        uiKinds[static_cast<size_t>(q)] = mode == UIShapeMode::Plain                                         ? 0
-                                          : mode == UIShapeMode::Glyph                                       ? 1
-                                          : (v.extra.y < 0.9999f && static_cast<int>(v.extra.z + 0.5f) == 2) ? 3
-                                                                                                             : 2;
+        bool partial = mode != UIShapeMode::Plain && mode != UIShapeMode::Glyph && v.extra.y < 0.9999f;
+        uiKinds[static_cast<size_t>(q)] = mode == UIShapeMode::Plain   ? 0
+                                          : mode == UIShapeMode::Glyph ? 1
+                                          : !partial                   ? 2
+                                          : static_cast<int>(v.extra.z + 0.5f) == 2 ? 3
+                                                                                    : 4;
     }
-    uiOrder.Build(verts, uiKinds);
     Vector2 ui = UISystem::UISize();
+    uiOrder.Build(verts, uiKinds, UIRect{0, 0, ui.x, ui.y});
     for (GlProgram& p : uiPrograms) {
         p.Use();
         glUniform2f(p.Uniform("uUISize"), ui.x, ui.y);
@@ -709,7 +713,7 @@ void GlesRenderer::DrawUI(World& world) {
                        reinterpret_cast<void*>(static_cast<size_t>(run.first) * 6 * sizeof(uint32_t)));
         ++stats.drawCalls;
     }
-    stats.triangles += quads * 2;
+    stats.triangles += uiOrder.QuadCount() * 2;
 }
 
 void GlesRenderer::EndPass(RenderPass pass) {

@@ -100,7 +100,7 @@ class GlesRenderer : public Renderer {
     bool ready = false;
     int viewportWidth = 0, viewportHeight = 0;
     GlProgram meshProgram, skyProgram, effectProgram;
-    GlProgram uiPrograms[4]; // plain, glyph, shape, radial-filled shape
+    GlProgram uiPrograms[5]; // plain, glyph, whole shape, radial fill, linear fill
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes;
     unsigned instanceBuffer = 0, effectBuffer = 0, effectIndexBuffer = 0, effectVao = 0, uiBuffer = 0, uiVao = 0, quadIndices = 0;
     unsigned atlasTexture = 0, skyVao = 0, skyBuffer = 0;

@@ -33,15 +33,8 @@ void Sprite::Draw(UIDrawList& list) const {
         sh.softness = blur;
         list.AddShape(sh);
     }
-    float bw = borderWidth * scale;
-    if (bw > 0) {
-        UIShape border = s;
-        border.color = border.bottomColor = Mul(borderColor, tint, alphaNow);
-        list.AddShape(border);
-        s.rect = {r.x + bw, r.y + bw, r.width - 2 * bw, r.height - 2 * bw};
-        s.cornerRadius = std::max(0.0f, s.cornerRadius - bw);
-        s.ringThickness = std::max(0.0f, s.ringThickness - 2 * bw);
-    }
+    s.borderWidth = borderWidth * scale;
+    s.borderColor = Mul(borderColor, tint, alphaNow);
     s.color = Mul(color, tint, alphaNow);
     s.bottomColor = Mul(gradient ? bottomColor : color, tint, alphaNow);
     list.AddShape(s);

@@ -36,24 +36,29 @@ int UIBatchOrder::BatchFor(int quad, int lowest) {
     return count;
 }
 
-void UIBatchOrder::Build(const std::vector<UIVertex>& quads, const std::vector<int>& kinds) {
+void UIBatchOrder::Build(const std::vector<UIVertex>& quads, const std::vector<int>& kinds,
+                         const UIRect& view) {
     int n = static_cast<int>(std::min(quads.size() / 4, kinds.size()));
     kindOf = &kinds;
     bounds.resize(static_cast<size_t>(n));
     batchOf.resize(static_cast<size_t>(n));
     nextInBatch.resize(static_cast<size_t>(n));
+    kept.clear();
     batchBounds.clear(), batchKind.clear(), batchHead.clear(), batchCount.clear();
+    const Bounds seen{view.x, view.y, view.xMax(), view.yMax()};
     for (int q = 0; q < n; ++q) {
         // Corners run from the low corner (first) to the high one (third).
-        const Vector2 &lo = quads[static_cast<size_t>(q) * 4].position, &hi = quads[static_cast<size_t>(q) * 4 + 2].position;
-        bounds[static_cast<size_t>(q)] = {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x),
-                                          std::max(lo.y, hi.y)};
-        int batch = BatchFor(q, LowestBatch(q));
-        auto b = static_cast<size_t>(batch);
-        batchOf[static_cast<size_t>(q)] = batch;
-        nextInBatch[static_cast<size_t>(q)] = batchHead[b];
+        const Vector2 &lo = quads[static_cast<size_t>(q) * 4].position,
+                      &hi = quads[static_cast<size_t>(q) * 4 + 2].position;
+        auto i = static_cast<size_t>(q);
+        bounds[i] = {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y)};
+        if (!bounds[i].Overlaps(seen)) continue;
+        kept.push_back(q);
+        auto b = static_cast<size_t>(BatchFor(q, LowestBatch(q)));
+        batchOf[i] = static_cast<int>(b);
+        nextInBatch[i] = batchHead[b];
         batchHead[b] = q;
-        batchBounds[b].Grow(bounds[static_cast<size_t>(q)]);
+        batchBounds[b].Grow(bounds[i]);
         ++batchCount[b];
     }
     // Batches in order, each batch's quads in their own order.
@@ -64,10 +69,11 @@ void UIBatchOrder::Build(const std::vector<UIVertex>& quads, const std::vector<i
         batchHead[b] = first; // from here on: the next free place in the batch's run
         first += batchCount[b];
     }
-    vertices.resize(static_cast<size_t>(n) * 4);
-    for (int q = 0; q < n; ++q) {
+    vertices.resize(kept.size() * 4);
+    for (int q : kept) {
         int to = batchHead[static_cast<size_t>(batchOf[static_cast<size_t>(q)])]++;
-        std::copy_n(quads.begin() + static_cast<long>(q) * 4, 4, vertices.begin() + static_cast<long>(to) * 4);
+        std::copy_n(quads.begin() + static_cast<long>(q) * 4, 4,
+                    vertices.begin() + static_cast<long>(to) * 4);
     }
 }
 

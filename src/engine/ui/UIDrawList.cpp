@@ -5,27 +5,68 @@
 namespace engine {
 
 void UIDrawList::AddShape(const UIShape& s) {
-    if (s.rect.width <= 0 || s.rect.height <= 0 || (s.color.a <= 0 && s.bottomColor.a <= 0) ||
-        s.fillAmount <= 0)
-        return;
+    if (s.rect.width <= 0 || s.rect.height <= 0 || s.fillAmount <= 0) return;
     float hw = s.rect.width * 0.5f, hh = s.rect.height * 0.5f;
-    Vector2 c = s.rect.center();
     float radius = std::clamp(s.cornerRadius, 0.0f, std::min(hw, hh));
+    float bw = s.borderWidth;
+    if (bw > 0) {
+        // A whole rounded shape whose inner corners are its outer ones less the border: the inner
+        // edge is then the outer one's distance less the border width, so one quad draws both
+        // and the border's pixels under the fill are not blended twice.
+        if (!s.ring && s.softness <= 0 && s.fillAmount >= 1 && radius >= bw && bw < std::min(hw, hh) &&
+            (s.color.a > 0 || s.bottomColor.a > 0 || s.borderColor.a > 0)) {
+            // The fill's gradient runs over the inner quad: carried on to the outer corners, it
+            // is the same line, so every pixel gets the colour it had.
+            float pad = 1.0f, innerSpan = 2 * (hh - bw + pad);
+            float t = (2 * hh - bw + 2 * pad) / innerSpan, b = (-bw) / innerSpan;
+            auto at = [&](float k) {
+                const Color &top = s.color, &bottom = s.bottomColor;
+                return Color(bottom.r + (top.r - bottom.r) * k, bottom.g + (top.g - bottom.g) * k,
+                             bottom.b + (top.b - bottom.b) * k, bottom.a + (top.a - bottom.a) * k);
+            };
+            AddQuad(s, UIShapeMode::Bordered, s.color == s.bottomColor ? s.color : at(t),
+                    s.color == s.bottomColor ? s.bottomColor : at(b), s.borderColor);
+            return;
+        }
+        UIShape border = s;
+        border.borderWidth = 0;
+        border.color = border.bottomColor = s.borderColor;
+        AddShape(border);
+        UIShape inner = s;
+        inner.borderWidth = 0;
+        inner.rect = {s.rect.x + bw, s.rect.y + bw, s.rect.width - 2 * bw, s.rect.height - 2 * bw};
+        inner.cornerRadius = std::max(0.0f, s.cornerRadius - bw);
+        inner.ringThickness = std::max(0.0f, s.ringThickness - 2 * bw);
+        AddShape(inner);
+        return;
+    }
+    if (s.color.a <= 0 && s.bottomColor.a <= 0) return;
     // Plain rectangles (backdrops, full-screen fades) skip the distance maths: on a software
     // rasteriser a screenful of it is a large part of a frame.
     bool plain = !s.ring && radius <= 0 && s.softness <= 0 && s.fillAmount >= 1;
-    UIShapeMode mode = plain ? UIShapeMode::Plain : s.ring ? UIShapeMode::Ring : UIShapeMode::RoundedRect;
+    AddQuad(s,
+            plain    ? UIShapeMode::Plain
+            : s.ring ? UIShapeMode::Ring
+                     : UIShapeMode::RoundedRect,
+            s.color, s.bottomColor, Color(0, 0, 0, 0));
+}
+
+void UIDrawList::AddQuad(const UIShape& s, UIShapeMode mode, const Color& top, const Color& bottom,
+                         const Color& border) {
+    float hw = s.rect.width * 0.5f, hh = s.rect.height * 0.5f;
+    Vector2 c = s.rect.center();
+    float radius = std::clamp(s.cornerRadius, 0.0f, std::min(hw, hh));
     // Grow the quad by the blur so the soft edge has room.
-    float pad = plain ? 0.0f : s.softness + 1.0f;
+    float pad = mode == UIShapeMode::Plain ? 0.0f : s.softness + 1.0f;
     Vector4 shape(static_cast<float>(mode), hw, hh, radius);
-    Vector4 extra(s.ringThickness, std::min(s.fillAmount, 1.0f), static_cast<float>(s.fillMethod),
-                  s.softness);
+    Vector4 extra(mode == UIShapeMode::Bordered ? s.borderWidth : s.ringThickness,
+                  std::min(s.fillAmount, 1.0f), static_cast<float>(s.fillMethod), s.softness);
     const Vector2 corners[4] = {
         {-hw - pad, -hh - pad}, {hw + pad, -hh - pad}, {hw + pad, hh + pad}, {-hw - pad, hh + pad}};
     for (int i = 0; i < 4; ++i) {
         const Vector2& o = corners[i];
-        const Color& col = o.y > 0 ? s.color : s.bottomColor;
-        vertices.push_back({c + o, o, col, shape, extra});
+        const Color& col = o.y > 0 ? top : bottom;
+        vertices.push_back({c + o, o, col, shape, extra, border});
     }
 }
 
@@ -33,11 +74,12 @@ void UIDrawList::AddGlyph(const UIRect& r, float u0, float v0, float u1, float v
                           float threshold) {
     Vector4 shape(static_cast<float>(UIShapeMode::Glyph), 0, 0, 0);
     Vector4 extra(threshold, 0, 0, 0);
+    const Color none(0, 0, 0, 0);
     // Atlas rows run top down; UI space runs bottom up.
-    vertices.push_back({{r.x, r.y}, {u0, v1}, color, shape, extra});
-    vertices.push_back({{r.xMax(), r.y}, {u1, v1}, color, shape, extra});
-    vertices.push_back({{r.xMax(), r.yMax()}, {u1, v0}, color, shape, extra});
-    vertices.push_back({{r.x, r.yMax()}, {u0, v0}, color, shape, extra});
+    vertices.push_back({{r.x, r.y}, {u0, v1}, color, shape, extra, none});
+    vertices.push_back({{r.xMax(), r.y}, {u1, v1}, color, shape, extra, none});
+    vertices.push_back({{r.xMax(), r.yMax()}, {u1, v0}, color, shape, extra, none});
+    vertices.push_back({{r.x, r.yMax()}, {u0, v0}, color, shape, extra, none});
 }
 
 } // namespace engine

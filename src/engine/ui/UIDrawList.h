@@ -1,7 +1,7 @@
 #pragma once
 // The UI as quads, in draw order: shapes are signed-distance rectangles, rounded rectangles,
-// circles and rings evaluated in the shader; text is quads into the glyph atlas. Built on the
-// CPU with no GL, so the renderer only uploads it and issues one draw.
+// circles and rings evaluated in the shader (a rounded shape and its border share one quad); text
+// is quads into the glyph atlas. Built on the CPU with no GL, so the renderer only uploads it.
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class UIShapeMode { Glyph = 0, RoundedRect = 1, Ring = 2, Plain = 3 };
+enum class UIShapeMode { Glyph = 0, RoundedRect = 1, Ring = 2, Plain = 3, Bordered = 4 };
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2, HorizontalFromRight = 3 };
 
 struct UIVertex {
@@ -17,7 +17,10 @@ struct UIVertex {
     Vector2 local;    // glyphs: atlas coordinates; shapes: offset from the shape's centre, UI units
     Color color;
     Vector4 shape; // mode, half width, half height, corner radius
-    Vector4 extra; // glyphs: edge threshold; shapes: ring thickness, fill amount, fill method, softness
+    // glyphs: edge threshold; shapes: ring thickness (bordered: border width), fill amount, fill
+    // method, softness
+    Vector4 extra;
+    Color border; // bordered shapes: the border's colour; clear for the rest
 };
 
 struct UIShape {
@@ -29,7 +32,9 @@ struct UIShape {
     float ringThickness = 4;
     float fillAmount = 1;
     FillMethod fillMethod = FillMethod::Horizontal;
-    float softness = 0; // extra blur of the edge in UI units (soft shadows)
+    float softness = 0;    // extra blur of the edge in UI units (soft shadows)
+    float borderWidth = 0; // a border of this width inside the rect, in borderColor
+    Color borderColor{0, 0, 0, 0};
 };
 
 class UIDrawList {
@@ -45,6 +50,8 @@ class UIDrawList {
                   float threshold);
 
   private:
+    void AddQuad(const UIShape& shape, UIShapeMode mode, const Color& top, const Color& bottom,
+                 const Color& border);
     std::vector<UIVertex> vertices;
 };
 

@@ -10,6 +10,8 @@ using namespace engine;
 
 namespace {
 
+const UIRect kView{0, 0, 1400, 1400};
+
 struct Quad {
     float x, y, w, h;
     int kind;
@@ -22,8 +24,9 @@ std::vector<UIVertex> Vertices(const std::vector<Quad>& quads) {
     for (size_t i = 0; i < quads.size(); ++i) {
         const Quad& q = quads[i];
         Color id(static_cast<float>(i), 0, 0, 1);
-        for (Vector2 p : {Vector2(q.x, q.y), Vector2(q.x + q.w, q.y), Vector2(q.x + q.w, q.y + q.h), Vector2(q.x, q.y + q.h)})
-            v.push_back({p, {0, 0}, id, {}, {}});
+        for (Vector2 p : {Vector2(q.x, q.y), Vector2(q.x + q.w, q.y), Vector2(q.x + q.w, q.y + q.h),
+                          Vector2(q.x, q.y + q.h)})
+            v.push_back({p, {0, 0}, id, {}, {}, {}});
     }
     return v;
 }
@@ -61,7 +64,10 @@ TEST(UIBatchOrder, MergesRunsOnlyWherePixelsAreNotShared) {
         const char* runs;
     } cases[] = {
         {"two panels apart, each with its text: one run of panels, one of text",
-         {{0, 0, 100, 40, shape}, {10, 10, 20, 20, glyph}, {200, 0, 100, 40, shape}, {210, 10, 20, 20, glyph}},
+         {{0, 0, 100, 40, shape},
+          {10, 10, 20, 20, glyph},
+          {200, 0, 100, 40, shape},
+          {210, 10, 20, 20, glyph}},
          "2:0,2 1:1,3"},
         {"a card laid over text stays above it",
          {{0, 0, 100, 40, shape}, {10, 10, 20, 20, glyph}, {15, 5, 50, 50, shape}, {20, 20, 10, 10, glyph}},
@@ -75,11 +81,17 @@ TEST(UIBatchOrder, MergesRunsOnlyWherePixelsAreNotShared) {
         {"a later quad joins the earliest run of its kind it may",
          {{0, 0, 10, 10, plain}, {100, 0, 10, 10, glyph}, {0, 0, 10, 10, shape}, {200, 0, 10, 10, plain}},
          "0:0,3 1:1 2:2"},
+        {"quads wholly outside the view are left out",
+         {{-60, 0, 50, 50, shape},
+          {1400, 0, 50, 50, shape},
+          {0, 1390, 50, 50, glyph},
+          {0, -50, 10, 50, plain}},
+         "1:2"},
         {"nothing to draw", {}, ""},
     };
     UIBatchOrder order;
     for (const Case& c : cases) {
-        order.Build(Vertices(c.quads), Kinds(c.quads));
+        order.Build(Vertices(c.quads), Kinds(c.quads), kView);
         EXPECT_EQ(Describe(order), c.runs) << c.name;
     }
 }
@@ -95,7 +107,7 @@ TEST(UIBatchOrder, KeepsTheOrderOfEveryOverlappingPairOnRandomScreens) {
         std::vector<Quad> quads(static_cast<size_t>(screen * 4));
         for (Quad& q : quads)
             q = {pos(rng), pos(rng), size(rng), size(rng), kind(rng)};
-        order.Build(Vertices(quads), Kinds(quads));
+        order.Build(Vertices(quads), Kinds(quads), kView);
         std::vector<int> drawnAt(quads.size(), -1);
         int listRuns = 0;
         for (size_t i = 0; i < quads.size(); ++i)
