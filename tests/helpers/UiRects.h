@@ -8,6 +8,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIWidget.h"
+#include "game/core/ScreenManager.h"
+#include "helpers/MenuSession.h"
 
 namespace testsupport {
 
@@ -16,6 +18,13 @@ inline engine::UIRect RectOf(engine::World& world, const char* name) {
     auto* w = o ? o->GetComponent<engine::UIWidget>() : nullptr;
     EXPECT_NE(w, nullptr) << name << " is not on screen";
     return w ? w->ScreenRect() : engine::UIRect{};
+}
+
+inline engine::UIRect RectOf(MenuSession& s, const char* name) { return RectOf(s.session.World(), name); }
+
+// The UI's width in its own units on a screen of this size (the height is always 768 units).
+inline float UiWidthFor(int width, int height) {
+    return game::ScreenManager::kUiHeight * static_cast<float>(width) / static_cast<float>(height);
 }
 
 inline bool Overlap(const engine::UIRect& a, const engine::UIRect& b) {

@@ -20,20 +20,22 @@ struct ScreenCase {
     int width, height;
 };
 
-engine::UIRect RectOf(testsupport::MenuSession& s, const char* name) {
-    return testsupport::RectOf(s.session.World(), name);
-}
-
 using testsupport::Overlap;
+using testsupport::RectOf;
 
 // Every tab's pieces stay on screen and clear of one another, from a wide phone to a 4:3 tablet.
-class GarageNarrowScreen : public testing::TestWithParam<ScreenCase> {};
+class GarageNarrowScreen : public testing::TestWithParam<ScreenCase> {
+  protected:
+    // Sets the case's screen and gives the UI's width on it.
+    float UseScreen() const {
+        engine::Application::screenWidth = GetParam().width;
+        engine::Application::screenHeight = GetParam().height;
+        return testsupport::UiWidthFor(GetParam().width, GetParam().height);
+    }
+};
 
 TEST_P(GarageNarrowScreen, PiecesStayOnScreenAndApart) {
-    engine::Application::screenWidth = GetParam().width;
-    engine::Application::screenHeight = GetParam().height;
-    const float uiWidth = game::ScreenManager::kUiHeight * static_cast<float>(GetParam().width) /
-                          static_cast<float>(GetParam().height);
+    const float uiWidth = UseScreen();
     testsupport::TempFolder dir;
     testsupport::MenuSession s(dir.Path());
     ASSERT_TRUE(s.started);
@@ -77,10 +79,7 @@ TEST_P(GarageNarrowScreen, PiecesStayOnScreenAndApart) {
 
 // The difficulty cards stay whole on the screen, the last one's unlock note included.
 TEST_P(GarageNarrowScreen, DifficultyCardsStayOnScreen) {
-    engine::Application::screenWidth = GetParam().width;
-    engine::Application::screenHeight = GetParam().height;
-    const float uiWidth = game::ScreenManager::kUiHeight * static_cast<float>(GetParam().width) /
-                          static_cast<float>(GetParam().height);
+    const float uiWidth = UseScreen();
     testsupport::TempFolder dir;
     testsupport::MenuSession s(dir.Path());
     ASSERT_TRUE(s.started);

@@ -24,11 +24,8 @@ struct ScreenCase {
     int width, height;
 };
 
-engine::UIRect RectOf(testsupport::MenuSession& s, const char* name) {
-    return testsupport::RectOf(s.session.World(), name);
-}
-
 using testsupport::Overlap;
+using testsupport::RectOf;
 
 template <class T> T* Find(testsupport::MenuSession& s) { return s.session.World().FindObjectOfType<T>(); }
 
@@ -38,8 +35,7 @@ class PopupUnderBanner : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(PopupUnderBanner, CardsKeepClearOfTheBannerAndTheCounters) {
     testsupport::ScreenSizeScope screen(GetParam().width, GetParam().height);
-    const float uiWidth = game::ScreenManager::kUiHeight * static_cast<float>(GetParam().width) /
-                          static_cast<float>(GetParam().height);
+    const float uiWidth = testsupport::UiWidthFor(GetParam().width, GetParam().height);
     testsupport::TempFolder dir;
     testsupport::MenuSession s(dir.Path());
     ASSERT_TRUE(s.started);
