@@ -135,11 +135,12 @@ float EffectBatch::DiscAlpha(float radius, float softness) {
     return static_cast<float>(std::max(Curve(k, static_cast<double>(radius) * radius), 0.0));
 }
 
-float EffectBatch::DiscReach(float softness) {
+float EffectBatch::DiscReach(float softness, float strength) {
     // Halve the step from the rim inward while what lies beyond still rounds to nothing.
+    const float invisible = kInvisible / std::clamp(strength, kInvisible, 1.0f);
     float reach = 1.0f;
     for (float step = 0.5f; step > 1e-3f; step *= 0.5f)
-        if (SmoothFade(reach - step, softness) < kInvisible) reach -= step;
+        if (SmoothFade(reach - step, softness) < invisible) reach -= step;
     return reach;
 }
 
@@ -157,7 +158,9 @@ void EffectBatch::AddDisc(const Vector3& center, const Vector3& axisA, const Vec
     const uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     const float* fade = FadeCurve(softness);
     // An octagon whose sides touch the circle of the disc's reach: its corners lie farther out.
-    const float corner = DiscReach(softness) / std::cos(Mathf::PI / kDiscCorners);
+    // What a disc adds is at most its alpha (blended, over any colour; additive, times a colour
+    // channel of at most 1).
+    const float corner = DiscReach(softness, color.a) / std::cos(Mathf::PI / kDiscCorners);
     const uint32_t base = static_cast<uint32_t>(vertices.size());
     for (int i = 0; i < kDiscCorners; ++i) {
         float angle = Mathf::PI * (2 * i + 1) / kDiscCorners;

@@ -32,9 +32,10 @@ class EffectBatch {
                  float softness);
     // A band across v (-1..1 over its width), soft toward both edges.
     void AddRibbon(const Vector3 corners[4], const Color& color, float softness);
-    // How far out, in disc radii, the octagon's sides lie: past it the disc's fade leaves less
-    // than one step of an 8-bit channel, so nothing visible is cut away.
-    static float DiscReach(float softness);
+    // How far out, in disc radii, the octagon's sides lie: past it the disc's fade, at the
+    // disc's own `strength` (its alpha: a faint puff's rim shows less far out), leaves less than
+    // one step of an 8-bit channel, so nothing visible is cut away.
+    static float DiscReach(float softness, float strength = 1);
     // The fade a disc is meant to have at `radius` (in disc radii): full inside 1 - softness,
     // then a smooth step down to nothing at the rim.
     static float SmoothFade(float radius, float softness);

@@ -50,6 +50,14 @@ bool SameBatch(const auto& a, const auto& b) {
     return a.mesh == b.mesh && a.part == b.part && a.mirrored == b.mirrored;
 }
 
+// A particle close to the camera fades out before it fills the screen (and is then not drawn):
+// full from kNearFadeFull of its radii in front of the camera, nothing at kNearFadeGone.
+constexpr float kNearFadeFull = 3.0f, kNearFadeGone = 1.0f;
+float NearFade(float depth, float radius) {
+    float k = std::clamp((depth / std::max(radius, 1e-4f) - kNearFadeGone) / (kNearFadeFull - kNearFadeGone), 0.0f, 1.0f);
+    return k * k * (3 - 2 * k);
+}
+
 bool SphereVisible(const Vector4 planes[6], const Vector3& c, float r) {
     for (int i = 0; i < 6; ++i)
         if (glm::dot(Vector3(planes[i]), c) + planes[i].w < -r) return false;
@@ -648,8 +656,9 @@ void GlesRenderer::DrawEffects(World& world, const FrameView& view) {
             const Particle& q = parts[i];
             Vector3 c = p->WorldPosition(q);
             Color color = p->ColorAt(q.age / q.lifetime);
-            if (color.a < kInvisibleAlpha) continue;
             float h = p->SizeAt(q) * 0.5f;
+            color.a *= NearFade(glm::dot(c - view.position, view.forward), h);
+            if (color.a < kInvisibleAlpha) continue;
             out.AddDisc(c, view.right * h, view.up * h, color, kParticleSoftness);
         }
     }

@@ -11,17 +11,31 @@ namespace {
 constexpr float kStep = 1.0f / 255.0f;
 } // namespace
 
-// A disc is an octagon that hugs the part of the disc that shows: what it leaves out adds less
-// than half a step of an 8-bit channel, and it leaves out no more than that. Every corner carries
-// the fade curve the shader works the disc's fade out with.
+// A disc is an octagon that hugs the part of the disc that shows at its own alpha: what it leaves
+// out adds less than half a step of an 8-bit channel, and it leaves out no more than that, so a
+// faint puff's octagon is smaller. Every corner carries the fade curve the shader works the
+// disc's fade out with.
 TEST(EffectBatch, DiscOctagonsCoverWhatShowsAndCarryTheirFade) {
     const Vector3 center(3, 4, 5), axisA(2, 0, 0), axisB(0, 0, 0.5f);
+    for (float strength : {1.0f, 0.3f, 0.05f}) {
+        SCOPED_TRACE(strength);
+        float wider = 0;
+        for (float softness : {1.0f, 0.8f, 0.7f, 0.6f}) {
+            const float reach = EffectBatch::DiscReach(softness, strength);
+            EXPECT_LT(EffectBatch::SmoothFade(reach, softness) * strength, 0.5f * kStep);
+            EXPECT_GE(EffectBatch::SmoothFade(reach - 0.01f, softness) * strength, 0.5f * kStep)
+                << "cut no deeper than it must";
+            EXPECT_GE(reach, wider) << "a sharper rim reaches farther out";
+            wider = reach;
+        }
+        EXPECT_LE(EffectBatch::DiscReach(0.8f, strength), 1.0f);
+        if (strength < 1) {
+            EXPECT_LT(EffectBatch::DiscReach(0.8f, strength), EffectBatch::DiscReach(0.8f, 1));
+        }
+    }
     for (float softness : {0.6f, 0.7f, 0.8f, 1.0f}) {
         SCOPED_TRACE(softness);
-        const float reach = EffectBatch::DiscReach(softness);
-        EXPECT_LE(reach, 1.0f);
-        EXPECT_LT(EffectBatch::SmoothFade(reach, softness), 0.5f * kStep);
-        EXPECT_GE(EffectBatch::SmoothFade(reach - 0.01f, softness), 0.5f * kStep) << "cut no deeper than it must";
+        const float reach = EffectBatch::DiscReach(softness, 0.8f);
 
         EffectBatch batch;
         batch.AddDisc(center, axisA, axisB, Color(1, 0.5f, 0.25f, 0.8f), softness);
