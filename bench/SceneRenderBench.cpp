@@ -55,11 +55,15 @@ double CpuSeconds() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
 }
 
-// HEDGEHOP_SCENE_BENCH_FRAMES stretches the measurement, e.g. to profile the drawing alone.
-long MeasureFrames() {
-    const char* s = std::getenv("HEDGEHOP_SCENE_BENCH_FRAMES");
+// HEDGEHOP_SCENE_BENCH_FRAMES stretches the measurement, e.g. to profile the drawing alone, and
+// HEDGEHOP_SCENE_BENCH_PASS_FRAMES the pass-timed frames after it, for a steadier split.
+long FramesFrom(const char* variable, long fallback) {
+    const char* s = std::getenv(variable);
     long v = s ? std::atol(s) : 0;
-    return v > 0 ? v : kMeasureFrames;
+    return v > 0 ? v : fallback;
+}
+long MeasureFrames() {
+    return FramesFrom("HEDGEHOP_SCENE_BENCH_FRAMES", kMeasureFrames);
 }
 
 app::AppOptions Options(int difficulty, const char* profile) {
@@ -199,7 +203,7 @@ void MeasureScene(bool game, Setup setup, bench::IsolatedResult& out) {
     gl.renderer.SetPassTiming(true);
     double pass[std::size(kPassNames)] = {}, swap = 0;
     long timed = 0;
-    for (; timed < kPassFrames; ++timed) {
+    for (const long passFrames = FramesFrom("HEDGEHOP_SCENE_BENCH_PASS_FRAMES", kPassFrames); timed < passFrames; ++timed) {
         session.Frame(kFrameTime);
         gl.renderer.Render(session.World());
         auto s0 = Clock::now();
