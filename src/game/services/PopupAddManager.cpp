@@ -12,6 +12,9 @@ bool PopupAddManager::ShowPopupAd(PopupAddType) {
     if (Globals::gamesPlayed <= 0) return false;
     AdOrganizer* organizer = AdOrganizer::Instance();
     if (!organizer || !organizer->CanShowAds() || !NxAdmobManager::HasCachedInsterstitial()) return false;
+    // Another full-screen ad is up (a video): this one would not show, so it must not count as
+    // shown and restart the spacing; it waits for the next chance.
+    if (NxAdmobManager::IsShowingAd()) return false;
     NxAdmobManager::ShowInterstitial();
     Globals::playerActions.gamesPlayedAfterLastAd = 0;
     organizer->ResetAdTimer();

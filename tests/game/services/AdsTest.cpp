@@ -99,6 +99,7 @@ TEST_F(AdsTest, PopupAdShowsOnlyWhenEveryRuleAllows) {
         float spacing; // game seconds since the last one
         ServiceOutcome ads;
         bool shown;
+        bool videoUp = false; // a rewarded video is on screen already
     };
     const Case cases[] = {
         {"all allowed", false, false, 1, 121, ServiceOutcome::Success, true},
@@ -108,6 +109,7 @@ TEST_F(AdsTest, PopupAdShowsOnlyWhenEveryRuleAllows) {
         {"too soon", false, false, 3, 120, ServiceOutcome::Success, false},
         {"nothing loaded (no fill)", false, false, 3, 500, ServiceOutcome::NoFill, false},
         {"nothing loaded (error)", false, false, 3, 500, ServiceOutcome::Error, false},
+        {"a video on screen", false, false, 3, 500, ServiceOutcome::Success, false, true},
     };
     for (const Case& c : cases) {
         NxAdmobManager::ResetClassState();
@@ -119,12 +121,15 @@ TEST_F(AdsTest, PopupAdShowsOnlyWhenEveryRuleAllows) {
         Globals::playerActions.gamesPlayedAfterLastAd = 4;
         StartAds();
         game::AdOrganizer::Instance()->adTimer = c.spacing;
-        EXPECT_EQ(game::PopupAddManager::ShowPopupAd(game::PopupAddType::InGameAd), c.shown) << c.what;
-        EXPECT_EQ(NxAdmobManager::IsShowingAd(), c.shown) << c.what;
-        EXPECT_EQ(Globals::playerActions.gamesPlayedAfterLastAd, c.shown ? 0 : 4) << c.what;
-        if (c.shown) {
-            EXPECT_EQ(game::AdOrganizer::Instance()->adTimer, 0) << "the spacing starts again";
+        if (c.videoUp) {
+            ASSERT_TRUE(NxAdmobManager::IsVideoAvailable()) << c.what;
+            NxAdmobManager::DisplayVideo();
         }
+        EXPECT_EQ(game::PopupAddManager::ShowPopupAd(game::PopupAddType::InGameAd), c.shown) << c.what;
+        EXPECT_EQ(NxAdmobManager::IsShowingAd(), c.shown || c.videoUp) << c.what;
+        EXPECT_EQ(NxAdmobManager::IsShowingAd() && NxAdmobManager::StandIn().ShowingKind() == engine::AdKind::Interstitial, c.shown) << c.what;
+        EXPECT_EQ(Globals::playerActions.gamesPlayedAfterLastAd, c.shown ? 0 : 4) << c.what;
+        EXPECT_EQ(game::AdOrganizer::Instance()->adTimer, c.shown ? 0 : c.spacing) << "the spacing starts again once shown";
     }
     Globals::isCriticallyLowDevice = false;
 }
