@@ -61,13 +61,53 @@ void UIDrawList::AddQuad(const UIShape& s, UIShapeMode mode, const Color& top, c
     Vector4 shape(static_cast<float>(mode), hw, hh, radius);
     Vector4 extra(mode == UIShapeMode::Bordered ? s.borderWidth : s.ringThickness,
                   std::min(s.fillAmount, 1.0f), static_cast<float>(s.fillMethod), s.softness);
-    const Vector2 corners[4] = {
-        {-hw - pad, -hh - pad}, {hw + pad, -hh - pad}, {hw + pad, hh + pad}, {-hw - pad, hh + pad}};
-    for (int i = 0; i < 4; ++i) {
-        const Vector2& o = corners[i];
-        const Color& col = o.y > 0 ? top : bottom;
-        vertices.push_back({c + o, o, col, shape, extra, border});
+    Vector2 lo(-hw - pad, -hh - pad), hi(hw + pad, hh + pad);
+    // Offsets from the centre of the part an opaque shape drawn next covers.
+    Vector2 h0(std::max(s.covered.x - c.x, lo.x), std::max(s.covered.y - c.y, lo.y));
+    Vector2 h1(std::min(s.covered.xMax() - c.x, hi.x), std::min(s.covered.yMax() - c.y, hi.y));
+    // Four parts instead of one pay only when they leave out a good share of the pixels.
+    float left = std::max(0.0f, h1.x - h0.x) * std::max(0.0f, h1.y - h0.y);
+    if (s.covered.width <= 0 || s.covered.height <= 0 || left * 3 < (hi.x - lo.x) * (hi.y - lo.y)) {
+        AddPart(c, lo, hi, lo.y, hi.y, top, bottom, shape, extra, border);
+        return;
     }
+    // The quad less the covered part: below it, above it, then its left and right.
+    const Vector2 parts[4][2] = {
+        {lo, {hi.x, h0.y}}, {{lo.x, h1.y}, hi}, {{lo.x, h0.y}, {h0.x, h1.y}}, {{h1.x, h0.y}, {hi.x, h1.y}}};
+    for (const auto& part : parts)
+        if (part[0].x < part[1].x && part[0].y < part[1].y)
+            AddPart(c, part[0], part[1], lo.y, hi.y, top, bottom, shape, extra, border);
+}
+
+// One rectangle of a shape's quad, from `from` to `to` (offsets from its centre); the gradient
+// runs from `low` to `high`, the whole quad's span, so the parts meet with the colours it had.
+void UIDrawList::AddPart(const Vector2& c, const Vector2& from, const Vector2& to, float low, float high,
+                         const Color& top, const Color& bottom, const Vector4& shape, const Vector4& extra,
+                         const Color& border) {
+    auto at = [&](float y) {
+        if (top == bottom || y >= high) return top;
+        if (y <= low) return bottom;
+        float k = (y - low) / (high - low);
+        return Color(bottom.r + (top.r - bottom.r) * k, bottom.g + (top.g - bottom.g) * k,
+                     bottom.b + (top.b - bottom.b) * k, bottom.a + (top.a - bottom.a) * k);
+    };
+    const Vector2 corners[4] = {from, {to.x, from.y}, to, {from.x, to.y}};
+    for (const Vector2& o : corners)
+        vertices.push_back({c + o, o, at(o.y), shape, extra, border});
+}
+
+UIRect UIDrawList::OpaqueInside(const UIShape& s, float edge) {
+    bool opaque = s.color.a >= 1 && s.bottomColor.a >= 1 && !s.ring && s.fillAmount >= 1;
+    float hw = s.rect.width * 0.5f - s.borderWidth, hh = s.rect.height * 0.5f - s.borderWidth;
+    if (!opaque || hw <= 0 || hh <= 0) return {};
+    float r = std::clamp(s.cornerRadius - s.borderWidth, 0.0f, std::min(hw, hh));
+    // The largest box inside the rounded fill whose corners sit on its corners' diagonals, pulled
+    // in by the blur of the edge: every pixel in it has the fill at full alpha.
+    float in = r * (1 - 0.70710678f) + edge + s.softness;
+    float x = hw - in, y = hh - in;
+    if (x <= 0 || y <= 0) return {};
+    Vector2 c = s.rect.center();
+    return {c.x - x, c.y - y, 2 * x, 2 * y};
 }
 
 void UIDrawList::AddGlyph(const UIRect& r, float u0, float v0, float u1, float v1, const Color& color,

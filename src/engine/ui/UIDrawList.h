@@ -35,6 +35,8 @@ struct UIShape {
     float softness = 0;    // extra blur of the edge in UI units (soft shadows)
     float borderWidth = 0; // a border of this width inside the rect, in borderColor
     Color borderColor{0, 0, 0, 0};
+    // Covered by an opaque shape drawn next (a drop shadow's caster): these pixels are left out.
+    UIRect covered;
 };
 
 class UIDrawList {
@@ -44,6 +46,9 @@ class UIDrawList {
     const std::vector<UIVertex>& Vertices() const { return vertices; }
 
     void AddShape(const UIShape& shape);
+    // Where a whole shape drawn over others hides them: the rect inside it that it fills with
+    // full alpha (none when it is not opaque). `edge` is how far its edge may blur, in UI units.
+    static UIRect OpaqueInside(const UIShape& shape, float edge);
     // One glyph quad: rect in UI units, atlas coordinates, and the distance threshold (lower
     // values thicken, for outlines and bold).
     void AddGlyph(const UIRect& rect, float u0, float v0, float u1, float v1, const Color& color,
@@ -51,6 +56,9 @@ class UIDrawList {
 
   private:
     void AddQuad(const UIShape& shape, UIShapeMode mode, const Color& top, const Color& bottom,
+                 const Color& border);
+    void AddPart(const Vector2& centre, const Vector2& from, const Vector2& to, float low, float high,
+                 const Color& top, const Color& bottom, const Vector4& shape, const Vector4& extra,
                  const Color& border);
     std::vector<UIVertex> vertices;
 };

@@ -95,4 +95,85 @@ TEST(UIDrawList, ABorderedGradientKeepsItsColoursWhereTheFillHadThem) {
     EXPECT_FLOAT_EQ(low.border.a, 0.2f);
 }
 
+// Where an opaque shape is drawn next, the one under it (a drop shadow) leaves out what the
+// opaque one covers: the parts tile the quad less that rect, each corner keeps its offset from the
+// shape's centre, and a shape that is not wholly opaque covers nothing.
+TEST(UIDrawList, ShapesLeaveOutWhatAnOpaqueShapeDrawnNextCovers) {
+    struct Case {
+        const char* name;
+        UIShape caster;
+        float halfWidth, halfHeight; // of the box left out, 0 for none
+    };
+    UIShape rounded = Panel(20, 0);
+    rounded.color = rounded.bottomColor = Color(1, 1, 1, 1);
+    UIShape bordered = rounded;
+    bordered.borderWidth = 4;
+    UIShape circle = rounded;
+    circle.rect = {100, 200, 80, 80};
+    circle.cornerRadius = 1e6f;
+    UIShape translucent = rounded;
+    translucent.bottomColor.a = 0.9f;
+    UIShape ring = rounded;
+    ring.ring = true;
+    UIShape partial = rounded;
+    partial.fillAmount = 0.5f;
+    UIShape small = circle;
+    small.rect = {0, 0, 10, 10};
+    const float k = 1 - 0.70710678f, edge = 4;
+    const Case cases[] = {
+        {"rounded rectangle", rounded, 150 - 20 * k - edge, 60 - 20 * k - edge},
+        {"inside the border", bordered, 146 - 16 * k - edge, 56 - 16 * k - edge},
+        {"circle: the square inside it", circle, 40 - 40 * k - edge, 40 - 40 * k - edge},
+        {"translucent", translucent, 0, 0},
+        {"ring", ring, 0, 0},
+        {"partly filled", partial, 0, 0},
+        {"smaller than its edge", small, 0, 0},
+    };
+    for (const Case& c : cases) {
+        UIRect box = UIDrawList::OpaqueInside(c.caster, edge);
+        EXPECT_NEAR(box.width * 0.5f, c.halfWidth, 1e-3f) << c.name;
+        EXPECT_NEAR(box.height * 0.5f, c.halfHeight, 1e-3f) << c.name;
+        if (c.halfWidth > 0) {
+            EXPECT_NEAR(box.center().x, c.caster.rect.center().x, 1e-3f) << c.name;
+            EXPECT_NEAR(box.center().y, c.caster.rect.center().y, 1e-3f) << c.name;
+        }
+    }
+
+    UIShape shadow = rounded;
+    shadow.rect.y -= 5;
+    shadow.softness = 10;
+    shadow.color = Color(0, 0, 0, 0.3f);
+    shadow.bottomColor = Color(0, 0, 0, 0.1f);
+    UIDrawList whole, cut;
+    whole.AddShape(shadow);
+    shadow.covered = UIDrawList::OpaqueInside(rounded, edge);
+    cut.AddShape(shadow);
+    ASSERT_EQ(whole.QuadCount(), 1);
+    ASSERT_EQ(cut.QuadCount(), 4);
+    const auto& w = whole.Vertices();
+    Vector2 centre = shadow.rect.center();
+    auto area = [](const UIVertex* q) {
+        return (q[2].position.x - q[0].position.x) * (q[2].position.y - q[0].position.y);
+    };
+    float parts = 0;
+    for (int q = 0; q < cut.QuadCount(); ++q) {
+        const UIVertex* v = &cut.Vertices()[static_cast<size_t>(q) * 4];
+        parts += area(v);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(v[i].local.x, v[i].position.x - centre.x, 1e-3f);
+            EXPECT_NEAR(v[i].local.y, v[i].position.y - centre.y, 1e-3f);
+            // The gradient is the whole quad's, read at this corner's height.
+            float t = (v[i].position.y - w[0].position.y) / (w[3].position.y - w[0].position.y);
+            EXPECT_NEAR(v[i].color.a, w[0].color.a + (w[3].color.a - w[0].color.a) * t, 1e-5f);
+        }
+        for (int o = 0; o < q; ++o) {
+            const UIVertex* u = &cut.Vertices()[static_cast<size_t>(o) * 4];
+            bool apart = v[2].position.x <= u[0].position.x || u[2].position.x <= v[0].position.x ||
+                         v[2].position.y <= u[0].position.y || u[2].position.y <= v[0].position.y;
+            EXPECT_TRUE(apart) << "parts " << o << " and " << q << " overlap";
+        }
+    }
+    EXPECT_NEAR(parts, area(w.data()) - shadow.covered.width * shadow.covered.height, 1e-1f);
+}
+
 } // namespace
