@@ -58,6 +58,11 @@ float NearFade(float depth, float radius) {
     return k * k * (3 - 2 * k);
 }
 
+bool SameColour(const Color& a, const Color& b) {
+    constexpr float kStep = 0.5f / 255.0f; // the same on an 8-bit channel
+    return std::fabs(a.r - b.r) < kStep && std::fabs(a.g - b.g) < kStep && std::fabs(a.b - b.b) < kStep;
+}
+
 bool SphereVisible(const Vector4 planes[6], const Vector3& c, float r) {
     for (int i = 0; i < 6; ++i)
         if (glm::dot(Vector3(planes[i]), c) + planes[i].w < -r) return false;
@@ -772,11 +777,12 @@ void GlesRenderer::Render(World& world) {
         view.up = rot * Vec::Up;
         view.forward = rot * Vec::Forward;
         view.sky = cam->clearFlags == CameraClearFlags::Skybox;
-        // Past the fog's end everything is sky-coloured: such objects are culled whole, rather
-        // than pulling the far plane in, which would clip every triangle crossing it.
-        view.fogCull = view.sky && RenderSettings::fog
-                           ? RenderSettings::fogEndDistance * QualitySettings::fogDistanceScale
-                           : std::numeric_limits<float>::max();
+        // Past the fog's end everything takes the colour behind it (the sky, or a plain clear in
+        // the fog's colour, as the game's Low graphics have): such objects are culled whole,
+        // rather than pulling the far plane in, which would clip every triangle crossing it.
+        const bool fogHidesFar = RenderSettings::fog && (view.sky || SameColour(clear, RenderSettings::fogColor));
+        view.fogCull = fogHidesFar ? RenderSettings::fogEndDistance * QualitySettings::fogDistanceScale
+                                   : std::numeric_limits<float>::max();
         view.viewProj = cam->ViewProjection(static_cast<float>(sw) / static_cast<float>(sh));
         view.invViewProj = glm::inverse(view.viewProj);
         Matrix4 m = glm::transpose(view.viewProj); // rows as columns

@@ -306,6 +306,39 @@ TEST_F(RenderPixels, ScaledAndMultisampledScenesMatchTheFullSizeOne) {
     QualitySettings::SetQualityLevel(QualitySettings::kBalanced);
 }
 
+// Past the fog's end a mesh takes the colour behind it, so it is not drawn at all when that is
+// the sky or a plain clear in the fog's colour (the game's Low graphics); in front of any other
+// clear colour it still shows, and a mesh that ignores fog is drawn at any distance.
+TEST_F(RenderPixels, MeshesPastTheFogAreCulledWhereTheFogHidesThem) {
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = Color::Hex(0x8899aa);
+    RenderSettings::fogStartDistance = 20;
+    RenderSettings::fogEndDistance = 60;
+    auto* cam = world.CreateObject("Main Camera")->AddComponent<Camera>();
+    GameObject* far = Box("far", {0, 0, 200}, {40, 40, 2}, Color::Hex(0xff0000));
+    const struct {
+        const char* name;
+        CameraClearFlags clear;
+        Color background;
+        bool fogged;
+        int meshesDrawn;
+    } cases[] = {
+        {"sky", CameraClearFlags::Skybox, Color::Hex(0x000000), true, 0},
+        {"plain clear in the fog's colour", CameraClearFlags::SolidColor, Color::Hex(0x8899aa), true, 0},
+        {"plain clear of another colour", CameraClearFlags::SolidColor, Color::Hex(0x202020), true, 1},
+        {"a mesh the fog does not touch", CameraClearFlags::SolidColor, Color::Hex(0x8899aa), false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cam->clearFlags = c.clear;
+        cam->backgroundColor = c.background;
+        far->GetComponent<MeshRenderer>()->material.fog = c.fogged;
+        RenderFrame("render-fog-cull.png");
+        const bool sky = c.clear == CameraClearFlags::Skybox;
+        EXPECT_EQ(renderer.Stats().drawCalls - (sky ? 1 : 0), c.meshesDrawn);
+    }
+}
+
 TEST(SoftwareRasteriser, IsToldApartByTheRendererName) {
     const struct {
         const char* name;
