@@ -14,7 +14,8 @@ namespace content {
 namespace {
 constexpr int kDepth = 15; // over the HUD's counters, under the banners
 constexpr float kWidth = 210, kHeight = 210;
-constexpr float kFromEdge = 150, kAboveCentre = 70;
+// Level with the plane, its top below the gem counter at the top right (246 units from the top).
+constexpr float kFromEdge = 150, kAboveCentre = 20;
 constexpr float kChevronSize = 150;
 const engine::Color kBack = engine::Color::Hex(0x1d2230, 0.7f);
 const engine::Color kChevron = engine::Color::Hex(0xffd23f);

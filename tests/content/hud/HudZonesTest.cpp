@@ -11,12 +11,49 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/UIWidget.h"
 #include "game/combat/BossManager.h"
+#include "game/hud/CornerWarning.h"
 #include "game/hud/EventDisplayer.h"
 #include "game/hud/RunFixture.h"
+#include "game/localization/LanguageHelper.h"
+#include "helpers/UiRects.h"
 
 namespace {
 
-class HudZonesTest : public hudtest::RunFixture {};
+class HudZonesTest : public hudtest::RunFixture {
+protected:
+    // Both bend cards up at once, on a phone's, a long phone's and a tablet's screen: neither
+    // may touch the bars, the counters or the pause button, however wide the figures have grown.
+    void ExpectBendCardsClearOfCounters() {
+        engine::World& world = session->World();
+        world.FindObjectOfType<game::CornerWarning>()->SetEnabled(false); // it would take them down
+        const struct {
+            int width, height;
+        } screens[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
+        const char* hud[] = {"panelInGameLeftInner", "imgInGameScoreBack", "lblInGameDistance",
+                             "imgInGameCoinBack",    "imgInGameGemBack",   "btnInGamePause"};
+        game::Globals::gameStats.pickedCoin = 99999;
+        game::Globals::gameStats.pickedGem = 9999;
+        for (const auto& screen : screens) {
+            testsupport::ScreenSizeScope size(screen.width, screen.height);
+            for (const std::string& card : {game::CornerWarning::kLeftName, game::CornerWarning::kRightName})
+                world.FindIncludingInactive(card)->SetActive(true);
+            Frames(30);
+            for (const std::string& card : {game::CornerWarning::kLeftName, game::CornerWarning::kRightName})
+                for (const char* h : hud)
+                    EXPECT_FALSE(testsupport::Overlap(testsupport::RectOf(world, card.c_str()),
+                                                      testsupport::RectOf(world, h)))
+                        << card << " covers " << h << " at " << screen.width << "x" << screen.height;
+        }
+    }
+};
+
+class HudZonesTurkish : public HudZonesTest {
+protected:
+    HudZonesTurkish() { runLanguage = game::LanguageHelper::kTurkish; }
+};
+
+TEST_F(HudZonesTest, BendCardsKeepClearOfTheCounters) { ExpectBendCardsClearOfCounters(); }
+TEST_F(HudZonesTurkish, BendCardsKeepClearOfTheCounters) { ExpectBendCardsClearOfCounters(); }
 
 // On a phone's screen (16:9 and wider).
 TEST_F(HudZonesTest, BannersAndWarningsNeverCoverEachOther) {
