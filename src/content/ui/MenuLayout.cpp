@@ -1,7 +1,5 @@
 #include "content/ui/MenuLayout.h"
 
-#include <cstdio>
-
 #include "content/ui/MenuWidgets.h"
 #include "content/ui/Palette.h"
 #include "content/ui/StoreLayout.h"
@@ -18,6 +16,7 @@
 #include "game/core/ScreenManager.h"
 #include "game/core/Utility.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/localization/LocalizedFactor.h"
 #include "game/menu/MenuItemTweener.h"
 #include "game/menu/MenuItemTweenerWithoutAnchor.h"
 #include "game/menu/MenuPopupTweener.h"
@@ -395,11 +394,11 @@ void BuildDifficultyMenu(engine::World& world, engine::Transform* canvas, engine
                                       kDifficulty, c.handler);
         b->SetPosition({0, 60});
         b->isDefault = i == 0;
-        char factor[32];
-        std::snprintf(factor, sizeof factor, "\xC3\x97%g",
-                      static_cast<double>(game::Utility::scoresByDifficulty[i]));
         engine::Label* score = UiKit::Text(world, std::string(c.holder) + "Score", holder->transform(),
-                                           factor, 40, Palette::Ink);
+                                           "", 40, Palette::Ink);
+        // Written in the language's decimals ("\xC3\x97" "1,6" in Turkish), again at a language switch.
+        score->gameObject()->AddComponent<game::LocalizedFactor>()->value =
+            static_cast<double>(game::Utility::scoresByDifficulty[i]);
         score->SetSize(230, 50);
         score->SetPosition({0, -30});
         score->bold = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AssetFiles.h"
@@ -130,6 +131,26 @@ std::string LanguageHelper::FormatNumber(long long value) {
 
 void LanguageHelper::WriteNumber(std::string& out, long long value) {
     engine::NumberFormat::WriteGrouped(out, value, GroupSeparator());
+}
+
+std::string_view LanguageHelper::DecimalSeparator() { return GetLanguage() == kTurkish ? "," : "."; }
+
+std::string LanguageHelper::FormatDecimal(double value) {
+    if (!std::isfinite(value)) value = 0;
+    const long long hundredths = std::llround(value * 100);
+    std::string out(hundredths < 0 && hundredths > -100 ? "-" : ""); // -0.5 keeps its sign
+    out += FormatNumber(hundredths / 100);
+    long long fraction = std::llabs(hundredths % 100);
+    if (fraction == 0) return out;
+    out += DecimalSeparator();
+    out += static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) out += static_cast<char>('0' + fraction % 10);
+    return out;
+}
+
+std::string LanguageHelper::FormatPercent(int percent) {
+    const std::string digits = std::to_string(percent);
+    return GetLanguage() == kTurkish ? "%" + digits : digits + "%";
 }
 
 std::string LanguageHelper::FormatCountdown(long long totalSeconds) {

@@ -37,6 +37,12 @@ public:
     static std::string FormatNumber(long long value);
     static void WriteNumber(std::string& out, long long value);
     static std::string_view GroupSeparator();
+    // A factor or fraction with at most two decimals and no trailing zeros, in the current
+    // language: "1.6" / "1,6", "4" / "4".
+    static std::string FormatDecimal(double value);
+    static std::string_view DecimalSeparator();
+    // A whole percentage: "37%" in English, "%37" in Turkish, where the sign comes first.
+    static std::string FormatPercent(int percent);
     // "{0:D2}:{1:D2}:{2:D2}": whole hours (may pass 24), minutes, seconds; a time already past
     // shows as "00:00:00".
     static std::string FormatCountdown(long long totalSeconds);

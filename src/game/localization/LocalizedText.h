@@ -17,9 +17,10 @@ class LocalizedText : public engine::Component {
 
     void Awake() override;
     void Update() override;
-    void Refresh();
+    // Writes the label's text; a text made of something other than a key writes its own.
+    virtual void Refresh();
 
-  private:
+  protected:
     engine::Label* label = nullptr;
     int revision = -1;
 };

@@ -46,7 +46,7 @@ AchievementsScreen::TileState AchievementsScreen::Tile(const GameAchievement& ac
     const long long value = std::clamp(
         GameAchievements::CounterValue(achievement.counter, stats.localMaxScore, stats), 0LL, achievement.threshold);
     tile.progress = static_cast<float>(static_cast<double>(value) / static_cast<double>(achievement.threshold));
-    tile.mark = std::to_string(static_cast<int>(tile.progress * 100)) + "%";
+    tile.mark = LanguageHelper::FormatPercent(static_cast<int>(tile.progress * 100));
     tile.progressText = LanguageHelper::FillPlaceholders(
         LanguageHelper::GetText("AchievementProgress"),
         {LanguageHelper::FormatNumber(value), LanguageHelper::FormatNumber(achievement.threshold)});

@@ -50,6 +50,29 @@ TEST_F(LanguageHelperTest, GroupedNumbersFollowTheGameLanguageNotTheProcessLocal
     }
 }
 
+// Decimals and percentages follow the language too: Turkish writes a decimal comma and puts the
+// percent sign first.
+TEST_F(LanguageHelperTest, DecimalsAndPercentagesFollowTheGameLanguage) {
+    struct Decimal { double value; const char* english; const char* turkish; };
+    const Decimal decimals[] = {
+        {0.6, "0.6", "0,6"}, {1.6, "1.6", "1,6"}, {4, "4", "4"}, {8, "8", "8"}, {0.25, "0.25", "0,25"},
+        {1234.5, "1,234.5", "1.234,5"}, {-0.5, "-0.5", "-0,5"}, {0.999, "1", "1"}, {0, "0", "0"},
+    };
+    for (const auto& c : decimals) {
+        LanguageHelper::SetLanguage(LanguageHelper::kEnglish);
+        EXPECT_EQ(LanguageHelper::FormatDecimal(c.value), c.english) << c.value;
+        LanguageHelper::SetLanguage(LanguageHelper::kTurkish);
+        EXPECT_EQ(LanguageHelper::FormatDecimal(c.value), c.turkish) << c.value;
+    }
+    struct Percent { int value; const char* english; const char* turkish; };
+    for (const auto& c : {Percent{0, "0%", "%0"}, Percent{37, "37%", "%37"}, Percent{100, "100%", "%100"}}) {
+        LanguageHelper::SetLanguage(LanguageHelper::kEnglish);
+        EXPECT_EQ(LanguageHelper::FormatPercent(c.value), c.english);
+        LanguageHelper::SetLanguage(LanguageHelper::kTurkish);
+        EXPECT_EQ(LanguageHelper::FormatPercent(c.value), c.turkish);
+    }
+}
+
 TEST_F(LanguageHelperTest, DistanceTakesTheSingularForExactlyOneWholeMile) {
     struct Case { double miles; const char* english; const char* turkish; };
     const Case cases[] = {
