@@ -68,6 +68,15 @@ bool SphereVisible(const Vector4 planes[6], const Vector3& c, float r) {
         if (glm::dot(Vector3(planes[i]), c) + planes[i].w < -r) return false;
     return true;
 }
+
+// A box about `c` with half-sizes `h` along the world's axes: wholly outside one plane of the
+// view, or wholly past `reach` from the eye. Tighter than the sphere around it, which reaches
+// past the box's corners: a terrain part's sphere spans its hills too.
+bool BoxHidden(const Vector4 planes[6], const Vector3& eye, float reach, const Vector3& c, const Vector3& h) {
+    for (int i = 0; i < 6; ++i)
+        if (glm::dot(Vector3(planes[i]), c) + planes[i].w < -glm::dot(glm::abs(Vector3(planes[i])), h)) return true;
+    return glm::length(glm::max(glm::abs(eye - c) - h, Vector3(0))) > reach;
+}
 } // namespace
 
 struct GlesRenderer::GpuMesh {
@@ -76,7 +85,7 @@ struct GlesRenderer::GpuMesh {
     unsigned vao = 0, vbo = 0, ibo = 0;
     int indexCount = 0; // corners drawn: indices, or vertices for a mesh without them
     bool indexed = true;
-    Vector3 center{0};
+    Vector3 center{0}, extent{0}; // the mesh's bounding box: centre and half-sizes
     float radius = 0;
     std::vector<MeshPart> parts;
     long lastUsed = 0;
@@ -256,6 +265,7 @@ GlesRenderer::GpuMesh* GlesRenderer::Upload(const std::shared_ptr<const Mesh>& m
     mesh->Bounds(lo, hi);
     g.center = (lo + hi) * 0.5f;
     g.radius = glm::length(hi - lo) * 0.5f;
+    g.extent = (hi - lo) * 0.5f;
     g.parts = mesh->parts;
     return &g;
 }
@@ -368,19 +378,23 @@ void GlesRenderer::CollectMeshes(World& world, const FrameView& view) {
         const Vector4 params(m.emission, m.unlit ? 1.0f : 0.0f, m.fog ? 1.0f : 0.0f, 0);
         // Culled whole, then part by part: what is behind the camera or past the fog is not drawn.
         // What the fog never touches (signage) is not culled by it.
-        auto add = [&](const Vector3& center, float radius, int part) {
+        const float reach = m.fog ? view.fogCull : std::numeric_limits<float>::max();
+        auto add = [&](const Vector3& center, const Vector3& extent, float radius, int part) {
             Vector3 c = Vector3(model * Vector4(center, 1));
             float distance = Vec::Distance(c, view.position);
             radius *= scale;
-            if ((m.fog && distance - radius > view.fogCull) || !SphereVisible(view.planes, c, radius)) return false;
+            if (distance - radius > reach || !SphereVisible(view.planes, c, radius)) return false;
+            const Vector3 half = glm::abs(Vector3(model[0])) * extent.x + glm::abs(Vector3(model[1])) * extent.y +
+                                 glm::abs(Vector3(model[2])) * extent.z;
+            if (BoxHidden(view.planes, view.position, reach, c, half)) return false;
             if (part >= -1) list.push_back(DrawItem{g, part, distance, mirrored, model, m.color, params});
             return true;
         };
         if (g->parts.empty()) {
-            add(g->center, g->radius, -1);
-        } else if (add(g->center, g->radius, -2)) {
-            for (size_t p = 0; p < g->parts.size(); ++p)
-                add(g->parts[p].center, g->parts[p].radius, static_cast<int>(p));
+            add(g->center, g->extent, g->radius, -1);
+        } else if (add(g->center, g->extent, g->radius, -2)) {
+            for (const MeshPart& p : g->parts)
+                add(p.center, p.extent, p.radius, static_cast<int>(&p - g->parts.data()));
         }
     }
     // Opaque: batch by mesh, then draw the batches nearest first so depth testing rejects more.

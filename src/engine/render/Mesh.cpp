@@ -75,6 +75,7 @@ void Mesh::SplitIntoParts(float cellSize) {
         part.indexCount = static_cast<uint32_t>((j - i) * 3);
         part.center = (plo + phi) * 0.5f;
         part.radius = glm::length(phi - plo) * 0.5f;
+        part.extent = (phi - plo) * 0.5f;
         parts.push_back(part);
         i = j;
     }

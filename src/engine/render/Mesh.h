@@ -43,6 +43,7 @@ struct MeshPart {
     uint32_t firstIndex = 0, indexCount = 0;
     Vector3 center{0}; // the part's bounding sphere, in the mesh's own space
     float radius = 0;
+    Vector3 extent{0}; // half the size of its bounding box, about the same centre
 };
 
 class Mesh {

@@ -237,6 +237,37 @@ TEST_F(RenderPixels, ReferenceSceneShowsSkyLightFogTextAndPanels) {
     EXPECT_GE(st.triangles, 36);
 }
 
+// A mesh is left out when its box lies wholly behind a side of the view or past the fog's end,
+// though the sphere around the box reaches in; one that pokes in by a little is drawn. Each case
+// is a wide, flat slab (a terrain part is one), drawn and then left out by switching it off.
+TEST_F(RenderPixels, MeshesWhollyOutOfViewOrPastTheFogAreNotDrawn) {
+    RenderSettings::fogStartDistance = 20;
+    RenderSettings::fogEndDistance = 100;
+    GameObject* camObj = world.CreateObject("Main Camera");
+    camObj->AddComponent<Camera>()->fieldOfView = 60;
+    camObj->transform()->SetPosition({0, 3, 0}); // looking along +z
+    struct Case {
+        const char* name;
+        float nearZ, farZ; // the slab's span ahead of the camera; it is 300 wide and 1 deep
+        bool drawn;
+    } cases[] = {
+        {"behind the camera", -21, -1, false},
+        {"reaching into the view", -15, 15, true},
+        {"wholly past the fog's end", 110, 120, false},
+        {"its near edge inside the fog", 90, 100, true},
+    };
+    for (const Case& c : cases) {
+        GameObject* slab = Box(c.name, {0, -0.5f, (c.nearZ + c.farZ) * 0.5f}, {300, 1, c.farZ - c.nearZ},
+                               Color::Hex(0x40a040));
+        RenderFrame("render-culling.png");
+        const int with = renderer.Stats().triangles;
+        slab->SetActive(false);
+        RenderFrame("render-culling.png");
+        EXPECT_EQ(with - renderer.Stats().triangles, c.drawn ? 12 : 0) << c.name;
+        world.DestroyImmediate(slab);
+    }
+}
+
 // A scene drawn smaller or multisampled reaches the window through an off-screen target: the
 // whole window is covered, the picture is the one drawn at full size (not flipped, shifted or
 // cropped), and the UI is drawn afterwards at the window's own size, as sharp as ever.

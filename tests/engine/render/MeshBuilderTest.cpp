@@ -165,6 +165,18 @@ TEST(MeshBuilder, UnindexedMeshKeepsItsTriangles) {
         EXPECT_EQ(flat.parts[p].firstIndex, indexed->parts[p].firstIndex);
         EXPECT_EQ(flat.parts[p].indexCount, indexed->parts[p].indexCount);
     }
+    // Each part's box is its own triangles' bounds, which the renderer culls by.
+    EXPECT_EQ(indexed->parts[0].center, Vector3(0));
+    EXPECT_EQ(indexed->parts[0].extent, Vector3(0.5f));
+    for (const MeshPart& part : flat.parts) {
+        Vector3 lo(1e9f), hi(-1e9f);
+        for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
+            lo = glm::min(lo, flat.vertices[flat.Corner(i)].position);
+            hi = glm::max(hi, flat.vertices[flat.Corner(i)].position);
+        }
+        EXPECT_EQ(part.center - part.extent, lo);
+        EXPECT_EQ(part.center + part.extent, hi);
+    }
     uint32_t version = flat.version;
     flat.Unindex(); // a second time changes nothing
     EXPECT_EQ(flat.version, version);
