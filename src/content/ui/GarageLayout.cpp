@@ -271,8 +271,10 @@ void BuildShop(engine::World& world, engine::Transform* tab, engine::GameObject*
         name->bold = true;
         name->autoShrink = true;
         engine::Label* desc = KeyText(world, "lblUpgrade" + n + "Desc", card->transform(), "Ability" + n + "Desc", 15, Palette::InkSoft);
-        desc->SetSize(250, 22);
-        desc->SetPosition({x - 160, y - 16});
+        // Under the name and on under the level bar, up to the price: a note as long as Second
+        // Chance's keeps one line at the size of the others.
+        desc->SetSize(395, 18);
+        desc->SetPosition({x - 87.5f, y - 20});
         desc->alignment = engine::TextAlignment::MiddleLeft;
         desc->autoShrink = true;
         Bar(world, "progUpgrade" + n, card->transform(), {x - 25, y}, 130);

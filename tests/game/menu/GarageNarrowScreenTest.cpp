@@ -6,10 +6,13 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UIWidget.h"
 #include "game/core/Globals.h"
 #include "game/core/ScreenManager.h"
+#include "game/localization/LanguageHelper.h"
 #include "game/menu/MenuGarageManager.h"
+#include "game/menu/MenuUpgradesManager.h"
 #include "helpers/MenuSession.h"
 #include "helpers/TempFolder.h"
 #include "helpers/UiRects.h"
@@ -89,6 +92,41 @@ TEST_P(GarageNarrowScreen, DifficultyCardsStayOnScreen) {
         const engine::UIRect r = RectOf(s, card);
         EXPECT_GE(r.x, 0) << card;
         EXPECT_LE(r.xMax(), uiWidth) << card;
+    }
+}
+
+// Each ability's note reads on one line at the size of the others, in either language, on the
+// tablet's screen where the whole card is already shrunk to fit; and it stays clear of its
+// level bar, its price and the row below.
+TEST(GarageAbilityNotes, ReadOnOneLineAtOneSize) {
+    testsupport::ScreenSizeScope screen(1024, 768);
+    testsupport::TempFolder dir;
+    testsupport::MenuSession s(dir.Path());
+    ASSERT_TRUE(s.started);
+    s.menu()->OnMainGarageClicked();
+    s.Settle();
+    s.garage()->OnGarageShopClicked();
+    s.Settle();
+    for (const char* language : {game::LanguageHelper::kEnglish, game::LanguageHelper::kTurkish}) {
+        game::LanguageHelper::SetLanguage(language);
+        s.Frames(30);
+        const auto& abilities = game::MenuUpgradesManager::kAbilities;
+        for (size_t i = 0; i < abilities.size(); ++i) {
+            const std::string n = abilities[i].name;
+            const std::string descName = "lblUpgrade" + n + "Desc";
+            engine::GameObject* o = s.session.World().Find(descName);
+            ASSERT_NE(o, nullptr) << descName;
+            const auto* desc = o->GetComponent<engine::Label>();
+            EXPECT_EQ(desc->PrintedFontSize(), desc->fontSize) << language << " " << desc->text;
+            EXPECT_EQ(desc->LineCount(), 1) << language << " " << desc->text;
+            const engine::UIRect r = RectOf(s, descName.c_str());
+            for (const std::string& neighbour : {"progUpgrade" + n, "btnUpgrade" + n})
+                EXPECT_FALSE(Overlap(r, RectOf(s, neighbour.c_str()))) << descName << " / " << neighbour;
+            if (i % 6 != 5) {
+                const std::string below = "lblUpgrade" + std::string(abilities[i + 1].name) + "Name";
+                EXPECT_FALSE(Overlap(r, RectOf(s, below.c_str()))) << descName << " / " << below;
+            }
+        }
     }
 }
 
