@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "GlContext.h"
@@ -228,13 +229,35 @@ void MeasureScene(bool game, Setup setup, bench::IsolatedResult& out) {
     KeepPicture(gl, session, game ? "game" : "menu");
 }
 
+// HEDGEHOP_SCENE_BENCH_RUNS=N measures each scene N times, each in a fresh process, and reports
+// the run of median frame rate whole, with the slowest and fastest beside it: one run moves by
+// 10% or more with what else the machine does in those four seconds.
+long SceneRuns() {
+    return std::clamp(FramesFrom("HEDGEHOP_SCENE_BENCH_RUNS", 1), 1L, 9L);
+}
+
 void RenderScene(benchmark::State& state, bool game, Setup setup = {}) {
-    bench::IsolatedResult r;
+    std::vector<bench::IsolatedResult> runs;
     for (auto _ : state) {
-        r = bench::RunIsolated([game, setup](bench::IsolatedResult& out) { MeasureScene(game, setup, out); });
-        state.SetIterationTime(r.seconds);
+        runs.clear();
+        for (long i = 0, n = SceneRuns(); i < n; ++i) {
+            runs.push_back(bench::RunIsolated([game, setup](bench::IsolatedResult& out) { MeasureScene(game, setup, out); }));
+            if (!runs.back().error.empty()) break;
+        }
+        if (runs.back().error.empty()) {
+            auto fps = [](const bench::IsolatedResult& r) { return r.counters.at("fps"); };
+            std::sort(runs.begin(), runs.end(), [&](const auto& a, const auto& b) { return fps(a) < fps(b); });
+            bench::IsolatedResult median = runs[runs.size() / 2];
+            median.counters["runs"] = static_cast<double>(runs.size());
+            median.counters["fpsSlowestRun"] = fps(runs.front());
+            median.counters["fpsFastestRun"] = fps(runs.back());
+            runs = {median};
+        } else {
+            runs = {runs.back()};
+        }
+        state.SetIterationTime(runs.front().seconds);
     }
-    bench::Report(state, r);
+    bench::Report(state, runs.front());
 }
 
 void BM_RenderMenu(benchmark::State& state) { RenderScene(state, false); }

@@ -12,6 +12,8 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DHEDGEHOP_BENCH=ON >/dev/null
 cmake --build build -j"$jobs" --target hedgehop hedgehop_bench hedgehop_assets
 
 export SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2
+# Each rendered scene three times over, the median run reported, unless the caller chose.
+export HEDGEHOP_SCENE_BENCH_RUNS=${HEDGEHOP_SCENE_BENCH_RUNS:-3}
 commit=$(git rev-parse --short HEAD 2>/dev/null || echo unknown)
 git diff --quiet HEAD 2>/dev/null || commit="$commit with local changes"
 table=$(mktemp)
