@@ -66,9 +66,18 @@ public:
     static void SetRecorder(InputRecorder* recorder) { activeRecorder = recorder; }
     static void Poll();
     static void Reset();
+    // While a key is held back, its presses are not seen: the first is kept and seen on the first
+    // frame after the hold ends, so a press made while a screen cannot take it is never lost.
+    static void HoldKeyPresses(Key key, bool hold) { held[static_cast<size_t>(key)] = hold; }
+    // Forgets a kept press (the screen that would have taken it has gone).
+    static void DropKeptPress(Key key) { kept[static_cast<size_t>(key)] = false; }
+    static bool HasKeptPress(Key key) { return kept[static_cast<size_t>(key)]; }
 
 private:
+    static void ApplyHolds();
+
     static InputState state;
+    static std::array<bool, static_cast<int>(Key::Count)> held, kept;
     static InputSource* activeSource;
     static InputRecorder* activeRecorder;
 };

@@ -258,7 +258,17 @@ void InGameMenuManager::OnDestroy() {
     if (videoCompleteEventRegistered) NxVideoManager::remove_videoCompleted(videoCompleteToken);
     videoCompleteEventRegistered = false;
     engine::UIFocus::SetGameKeys(false);
+    MenuGlobals::ReleaseBackKey();
     if (saveMeTween) gameObject()->world()->Tweens().Stop(saveMeTween);
+}
+
+// After every handler of the frame, so a pause menu opened this frame already keeps the next
+// frame's back press. In flight the back key pauses past the lock; the pause menu and the end
+// of a run keep it.
+void InGameMenuManager::LateUpdate() {
+    bool lockBound = (Globals::gameState == GameState::Paused || Globals::gameState == GameState::Over) &&
+                     !NxAdmobManager::IsShowingAd() && !(messageBoxManager && messageBoxManager->IsActive());
+    MenuGlobals::HoldBackWhileLocked(lockBound);
 }
 
 void InGameMenuManager::OnAppPause(bool paused) {

@@ -1,5 +1,7 @@
 #include "game/menu/MenuGlobals.h"
 
+#include "engine/input/Input.h"
+
 namespace game {
 
 MenuButtonMode MenuGlobals::menuButtonMode = MenuButtonMode::Animating;
@@ -57,6 +59,17 @@ void MenuGlobals::TickButtonLock(float realDelta) {
 void MenuGlobals::BeginTransition(float delay) {
     menuAnimationTimer = 0;
     menuButtonGlobalDelay = delay;
+}
+
+void MenuGlobals::HoldBackWhileLocked(bool lockBound) {
+    // The lock as the next tick will find it: a transition begun this frame has shut it already.
+    bool shut = menuAnimationTimer <= menuButtonGlobalDelay + kButtonLockTime;
+    engine::Input::HoldKeyPresses(engine::Key::Escape, lockBound && shut);
+}
+
+void MenuGlobals::ReleaseBackKey() {
+    engine::Input::HoldKeyPresses(engine::Key::Escape, false);
+    engine::Input::DropKeptPress(engine::Key::Escape);
 }
 
 void MenuGlobals::Reset() {

@@ -59,6 +59,12 @@ public:
     static void TickButtonLock(float realDelta);
     // Starts a transition: buttons stay locked until `delay` plus the lock time has passed.
     static void BeginTransition(float delay);
+    // The back key's close handlers keep the click lock, so a back press made while it is shut
+    // waits for it to open instead of being lost. `lockBound` says whether the screen's back
+    // key goes to such a handler now (a message box or an ad takes it at once, unlocked).
+    static void HoldBackWhileLocked(bool lockBound);
+    // A back press kept for a screen that has gone is dropped, not handed to the next one.
+    static void ReleaseBackKey();
     // Every field back to its first-use value (tests, a fresh profile).
     static void Reset();
 };

@@ -226,6 +226,14 @@ void MenuManager::Update() {
     lastRealTime = now;
 }
 
+// After every handler of the frame, so a panel opened this frame already keeps the next
+// frame's back press.
+void MenuManager::LateUpdate() {
+    MenuGlobals::HoldBackWhileLocked(!NxAdmobManager::IsShowingAd() && !(messageBox && messageBox->IsActive()));
+}
+
+void MenuManager::OnDestroy() { MenuGlobals::ReleaseBackKey(); }
+
 float MenuManager::TransparentBackgroundAlpha() const {
     return transparentBackground ? transparentBackground->color.a : 0;
 }

@@ -71,6 +71,8 @@ class MenuManager : public engine::Component {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
 
     // --- transitions ---
     void ActivateMainMenu(float delay);
