@@ -19,6 +19,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UIFocus.h"
 #include "engine/ui/UISystem.h"
 #include "game/flight/InGameInputManager.h"
 
@@ -104,6 +105,19 @@ bool ParseDate(const UiScriptLine& line, engine::LocalDateTime& out) {
     if (back.day != d || back.month != mo) return false;
     out = back;
     return true;
+}
+
+// The focused widget is the one named "#Name", or shows TEXT on itself or a label inside it.
+bool FocusShows(const engine::UIWidget& focused, const std::string& target) {
+    if (target.size() > 1 && target[0] == '#') return focused.gameObject()->name == target.substr(1);
+    std::vector<const engine::Transform*> open{focused.gameObject()->transform()};
+    while (!open.empty()) {
+        const engine::Transform* t = open.back();
+        open.pop_back();
+        if (auto* label = t->gameObject()->GetComponent<engine::Label>(); label && label->text == target) return true;
+        for (const engine::Transform* c : t->Children()) open.push_back(c);
+    }
+    return false;
 }
 
 } // namespace
@@ -356,6 +370,16 @@ void UiScriptRunner::RegisterBuiltins(std::map<std::string, UiScriptCommand>& t)
                                 return b->isEnabled ? r.Fail("the button " + Quote(b->gameObject()->name) + " is enabled")
                                                     : UiStep::Done;
                             }};
+    // The keyboard's focus ring stands on the button showing TEXT (or named Name) within a few
+    // seconds, while a screen moves in and before any key moves it.
+    t["expect-focus"] = {"expect-focus TEXT | expect-focus #Name", 1, -1, nullptr,
+                         [](UiScriptRunner& r, const UiScriptLine& l) {
+                             engine::UIWidget* f = engine::UIFocus::Focused();
+                             if (f && FocusShows(*f, l.rest)) return UiStep::Done;
+                             if (r.LineSeconds() < kFocusSettle) return UiStep::Wait;
+                             return r.Fail(f ? "the focus is on " + Quote(f->gameObject()->name)
+                                             : std::string("no focus ring is up"));
+                         }};
     // The game asked the platform to open one of the build's addresses, named as in its links.
     t["expect-opened"] = {"expect-opened LINK", 1, 1,
                           [](const UiScriptLine& l) {

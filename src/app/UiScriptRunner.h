@@ -37,6 +37,7 @@ struct UiScriptCommand {
 class UiScriptRunner : public engine::InputSource {
   public:
     static constexpr float kDefaultWaitFor = 10;  // seconds wait-for and tap wait at most
+    static constexpr float kFocusSettle = 3;      // seconds expect-focus waits for a screen to settle
     static constexpr int kMaxLinesPerFrame = 256; // instant lines run together in one frame
     static constexpr float kMaxWaitSeconds = 3600; // one line waits at most this (a headless script's frame limit)
 

@@ -1,5 +1,7 @@
 #include "content/ui/MenuLayout.h"
 
+#include <initializer_list>
+
 #include "content/ui/MenuWidgets.h"
 #include "content/ui/Palette.h"
 #include "content/ui/StoreLayout.h"
@@ -264,6 +266,13 @@ void VolumeSlider(engine::World& world, engine::Transform* row, const char* name
     s->foregroundBottomColor = Palette::AccentDark;
 }
 
+// A settings card opens with the ring on its first setting (whichever of its pair shows).
+void StartFocusOn(engine::Transform* within, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (engine::Transform* t = within->Find(name))
+            if (auto* b = t->gameObject()->GetComponent<engine::Button>()) b->firstFocus = true;
+}
+
 void BuildSettings(engine::World& world, engine::Transform* canvas, engine::GameObject* manager) {
     engine::Sprite* card = PopupCard(world, "panelSettings", canvas, 660, 540);
     CardTitle(world, "lblSettingsTitle", card->transform(), "SettingsTitle");
@@ -271,6 +280,7 @@ void BuildSettings(engine::World& world, engine::Transform* canvas, engine::Game
         SettingsRow(world, card->transform(), "rowSettingsMusic", "SettingsMusic", -110);
     Toggle(world, music, "btnSettingsMusicOn", "btnSettingsMusicOff", "OnSettingsMusicOnClicked",
            "OnSettingsMusicOffClicked", manager);
+    StartFocusOn(music, {"btnSettingsMusicOn", "btnSettingsMusicOff"});
     VolumeSlider(world, music, "sldSettingsMusic");
     engine::Transform* sound =
         SettingsRow(world, card->transform(), "rowSettingsSound", "SettingsSound", -190);
@@ -477,9 +487,10 @@ void BuildControls(engine::World& world, engine::Transform* canvas, engine::Game
     engine::Sprite* card = PopupCard(world, "panelControls", canvas, 840, 700);
     CardTitle(world, "lblControlsTitle", card->transform(), "ControlsTitle");
     engine::Transform* t = card->transform();
-    StatePair(world, ControlsRow(world, t, "rowControlsHorizontal", "ControlsHorizontal", -96),
-              "btnControlsHorizontalTilt", "ControlsTilt", "btnControlsHorizontalTouch", "ControlsTouch",
+    engine::Transform* horizontal = ControlsRow(world, t, "rowControlsHorizontal", "ControlsHorizontal", -96);
+    StatePair(world, horizontal, "btnControlsHorizontalTilt", "ControlsTilt", "btnControlsHorizontalTouch", "ControlsTouch",
               "OnControlsHorizontalTiltClicked", "OnControlsHorizontalTouchClicked", manager);
+    StartFocusOn(horizontal, {"btnControlsHorizontalTilt", "btnControlsHorizontalTouch"});
     StatePair(world, ControlsRow(world, t, "rowControlsVertical", "ControlsVertical", -164),
               "btnControlsVerticalTilt", "ControlsTilt", "btnControlsVerticalTouch", "ControlsTouch",
               "OnControlsVerticalTiltClicked", "OnControlsVerticalTouchClicked", manager);

@@ -38,6 +38,7 @@ void PackButton(engine::World& world, engine::Transform* card, engine::GameObjec
                                   coins ? Palette::Gold : Palette::Gem, manager, kStore,
                                   "OnStore" + id + "Clicked");
     if (auto* face = b->gameObject()->GetComponent<engine::Sprite>()) face->cornerRadius = 26; // a tile, not a pill
+    b->firstFocus = coins && n == 1; // the store opens on its first pack, not on Close
     // The face shows the amount and the price instead of the word.
     if (engine::Transform* face = b->transform()->Find(("btnIAP" + id + "Label").c_str()))
         face->gameObject()->SetActive(false);

@@ -17,6 +17,7 @@ std::vector<UIWidget*> UIFocus::candidates;
 UIWidget* UIFocus::focused = nullptr;
 UIWidget* UIFocus::covered = nullptr;
 bool UIFocus::ringShown = false;
+bool UIFocus::placedByPlayer = false;
 bool UIFocus::gameKeys = false;
 
 namespace {
@@ -99,9 +100,16 @@ void UIFocus::Process(World& world, const std::vector<UIWidget*>& ordered) {
     if (covered && IsCandidate(covered)) {
         focused = covered;
         covered = nullptr;
+        placedByPlayer = true;
     }
-    // A new screen or box: a keyboard player keeps a ring, on its main button.
-    if (ringShown && !focused) focused = FirstChoice();
+    // A new screen or box: a keyboard player keeps a ring, on its main button. A screen still
+    // moving in may show its main button last: until the player moves the ring, it goes there.
+    if (ringShown && !focused) {
+        focused = FirstChoice();
+        placedByPlayer = false;
+    } else if (ringShown && !placedByPlayer) {
+        if (UIWidget* main = MainChoice()) focused = main;
+    }
     if (back && HandleBack(world, ordered)) return;
     if (move != Move::None)
         HandleMove(move);
@@ -109,12 +117,19 @@ void UIFocus::Process(World& world, const std::vector<UIWidget*>& ordered) {
         HandleSubmit();
 }
 
-UIWidget* UIFocus::FirstChoice() {
-    UIWidget* best = nullptr;
-    for (UIWidget* w : candidates)
+UIWidget* UIFocus::MainChoice() {
+    UIWidget *first = nullptr, *main = nullptr;
+    for (UIWidget* w : candidates) {
+        if (w->firstFocus && (!first || w->DrawOrder() > first->DrawOrder())) first = w;
         if (auto* b = dynamic_cast<Button*>(w); b && b->isDefault)
-            if (!best || w->DrawOrder() > best->DrawOrder()) best = w;
-    if (best) return best;
+            if (!main || w->DrawOrder() > main->DrawOrder()) main = w;
+    }
+    // Only what is uncovered is a candidate, so a box's own buttons are all there is under it.
+    return first ? first : main;
+}
+
+UIWidget* UIFocus::FirstChoice() {
+    if (UIWidget* best = MainChoice()) return best;
     return candidates.empty() ? nullptr : candidates.front();
 }
 
@@ -123,8 +138,10 @@ void UIFocus::HandleMove(Move move) {
         // The first key only shows where the focus is.
         focused = FirstChoice();
         ringShown = focused != nullptr;
+        placedByPlayer = false;
         return;
     }
+    placedByPlayer = true;
     int code = 0;
     switch (move) {
     case Move::Left: code = -1; break;
@@ -211,6 +228,7 @@ void UIFocus::SetFocus(UIWidget* w) {
     focused = w;
     covered = nullptr;
     ringShown = w != nullptr;
+    placedByPlayer = true; // a screen's own choice stands like the player's
 }
 
 void UIFocus::Forget(const UIWidget* w) {

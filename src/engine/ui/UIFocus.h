@@ -40,6 +40,9 @@ class UIFocus {
     enum class Move { None, Left, Right, Up, Down, Next, Previous };
     static void CollectCandidates(World& world, const std::vector<UIWidget*>& ordered);
     static UIWidget* FirstChoice();
+    // Where a screen wants the ring: its first setting (`UIWidget::firstFocus`), else its main
+    // button (`Button::isDefault`), the topmost of each.
+    static UIWidget* MainChoice();
     static UIWidget* Toward(const UIWidget* from, Move move);
     static UIWidget* Step(const UIWidget* from, bool forward);
     static bool IsCandidate(const UIWidget* widget);
@@ -53,6 +56,7 @@ class UIFocus {
     static UIWidget* focused;
     static UIWidget* covered; // the focus before a box covered it, given back when it closes
     static bool ringShown;
+    static bool placedByPlayer; // the ring stands where the player moved it, not where a screen put it
     static bool gameKeys;
 };
 

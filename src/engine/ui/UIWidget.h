@@ -87,6 +87,9 @@ class UIWidget : public Component {
     // visible and not covered; `focusable` lets a screen keep one out (a button the steering keys
     // must never reach during play).
     bool focusable = true;
+    // The ring starts here when its screen opens, ahead of the screen's main button (a settings
+    // card starts on its first setting, while Enter with no ring still presses its Close).
+    bool firstFocus = false;
     virtual bool CanFocus() const { return false; }
     // Enter, Space or the controller's A on the focused widget.
     virtual void OnSubmit() {}

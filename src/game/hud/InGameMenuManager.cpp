@@ -670,6 +670,8 @@ void InGameMenuManager::SyncSwitches() {
 
 void InGameMenuManager::SetCloseButtonShown(bool shown) {
     SetShown(btnPopupMenuClose, shown);
+    // Without Resume (the run is over) Restart is the popup's main button: the ring starts there.
+    if (btnPopupMenuRestart) btnPopupMenuRestart->isDefault = !shown;
     // Without the resume button, home and restart close up to the middle of the popup.
     if (btnPopupMenuHome && btnPopupMenuRestart && btnPopupMenuClose) {
         float shift = shown ? 0 : (btnPopupMenuClose->transform()->localPosition().x - restartX) * 0.5f;

@@ -379,7 +379,8 @@ void MenuManager::OnControlsCloseClicked() {
     SaveManager::SaveSettings();
     SaveManager::SaveAllGameData();
     if (deactivateControls) deactivateControls(0);
-    ActivateMainMenu(0);
+    // Controls opened from the settings card, so closing them goes back there, as About does.
+    ActivateSettingsMenu(MenuGlobals::menuButtonMoveOutTime);
 }
 
 void MenuManager::OnMainInfoClicked() {
@@ -391,7 +392,7 @@ void MenuManager::OnMainInfoClicked() {
 void MenuManager::OnInfoCloseClicked() {
     if (!ButtonsReady()) return;
     DeactivateInfoMenu(0);
-    ActivateMainMenu(0);
+    ActivateSettingsMenu(MenuGlobals::menuButtonMoveOutTime);
 }
 
 void MenuManager::OnMainQuitClicked() {

@@ -62,14 +62,22 @@ TEST_P(PopupUnderBanner, CardsKeepClearOfTheBannerAndTheCounters) {
              s.Settle();
              menu.OnSettingsControlsClicked();
          },
-         [&] { menu.OnControlsCloseClicked(); }},
+         [&] {
+             menu.OnControlsCloseClicked(); // back to the settings card
+             s.Settle();
+             menu.OnSettingsCloseClicked();
+         }},
         {"panelInfoCard",
          [&] {
              menu.OnMainSettingsClicked();
              s.Settle();
              menu.OnMainInfoClicked();
          },
-         [&] { menu.OnInfoCloseClicked(); }},
+         [&] {
+             menu.OnInfoCloseClicked();
+             s.Settle();
+             menu.OnSettingsCloseClicked();
+         }},
         {"panelStarterKitCard", [&] { Find<game::MenuCampaignManager>(s)->ActivateStarterKitMenu(0); },
          [&] { Find<game::MenuCampaignManager>(s)->OnStarterKitCloseClicked(); }},
         {"panelRateUsPopupCard", [&] { Find<game::MenuSocialManager>(s)->ShowRateUsPopup(); },
