@@ -81,9 +81,12 @@ std::shared_ptr<engine::Mesh> GroundMesh(const TerrainPieceRecipe& recipe, const
     const auto groundIndices = static_cast<std::ptrdiff_t>(b.TriangleCount()) * 3;
     TerrainPlanting(b, s, recipe).PlantAll();
     // The ground is drawn after what stands on it: where a tree or a rock covers it, the ground
-    // fails the depth test instead of being shaded and then painted over.
+    // fails the depth test instead of being shaded and then painted over. Each part's fine detail
+    // (trunks, undersides) goes after the ground, where a far part leaves it out.
     std::shared_ptr<engine::Mesh> mesh = b.Build();
     std::rotate(mesh->indices.begin(), mesh->indices.begin() + groundIndices, mesh->indices.end());
+    if (!mesh->fineFaces.empty())
+        std::rotate(mesh->fineFaces.begin(), mesh->fineFaces.begin() + groundIndices / 3, mesh->fineFaces.end());
     mesh->SplitIntoParts(kPartSide);
     return mesh;
 }

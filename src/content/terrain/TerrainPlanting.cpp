@@ -48,9 +48,13 @@ template <typename Fn> void TerrainPlanting::Scatter(float spacing, Fn&& fn) {
 }
 
 void TerrainPlanting::PlantAll() {
+    // Far away in the fog the undersides and the trunks are left out (a pixel or two, mostly the
+    // fog's colour); the crowns and the rocks keep their whole shape.
+    b.SetFineUndersides(true);
     PlantForest();
     PlantDesert();
     PlantCoast();
+    b.SetFineUndersides(false); // a landmark's tilted boxes (a windmill's sails) show their undersides
     PlantLandmark();
 }
 
@@ -59,7 +63,8 @@ void TerrainPlanting::PlantAll() {
 void TerrainPlanting::Conifer(MeshBuilder& b, const Vector3& at, float s, bool light) {
     b.SetFaceVariation(0.08f);
     b.SetTransform(at, Vector3(0, at.x * 7 + at.z * 3, 0), Vector3(s));
-    b.SetColor(pal::kTrunk).AddFrustum(0.45f, 0.35f, 2.4f, 4, Vector3(0, 1.0f, 0), false);
+    b.SetFineDetail(true).SetColor(pal::kTrunk).AddFrustum(0.45f, 0.35f, 2.4f, 4, Vector3(0, 1.0f, 0), false);
+    b.SetFineDetail(false);
     b.SetColor(light ? pal::kConiferLight : pal::kConifer).AddCone(3.1f, 5.6f, 5, Vector3(0, 4.4f, 0));
     b.SetColor(light ? pal::kConifer : pal::kConiferLight).AddCone(2.2f, 4.6f, 5, Vector3(0, 7.6f, 0));
 }
@@ -67,7 +72,8 @@ void TerrainPlanting::Conifer(MeshBuilder& b, const Vector3& at, float s, bool l
 void TerrainPlanting::Broadleaf(MeshBuilder& b, const Vector3& at, float s, const Color& leaves) {
     b.SetFaceVariation(0.1f);
     b.SetTransform(at, Vector3(0, at.x * 5 - at.z * 11, 0), Vector3(s));
-    b.SetColor(pal::kTrunk).AddFrustum(0.5f, 0.35f, 3.6f, 4, Vector3(0, 1.6f, 0), false);
+    b.SetFineDetail(true).SetColor(pal::kTrunk).AddFrustum(0.5f, 0.35f, 3.6f, 4, Vector3(0, 1.6f, 0), false);
+    b.SetFineDetail(false);
     b.SetTransform(at, Vector3(0, at.x * 5 - at.z * 11, 0), Vector3(s * 3.2f, s * 2.7f, s * 3.2f));
     b.SetColor(leaves).AddSphere(1.0f, 0, Vector3(0, 1.75f, 0));
 }

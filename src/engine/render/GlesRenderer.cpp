@@ -47,8 +47,12 @@ void SetColor3(int loc, const Color& c) {
 }
 
 bool SameBatch(const auto& a, const auto& b) {
-    return a.mesh == b.mesh && a.part == b.part && a.mirrored == b.mirrored;
+    return a.mesh == b.mesh && a.part == b.part && a.mirrored == b.mirrored && a.coarse == b.coarse;
 }
+
+// Where the fog has covered this share of a colour, a part's fine detail (trunks, undersides) is
+// left out: what is left of it is a pixel or two, mostly the fog's colour.
+constexpr float kFineDetailFog = 0.6f;
 
 // A particle close to the camera fades out before it fills the screen (and is then not drawn):
 // full from kNearFadeFull of its radii in front of the camera, nothing at kNearFadeGone.
@@ -69,13 +73,18 @@ bool SphereVisible(const Vector4 planes[6], const Vector3& c, float r) {
     return true;
 }
 
+// How far the nearest point of a box about `c` with half-sizes `h` is from `eye`.
+float BoxDistance(const Vector3& eye, const Vector3& c, const Vector3& h) {
+    return glm::length(glm::max(glm::abs(eye - c) - h, Vector3(0)));
+}
+
 // A box about `c` with half-sizes `h` along the world's axes: wholly outside one plane of the
 // view, or wholly past `reach` from the eye. Tighter than the sphere around it, which reaches
 // past the box's corners: a terrain part's sphere spans its hills too.
 bool BoxHidden(const Vector4 planes[6], const Vector3& eye, float reach, const Vector3& c, const Vector3& h) {
     for (int i = 0; i < 6; ++i)
         if (glm::dot(Vector3(planes[i]), c) + planes[i].w < -glm::dot(glm::abs(Vector3(planes[i])), h)) return true;
-    return glm::length(glm::max(glm::abs(eye - c) - h, Vector3(0))) > reach;
+    return BoxDistance(eye, c, h) > reach;
 }
 } // namespace
 
@@ -387,7 +396,8 @@ void GlesRenderer::CollectMeshes(World& world, const FrameView& view) {
             const Vector3 half = glm::abs(Vector3(model[0])) * extent.x + glm::abs(Vector3(model[1])) * extent.y +
                                  glm::abs(Vector3(model[2])) * extent.z;
             if (BoxHidden(view.planes, view.position, reach, c, half)) return false;
-            if (part >= -1) list.push_back(DrawItem{g, part, distance, mirrored, model, m.color, params});
+            const bool coarse = part >= 0 && m.fog && BoxDistance(view.position, c, half) > view.fineReach;
+            if (part >= -1) list.push_back(DrawItem{g, part, distance, mirrored, coarse, model, m.color, params});
             return true;
         };
         if (g->parts.empty()) {
@@ -402,6 +412,7 @@ void GlesRenderer::CollectMeshes(World& world, const FrameView& view) {
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.part != b.part) return a.part < b.part;
         if (a.mirrored != b.mirrored) return a.mirrored < b.mirrored;
+        if (a.coarse != b.coarse) return a.coarse < b.coarse;
         return a.distance < b.distance;
     });
     groups.clear();
@@ -459,7 +470,8 @@ void GlesRenderer::DrawInstances(const DrawItem* items, size_t count, size_t ins
     int first = 0, indices = g->indexCount;
     if (items[0].part >= 0) {
         const MeshPart& part = g->parts[static_cast<size_t>(items[0].part)];
-        first = static_cast<int>(part.firstIndex), indices = static_cast<int>(part.indexCount);
+        first = static_cast<int>(part.firstIndex);
+        indices = static_cast<int>(items[0].coarse ? part.farIndexCount : part.indexCount);
     }
     if (g->indexed)
         glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT,
@@ -797,6 +809,9 @@ void GlesRenderer::Render(World& world) {
         const bool fogHidesFar = RenderSettings::fog && (view.sky || SameColour(clear, RenderSettings::fogColor));
         view.fogCull = fogHidesFar ? RenderSettings::fogEndDistance * QualitySettings::fogDistanceScale
                                    : std::numeric_limits<float>::max();
+        const float fogStart = RenderSettings::fogStartDistance * QualitySettings::fogDistanceScale;
+        view.fineReach = fogHidesFar ? fogStart + (view.fogCull - fogStart) * kFineDetailFog
+                                     : std::numeric_limits<float>::max();
         view.viewProj = cam->ViewProjection(static_cast<float>(sw) / static_cast<float>(sh));
         view.invViewProj = glm::inverse(view.viewProj);
         Matrix4 m = glm::transpose(view.viewProj); // rows as columns

@@ -59,6 +59,7 @@ class GlesRenderer : public Renderer {
         int part; // -1: the whole mesh
         float distance;
         bool mirrored;
+        bool coarse; // a part far in the fog: its coarse shape alone
         Matrix4 model;
         Color color;
         Vector4 params;
@@ -73,6 +74,7 @@ class GlesRenderer : public Renderer {
         Vector4 planes[6];
         bool sky;
         float fogCull;
+        float fineReach; // parts wholly farther are drawn without their fine detail
     };
 
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);

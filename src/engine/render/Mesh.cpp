@@ -55,30 +55,37 @@ void Mesh::SplitIntoParts(float cellSize) {
         int z = std::clamp(static_cast<int>((c.z - lo.z) / cellSize), 0, rows - 1);
         return z * columns + x;
     };
+    // Fine detail sorts after the coarse shape in its cell.
+    const bool flagged = fineFaces.size() == triangles;
+    auto fine = [&](size_t t) { return flagged && fineFaces[t] != 0; };
     std::vector<std::pair<int, size_t>> order(triangles);
-    for (size_t t = 0; t < triangles; ++t) order[t] = {cellOf(t), t};
+    for (size_t t = 0; t < triangles; ++t) order[t] = {cellOf(t) * 2 + (fine(t) ? 1 : 0), t};
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<uint32_t> sorted(indices.size());
     for (size_t i = 0; i < triangles; ++i)
         for (size_t k = 0; k < 3; ++k) sorted[i * 3 + k] = indices[order[i].second * 3 + k];
     indices.swap(sorted);
     for (size_t i = 0; i < triangles;) {
-        size_t j = i;
+        size_t j = i, coarse = 0;
         Vector3 plo(1e30f), phi(-1e30f);
-        for (; j < triangles && order[j].first == order[i].first; ++j)
+        for (; j < triangles && order[j].first / 2 == order[i].first / 2; ++j) {
+            coarse += order[j].first % 2 == 0 ? 1 : 0;
             for (size_t k = 0; k < 3; ++k) {
                 plo = glm::min(plo, vertices[indices[j * 3 + k]].position);
                 phi = glm::max(phi, vertices[indices[j * 3 + k]].position);
             }
+        }
         MeshPart part;
         part.firstIndex = static_cast<uint32_t>(i * 3);
         part.indexCount = static_cast<uint32_t>((j - i) * 3);
+        part.farIndexCount = static_cast<uint32_t>(coarse * 3);
         part.center = (plo + phi) * 0.5f;
         part.radius = glm::length(phi - plo) * 0.5f;
         part.extent = (phi - plo) * 0.5f;
         parts.push_back(part);
         i = j;
     }
+    std::vector<uint8_t>().swap(fineFaces);
     ++version;
 }
 

@@ -41,6 +41,9 @@ static_assert(sizeof(Vertex) == 20, "the renderer uploads vertices as they are h
 // into parts lets the view and the fog drop what is behind the camera or past the fog's end.
 struct MeshPart {
     uint32_t firstIndex = 0, indexCount = 0;
+    // The part's coarse shape comes first, its fine detail after: far away, where the fog hides
+    // the detail, only the first `farIndexCount` corners are drawn.
+    uint32_t farIndexCount = 0;
     Vector3 center{0}; // the part's bounding sphere, in the mesh's own space
     float radius = 0;
     Vector3 extent{0}; // half the size of its bounding box, about the same centre
@@ -51,6 +54,9 @@ class Mesh {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<MeshPart> parts; // empty: the mesh is drawn whole
+    // While built: one flag a triangle, 1 for fine detail (MeshBuilder::SetFineDetail).
+    // SplitIntoParts puts each part's fine detail last and drops the flags; empty: all coarse.
+    std::vector<uint8_t> fineFaces;
 
     // No indices: the vertices, three by three, are the triangles (see Unindex).
     bool Indexed() const { return !indices.empty(); }
@@ -61,11 +67,13 @@ class Mesh {
         vertices.clear();
         indices.clear();
         parts.clear();
+        fineFaces.clear();
     }
     // Bounds in the mesh's own space.
     void Bounds(Vector3& min, Vector3& max) const;
     // Sorts the triangles into square cells of `cellSize` across x and z, keeping their order
-    // within a cell, and makes one part of each cell that holds any.
+    // within a cell but for the fine detail, which goes to the cell's end, and makes one part of
+    // each cell that holds any.
     void SplitIntoParts(float cellSize);
     // Lays the vertices out in the order the indices name them and drops the indices. A flat-shaded
     // mesh shares no vertices between faces, so it then takes a sixth less room, on the CPU and in

@@ -8,6 +8,8 @@
 namespace engine {
 
 namespace {
+constexpr float kUnderside = -0.9f; // a face looks down when its normal's y is below this
+
 float Area2(const std::vector<Vector2>& p) {
     float a = 0;
     for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
@@ -77,6 +79,16 @@ MeshBuilder& MeshBuilder::SetFaceVariation(float amount) {
     return *this;
 }
 
+MeshBuilder& MeshBuilder::SetFineDetail(bool value) {
+    fine = value;
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::SetFineUndersides(bool value) {
+    fineUndersides = value;
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::SetTransform(const Matrix4& m) {
     matrix = m;
     mirrored = glm::determinant(glm::mat3(m)) < 0;
@@ -108,6 +120,7 @@ void MeshBuilder::Emit(const Vector3& a, const Vector3& b, const Vector3& c, con
     mesh->vertices.push_back({b, normal, packed});
     mesh->vertices.push_back({c, normal, packed});
     mesh->indices.insert(mesh->indices.end(), {base, base + 1, base + 2});
+    mesh->fineFaces.push_back(fine || (fineUndersides && n.y < kUnderside) ? 1 : 0);
 }
 
 MeshBuilder& MeshBuilder::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c) {
@@ -287,6 +300,10 @@ std::shared_ptr<Mesh> MeshBuilder::Build() {
     // Grown by doubling while built; a finished mesh keeps only what it holds.
     out->vertices.shrink_to_fit();
     out->indices.shrink_to_fit();
+    if (std::find(out->fineFaces.begin(), out->fineFaces.end(), 1) == out->fineFaces.end())
+        std::vector<uint8_t>().swap(out->fineFaces); // all coarse: nothing to keep
+    else
+        out->fineFaces.shrink_to_fit();
     ++out->version;
     mesh = std::make_shared<Mesh>();
     return out;

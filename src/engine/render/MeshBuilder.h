@@ -20,6 +20,11 @@ class MeshBuilder {
     // A little per-face brightness variation (0..0.2), stable for a given shape: faceted
     // surfaces read better with it.
     MeshBuilder& SetFaceVariation(float amount);
+    // What follows is fine detail (a trunk), or the coarse shape (the default): a mesh split into
+    // parts draws only the coarse shape of a part far away in the fog (Mesh::SplitIntoParts).
+    MeshBuilder& SetFineDetail(bool fine);
+    // Faces that look down (a cone's base, a box's bottom) count as fine detail too.
+    MeshBuilder& SetFineUndersides(bool fine);
     MeshBuilder& SetTransform(const Matrix4& matrix);
     MeshBuilder& SetTransform(const Vector3& position, const Vector3& eulerDegrees = Vector3(0),
                               const Vector3& scale = Vector3(1));
@@ -61,6 +66,7 @@ class MeshBuilder {
     bool mirrored = false;
     Color color = Color::White();
     float variation = 0;
+    bool fine = false, fineUndersides = false;
 };
 
 } // namespace engine

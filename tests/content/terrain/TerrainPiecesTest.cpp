@@ -227,6 +227,30 @@ TEST_F(TerrainPiecesTest, WallsCatchAMissedCornerButNotTheTrack) {
     for (GameObject* p : catalogue->turnRightTerrains) check(p, TerrainDirection::Right);
 }
 
+// Far away, where the fog leaves a pixel or two of them, a piece's parts draw without their fine
+// detail: what looks up (the ground, the crowns, the rocks' tops) is always drawn, and a forest
+// leaves out a fair share of its triangles (the trunks and the crowns' undersides).
+TEST_F(TerrainPiecesTest, FarPartsKeepTheGroundAndTheCrowns) {
+    for (GameObject* piece : pieces) {
+        SCOPED_TRACE(piece->name);
+        const auto* ground = piece->GetComponent<engine::MeshRenderer>();
+        ASSERT_TRUE(ground && ground->mesh);
+        const engine::Mesh& mesh = *ground->mesh;
+        ASSERT_FALSE(mesh.parts.empty());
+        uint32_t corners = 0, far = 0;
+        for (const engine::MeshPart& part : mesh.parts) {
+            ASSERT_LE(part.farIndexCount, part.indexCount);
+            for (uint32_t i = part.farIndexCount; i < part.indexCount; i += 3)
+                EXPECT_LE(mesh.vertices[mesh.Corner(part.firstIndex + i)].normal.ToVector3().y, 0.3f)
+                    << "an upward face left out far away";
+            corners += part.indexCount, far += part.farIndexCount;
+        }
+        if (piece->tag == "Forest") {
+            EXPECT_LT(far, corners * 0.8f) << "the trees' fine detail";
+        }
+    }
+}
+
 TEST(TrackFrameTest, LocatesWhatItPositions) {
     for (TerrainDirection dir : {TerrainDirection::Straight, TerrainDirection::Left, TerrainDirection::Right}) {
         const TrackFrame frame(dir);

@@ -268,6 +268,48 @@ TEST_F(RenderPixels, MeshesWhollyOutOfViewOrPastTheFogAreNotDrawn) {
     }
 }
 
+// A part wholly past where the fog has covered most of a colour (here 20 + 0.6 x 80 = 68 units)
+// is drawn without its fine detail; a nearer one, one the fog does not touch, and any part with
+// the fog off are drawn whole. Each case is a split mesh of a coarse box and a fine one above it.
+TEST_F(RenderPixels, FarPartsInTheFogLeaveTheirFineDetailOut) {
+    RenderSettings::fogStartDistance = 20;
+    RenderSettings::fogEndDistance = 100;
+    GameObject* camObj = world.CreateObject("Main Camera");
+    camObj->AddComponent<Camera>()->fieldOfView = 60;
+    camObj->transform()->SetPosition({0, 3, 0}); // looking along +z
+    struct Case {
+        const char* name;
+        float z;       // the boxes' distance ahead
+        bool fog, fogged; // the fog on, and the material taking it
+        int drawn;     // triangles
+    } cases[] = {
+        {"near", 40, true, true, 24},
+        {"far in the fog", 90, true, true, 12},
+        {"its near side just inside the reach", 68.8f, true, true, 24},
+        {"far, the fog off", 90, false, true, 24},
+        {"far, a material the fog leaves alone", 90, true, false, 24},
+    };
+    for (const Case& c : cases) {
+        RenderSettings::fog = c.fog;
+        MeshBuilder b;
+        b.SetColor(Color::Hex(0x40a040)).AddBox(Vector3(2));
+        b.SetFineDetail(true).AddBox(Vector3(1), Vector3(0, 1.5f, 0));
+        auto mesh = b.Build();
+        mesh->SplitIntoParts(50);
+        GameObject* o = world.CreateObject(c.name);
+        o->transform()->SetPosition({0, 3, c.z});
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->mesh = mesh;
+        r->material.fog = c.fogged;
+        RenderFrame("render-fine-detail.png");
+        const int with = renderer.Stats().triangles;
+        o->SetActive(false);
+        RenderFrame("render-fine-detail.png");
+        EXPECT_EQ(with - renderer.Stats().triangles, c.drawn) << c.name;
+        world.DestroyImmediate(o);
+    }
+}
+
 // A scene drawn smaller or multisampled reaches the window through an off-screen target: the
 // whole window is covered, the picture is the one drawn at full size (not flipped, shifted or
 // cropped), and the UI is drawn afterwards at the window's own size, as sharp as ever.

@@ -183,3 +183,61 @@ TEST(MeshBuilder, UnindexedMeshKeepsItsTriangles) {
     auto merged = MeshBuilder().AddMesh(flat).Build();
     EXPECT_EQ(merged->TriangleCount(), flat.TriangleCount());
 }
+
+namespace {
+
+// The mesh's own triangle, by position, at corner `i`.
+Vector3 CornerAt(const Mesh& m, uint32_t i) { return m.vertices[m.Corner(i)].position; }
+
+} // namespace
+
+// A part lists its coarse shape first and its fine detail after it, each in the order built, so
+// a far part can be drawn as a prefix: with the fine faces flagged by the builder (trunk-like
+// parts, or downward faces), in several cells, and with nothing fine at all.
+TEST(MeshBuilder, PartsPutTheirFineDetailLast) {
+    struct Case {
+        const char* name;
+        bool fineBox, fineUndersides;
+        uint32_t farCorners; // of the 36 corners in each cell: a coarse box, then a second box
+    } cases[] = {
+        {"nothing fine", false, false, 72},
+        {"the second box fine", true, false, 36},
+        {"undersides fine", false, true, 72 - 6 * 2},
+        {"both", true, true, 36 - 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshBuilder b;
+        for (float x : {0.0f, 40.0f}) {
+            b.SetFineDetail(false).SetFineUndersides(c.fineUndersides);
+            b.SetTransform({x, 0, 0}).AddBox(Vector3(1));
+            b.SetFineDetail(c.fineBox).AddBox(Vector3(2), Vector3(0, 3, 0));
+        }
+        auto mesh = b.Build();
+        const Mesh built = *mesh;
+        EXPECT_EQ(built.fineFaces.empty(), !c.fineBox && !c.fineUndersides) << "flags kept only when needed";
+        mesh->SplitIntoParts(10);
+        EXPECT_TRUE(mesh->fineFaces.empty()) << "the flags are dropped once the parts are laid out";
+        ASSERT_EQ(mesh->parts.size(), 2u);
+        for (size_t p = 0; p < 2; ++p) {
+            const MeshPart& part = mesh->parts[p];
+            EXPECT_EQ(part.indexCount, 72u);
+            EXPECT_EQ(part.farIndexCount, c.farCorners);
+            // The built cell's triangles, coarse ones first, each group in the order built.
+            std::vector<Vector3> coarse, fine;
+            for (uint32_t t = 0; t < 24; ++t) {
+                const uint32_t corner = static_cast<uint32_t>(p) * 72 + t * 3;
+                auto& to = !built.fineFaces.empty() && built.fineFaces[corner / 3] ? fine : coarse;
+                for (uint32_t k = 0; k < 3; ++k) to.push_back(CornerAt(built, corner + k));
+            }
+            coarse.insert(coarse.end(), fine.begin(), fine.end());
+            for (uint32_t i = 0; i < part.indexCount; ++i)
+                ASSERT_EQ(CornerAt(*mesh, part.firstIndex + i), coarse[i]) << "corner " << i;
+            // Downward faces are fine when asked; nothing that looks up ever is.
+            for (uint32_t i = part.farIndexCount; i < part.indexCount; i += 3) {
+                const float y = mesh->vertices[mesh->Corner(part.firstIndex + i)].normal.ToVector3().y;
+                EXPECT_TRUE(c.fineBox || y < -0.99f) << "corner " << i;
+            }
+        }
+    }
+}
