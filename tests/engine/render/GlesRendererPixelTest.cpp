@@ -97,6 +97,15 @@ class RenderPixels : public ::testing::Test {
         return o;
     }
 
+    // Fog from 20 to 100 units, and a camera at (0, 3, 0) looking along +z.
+    void FogFrom20To100Camera() {
+        RenderSettings::fogStartDistance = 20;
+        RenderSettings::fogEndDistance = 100;
+        GameObject* camObj = world.CreateObject("Main Camera");
+        camObj->AddComponent<Camera>()->fieldOfView = 60;
+        camObj->transform()->SetPosition({0, 3, 0});
+    }
+
     SdlWindow window;
     GlesRenderer renderer;
     World world;
@@ -241,11 +250,7 @@ TEST_F(RenderPixels, ReferenceSceneShowsSkyLightFogTextAndPanels) {
 // though the sphere around the box reaches in; one that pokes in by a little is drawn. Each case
 // is a wide, flat slab (a terrain part is one), drawn and then left out by switching it off.
 TEST_F(RenderPixels, MeshesWhollyOutOfViewOrPastTheFogAreNotDrawn) {
-    RenderSettings::fogStartDistance = 20;
-    RenderSettings::fogEndDistance = 100;
-    GameObject* camObj = world.CreateObject("Main Camera");
-    camObj->AddComponent<Camera>()->fieldOfView = 60;
-    camObj->transform()->SetPosition({0, 3, 0}); // looking along +z
+    FogFrom20To100Camera();
     struct Case {
         const char* name;
         float nearZ, farZ; // the slab's span ahead of the camera; it is 300 wide and 1 deep
@@ -272,11 +277,7 @@ TEST_F(RenderPixels, MeshesWhollyOutOfViewOrPastTheFogAreNotDrawn) {
 // is drawn without its fine detail; a nearer one, one the fog does not touch, and any part with
 // the fog off are drawn whole. Each case is a split mesh of a coarse box and a fine one above it.
 TEST_F(RenderPixels, FarPartsInTheFogLeaveTheirFineDetailOut) {
-    RenderSettings::fogStartDistance = 20;
-    RenderSettings::fogEndDistance = 100;
-    GameObject* camObj = world.CreateObject("Main Camera");
-    camObj->AddComponent<Camera>()->fieldOfView = 60;
-    camObj->transform()->SetPosition({0, 3, 0}); // looking along +z
+    FogFrom20To100Camera();
     struct Case {
         const char* name;
         float z;       // the boxes' distance ahead
