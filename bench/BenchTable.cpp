@@ -64,6 +64,7 @@ const Row kRows[] = {
     {"BM_RenderGame", "fpsSlowestRun", "  same, the slowest run", "fps", 1, Want::Info, 0, ""},
     {"BM_RenderGame", "fpsFastestRun", "  same, the fastest run", "fps", 1, Want::Info, 0, ""},
     {"BM_RenderGame", "cpuMs", "  same, processor time per frame, all threads", "ms", 2, Want::Info, 0, ""},
+    {"BM_RenderGame", "mainCpuMs", "  same, the main thread's share (vertices, set-up, game)", "ms", 2, Want::Info, 0, ""},
     {"BM_RenderGame", "worstMs", "  same, worst frame", "ms", 1, Want::Below, 33, "< 33 ms"},
     {"BM_RenderGame", "slowFrames", "  same, share of frames over 16.7 ms", "", 3, Want::Info, 0, ""},
     {"BM_RenderGame", "ms_clear", "  per pass, each waited for: clear", "ms", 2, Want::Info, 0, ""},

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -46,6 +47,14 @@ constexpr double kSlowFrameMs = 1000.0 / 60.0; // a frame that misses a 60 Hz re
 // The passes as the table names them; the swap is timed here, the rest by the renderer.
 const char* const kPassNames[] = {"clear", "cull", "opaque", "sky", "transparent", "effects", "resolve", "ui"};
 static_assert(std::size(kPassNames) == static_cast<size_t>(engine::RenderPass::Count));
+
+// The calling thread's processor time: the main thread shades the vertices and sets up and bins
+// the triangles before the driver's raster threads start, so its share is a frame's serial part.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // Processor time of the whole process, every thread (the driver's raster threads too): on a
 // shared machine it moves less with the load than the frame rate does.
@@ -174,7 +183,7 @@ void MeasureScene(bool game, Setup setup, bench::IsolatedResult& out) {
     };
     long frames = 0, slow = 0, flown = 0;
     double worst = 0;
-    double cpu0 = CpuSeconds();
+    double cpu0 = CpuSeconds(), main0 = ThreadCpuSeconds();
     auto start = Clock::now(), last = start;
     double elapsed = 0;
     for (long target = MeasureFrames(); frames < target;) {
@@ -197,6 +206,7 @@ void MeasureScene(bool game, Setup setup, bench::IsolatedResult& out) {
     out.counters["frameMs"] = elapsed * 1000.0 / static_cast<double>(frames);
     out.counters["worstMs"] = worst;
     out.counters["cpuMs"] = (CpuSeconds() - cpu0) * 1000.0 / static_cast<double>(frames);
+    out.counters["mainCpuMs"] = (ThreadCpuSeconds() - main0) * 1000.0 / static_cast<double>(frames);
     out.counters["slowFrames"] = static_cast<double>(slow) / static_cast<double>(frames);
     out.counters["drawCalls"] = st.drawCalls;
     out.counters["triangles"] = st.triangles;

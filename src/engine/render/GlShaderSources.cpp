@@ -30,7 +30,10 @@ namespace engine::GlShaderSources {
     "    return clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);\n"            \
     "}\n"
 
-const char* const kMeshVertex = "#version 300 es\n" HEDGEHOP_SKY_GLSL HEDGEHOP_FOG_GLSL R"(
+// Compiled two ways: with SPOT_LIGHTS defined after the version line for a world with spot lights
+// (the garage), without for the rest. A software rasteriser runs even an empty loop's set-up
+// for every vertex: in a run the loop cost a third of the mesh shader's instructions.
+const char* const kMeshVertex = HEDGEHOP_SKY_GLSL HEDGEHOP_FOG_GLSL R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -47,11 +50,13 @@ uniform mat4 uViewProj;
 uniform vec3 uLightDir;   // the way the light travels
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+#ifdef SPOT_LIGHTS
 uniform int uSpotCount;
 uniform vec3 uSpotPos[2];
 uniform vec3 uSpotDir[2];
 uniform vec3 uSpotColor[2];
 uniform vec3 uSpotShape[2]; // cosines of the cone's outer and inner half-angles, 1 / reach
+#endif
 // One colour per vertex, lit and fogged: every face has vertices of its own, so the three agree
 // on the lighting and only the fog varies across a face. A single interpolated input is what
 // costs least per pixel on a software rasteriser.
@@ -64,6 +69,7 @@ void main() {
     // Sky light from above, a little bounce from below: faces read apart even in shade.
     float hemi = 0.5 + 0.5 * n.y;
     vec3 light = uAmbient * (0.72 + 0.42 * hemi) + uLightColor * diffuse;
+#ifdef SPOT_LIGHTS
     for (int i = 0; i < uSpotCount; ++i) {
         vec3 toSpot = uSpotPos[i] - w.xyz;
         float d = length(toSpot);
@@ -72,6 +78,7 @@ void main() {
         float reach = clamp(1.0 - d * uSpotShape[i].z, 0.0, 1.0);
         light += uSpotColor[i] * (max(dot(n, l), 0.0) * cone * reach * reach);
     }
+#endif
     vec3 base = aColor.rgb * iColor.rgb;
     vec3 lit = mix(base * light, base, iParams.y) + base * iParams.x;
     // Fog per vertex: the pieces are small next to the fog's span, and fill is what costs.

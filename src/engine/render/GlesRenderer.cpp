@@ -120,7 +120,9 @@ GlesRenderer::~GlesRenderer() {
 bool GlesRenderer::Initialize() {
     if (ready) return true;
     using namespace GlShaderSources;
-    if (!meshProgram.Build("mesh", kMeshVertex, kMeshFragment) ||
+    if (!meshProgram.Build("mesh", std::string("#version 300 es\n") + kMeshVertex, kMeshFragment) ||
+        !spotMeshProgram.Build("mesh with spots", std::string("#version 300 es\n#define SPOT_LIGHTS\n") + kMeshVertex,
+                               kMeshFragment) ||
         !skyProgram.Build("sky", kSkyVertex, kSkyFragment) ||
         !effectProgram.Build("effect", kEffectVertex, kEffectFragment) ||
         !uiPrograms[0].Build("ui plain", kUIVertex,
@@ -339,15 +341,22 @@ void GlesRenderer::SetCommonUniforms(const GlProgram& p, const FrameView& view, 
         glUniform2f(p.Uniform("uFogRange"), 1e9f, 2e9f);
     SetColor3(p.Uniform("uFogColor"), RenderSettings::fogColor);
     glUniform1f(p.Uniform("uFogToSky"), view.sky ? 1.0f : 0.0f);
-    SetSpotUniforms(p, world);
+}
+
+// The mesh program for the world's lights: the one with the spots' loop only where there are any.
+void GlesRenderer::UseMeshProgram(const FrameView& view, const World& world) {
+    std::array<const Light*, Light::kMaxSpots> spots{};
+    const int count = Light::Spots(world, spots);
+    const GlProgram& p = count > 0 ? spotMeshProgram : meshProgram;
+    p.Use();
+    SetCommonUniforms(p, view, world);
+    if (count > 0) SetSpotUniforms(p, spots, count);
 }
 
 // Spots light the vertices inside their cone; the inner part of the cone is fully lit.
-void GlesRenderer::SetSpotUniforms(const GlProgram& p, const World& world) {
-    std::array<const Light*, Light::kMaxSpots> spots{};
-    const int count = Light::Spots(world, spots);
+void GlesRenderer::SetSpotUniforms(const GlProgram& p, const std::array<const Light*, Light::kMaxSpots>& spots,
+                                   int count) {
     glUniform1i(p.Uniform("uSpotCount"), count);
-    if (count == 0) return;
     std::array<float, 3 * Light::kMaxSpots> pos{}, dir{}, color{}, shape{};
     for (int i = 0; i < count; ++i) {
         const Light& s = *spots[static_cast<size_t>(i)];
@@ -485,8 +494,7 @@ void GlesRenderer::DrawInstances(const DrawItem* items, size_t count, size_t ins
 
 void GlesRenderer::DrawOpaque(const FrameView& view, const World& world) {
     if (groups.empty()) return;
-    meshProgram.Use();
-    SetCommonUniforms(meshProgram, view, world);
+    UseMeshProgram(view, world);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -570,8 +578,7 @@ void GlesRenderer::DrawSky(const FrameView& view, const World& world) {
 
 void GlesRenderer::DrawTransparent(const FrameView& view, const World& world) {
     if (transparent.empty()) return;
-    meshProgram.Use();
-    SetCommonUniforms(meshProgram, view, world);
+    UseMeshProgram(view, world);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);

@@ -4,6 +4,7 @@
 // front to back, the sky gradient in one full-screen pass behind them, blended meshes back to
 // front, blob shadows, trails and particles, then the UI in one draw. The engine's left-handed
 // frame becomes GL's right-handed one here only. Needs a current GL context.
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/EffectBatch.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneTarget.h"
 #include "engine/ui/UIBatchOrder.h"
@@ -80,7 +82,8 @@ class GlesRenderer : public Renderer {
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
     void PrepareTargets(int width, int height);
     void SetCommonUniforms(const GlProgram& program, const FrameView& view, const World& world);
-    void SetSpotUniforms(const GlProgram& program, const World& world);
+    void UseMeshProgram(const FrameView& view, const World& world);
+    void SetSpotUniforms(const GlProgram& program, const std::array<const Light*, Light::kMaxSpots>& spots, int count);
     static constexpr float kSpotInnerShare = 0.55f; // of the cone's half-angle, fully lit
     void CollectMeshes(World& world, const FrameView& view);
     void DrawOpaque(const FrameView& view, const World& world);
@@ -101,7 +104,7 @@ class GlesRenderer : public Renderer {
 
     bool ready = false;
     int viewportWidth = 0, viewportHeight = 0;
-    GlProgram meshProgram, skyProgram, effectProgram;
+    GlProgram meshProgram, spotMeshProgram, skyProgram, effectProgram;
     GlProgram uiPrograms[5]; // plain, glyph, whole shape, radial fill, linear fill
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes;
     unsigned instanceBuffer = 0, effectBuffer = 0, effectIndexBuffer = 0, effectVao = 0, uiBuffer = 0, uiVao = 0, quadIndices = 0;
