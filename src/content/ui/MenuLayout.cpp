@@ -139,9 +139,16 @@ void BuildDailyPanel(engine::World& world, engine::Transform* row) {
         engine::Label* number =
             UiKit::Text(world, day + "Number", box->transform(), std::to_string(d + 1), 20, Palette::White);
         number->SetSize(48, 40);
-        engine::Label* ok = UiKit::Text(world, day + "Ok", box->transform(), "\xE2\x9C\x93", 30, Palette::Gold);
-        ok->SetSize(48, 40);
-        ok->bold = true;
+        // A done day's tick is a badge on the box's corner, so its number stays readable.
+        auto* ok = world.CreateObject(day + "Ok", box->transform())->AddComponent<engine::Sprite>();
+        ok->SetAnchor(AnchorPreset::TopRight);
+        ok->SetSize(20, 20);
+        ok->SetPosition({10, 10}); // centred on the corner
+        ok->shape = engine::SpriteShape::Circle;
+        ok->color = Palette::Gold;
+        engine::Label* tick = UiKit::Text(world, day + "OkTick", ok->transform(), "\xE2\x9C\x93", 16, Palette::Ink);
+        tick->SetSize(20, 20);
+        tick->bold = true;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/AirplaneManager.h"
 #include "game/core/AirplanePrefs.h"
 #include "game/core/Globals.h"
@@ -16,6 +17,7 @@
 #include "game/missions/MissionManager.h"
 #include "helpers/MenuSession.h"
 #include "helpers/TempFolder.h"
+#include "helpers/UiRects.h"
 
 using game::MenuDailyMissionManager;
 using game::MenuMissionController;
@@ -159,6 +161,16 @@ TEST(MenuMissions, DailyPanelShowsTheStreak) {
             engine::GameObject* ok = s.session.World().FindIncludingInactive(("imgDailyMissionDay" + day + "Ok").c_str());
             ASSERT_NE(ok, nullptr);
             EXPECT_EQ(ok->activeSelf(), d <= k.ticked) << "day " << k.day << " box " << d;
+            if (ok->activeSelf()) {
+                // The tick leaves the day's number readable: clear of its digit (20 units high type,
+                // about 13 by 15) in the box's middle.
+                engine::UISystem::Layout(s.session.World());
+                const engine::UIRect box = testsupport::RectOf(s, ("imgDailyMissionDay" + day + "Number").c_str());
+                const engine::Vector2 c = box.center();
+                const engine::UIRect digit{c.x - 6.5f, c.y - 7.5f, 13, 15};
+                EXPECT_FALSE(testsupport::Overlap(ok->GetComponent<engine::UIWidget>()->ScreenRect(), digit))
+                    << "the tick covers day " << d << "'s number";
+            }
             auto* bg = s.session.World().FindIncludingInactive(("imgDailyMissionDay" + day + "Background").c_str())
                            ->GetComponent<engine::Sprite>();
             engine::Color want = d == k.day ? panel->dayHighlightColor : panel->dayNormalColor;
