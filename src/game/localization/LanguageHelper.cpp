@@ -135,6 +135,16 @@ void LanguageHelper::WriteNumber(std::string& out, long long value) {
 
 std::string_view LanguageHelper::DecimalSeparator() { return GetLanguage() == kTurkish ? "," : "."; }
 
+void LanguageHelper::WritePrice(std::string& out, std::string_view price) {
+    out.assign(price);
+    const size_t last = price.find_last_of(",.");
+    const bool decimals = last != std::string_view::npos && price.size() - last - 1 >= 1 && price.size() - last - 1 <= 2;
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i] != ',' && out[i] != '.') continue;
+        out[i] = decimals && i == last ? DecimalSeparator()[0] : GroupSeparator()[0];
+    }
+}
+
 std::string LanguageHelper::FormatDecimal(double value) {
     if (!std::isfinite(value)) value = 0;
     const long long hundredths = std::llround(value * 100);

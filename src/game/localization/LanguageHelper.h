@@ -41,6 +41,10 @@ public:
     // language: "1.6" / "1,6", "4" / "4".
     static std::string FormatDecimal(double value);
     static std::string_view DecimalSeparator();
+    // A price text of the build's own ("1,99", "1.299,99"), written into `out` with the current
+    // language's separators: "1.99" / "1,99". A separator with one or two digits after it, at
+    // the end, is the decimal one; any other groups.
+    static void WritePrice(std::string& out, std::string_view price);
     // A whole percentage: "37%" in English, "%37" in Turkish, where the sign comes first.
     static std::string FormatPercent(int percent);
     // "{0:D2}:{1:D2}:{2:D2}": whole hours (may pass 24), minutes, seconds; a time already past

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/localization/LanguageHelper.h"
 #include "game/save/SaveHelper.h"
 #include "game/save/SaveManager.h"
 #include "game/services/PurchaseGrants.h"
@@ -59,7 +60,15 @@ PurchaseGrant NxIAPManager::lastGrant;
 std::array<std::string, kIAPProductCount> NxIAPManager::productPrices = DefaultPrices();
 
 const std::string& NxIAPManager::ProductId(IAPProduct product) { return Ids()[static_cast<int>(product)]; }
-const std::string& NxIAPManager::Price(IAPProduct product) { return productPrices[static_cast<int>(product)]; }
+// The build's own price texts stand in until the store names a price, read with the separators
+// of the player's language; a store's text (its currency, its format) is shown as it came.
+const std::string& NxIAPManager::Price(IAPProduct product) {
+    static std::array<std::string, kIAPProductCount> shown;
+    const auto i = static_cast<size_t>(product);
+    if (productPrices[i] != store::defaultPrices[i]) return productPrices[i];
+    LanguageHelper::WritePrice(shown[i], productPrices[i]);
+    return shown[i];
+}
 
 int NxIAPManager::IndexOf(const std::string& productId) {
     for (int i = 0; i < kIAPProductCount; ++i)

@@ -73,6 +73,24 @@ TEST_F(LanguageHelperTest, DecimalsAndPercentagesFollowTheGameLanguage) {
     }
 }
 
+TEST_F(LanguageHelperTest, PriceTextsTakeTheGameLanguagesSeparators) {
+    struct Price { const char* given; const char* english; const char* turkish; };
+    const Price prices[] = {
+        {"1,99", "1.99", "1,99"},         {"1.99", "1.99", "1,99"},     {"99,9", "99.9", "99,9"},
+        {"1.299,99", "1,299.99", "1.299,99"}, {"1,299", "1,299", "1.299"}, {"20", "20", "20"},
+        {"", "", ""},                     {"5,", "5,", "5."},
+    };
+    std::string out = "left over";
+    for (const auto& c : prices) {
+        LanguageHelper::SetLanguage(LanguageHelper::kEnglish);
+        LanguageHelper::WritePrice(out, c.given);
+        EXPECT_EQ(out, c.english) << c.given;
+        LanguageHelper::SetLanguage(LanguageHelper::kTurkish);
+        LanguageHelper::WritePrice(out, c.given);
+        EXPECT_EQ(out, c.turkish) << c.given;
+    }
+}
+
 TEST_F(LanguageHelperTest, DistanceTakesTheSingularForExactlyOneWholeMile) {
     struct Case { double miles; const char* english; const char* turkish; };
     const Case cases[] = {

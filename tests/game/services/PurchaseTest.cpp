@@ -259,8 +259,18 @@ TEST_F(PurchaseTest, TheStoreUnreachableKeepsTheDefaultPricesAndTheOfferFallsBac
     Game g(folder.Path());
     g.Step(0.5f);
     EXPECT_EQ(NxIAPManager::requestState, game::IAPRequestState::NotAvailable);
+    // The build's fallback texts ("1,99") read in the player's language.
+    const std::string language = LanguageHelper::GetLanguage();
+    LanguageHelper::SetLanguage(LanguageHelper::kEnglish);
+    EXPECT_EQ(NxIAPManager::Price(IAPProduct::Coin1x), "1.99");
+    EXPECT_EQ(NxIAPManager::Price(IAPProduct::Plane3), "29.99");
+    LanguageHelper::SetLanguage(LanguageHelper::kTurkish);
     EXPECT_EQ(NxIAPManager::Price(IAPProduct::Coin1x), "1,99");
     EXPECT_EQ(NxIAPManager::Price(IAPProduct::Plane3), "29,99");
+    // A store's own text is its own, whatever the language.
+    NxIAPManager::productPrices[static_cast<size_t>(IAPProduct::Plane3)] = "US$29.99";
+    EXPECT_EQ(NxIAPManager::Price(IAPProduct::Plane3), "US$29.99");
+    LanguageHelper::SetLanguage(language);
     g.popup->HandleGemPopup(3, [] {}, "InGameMenuManager", "OnSaveMeClicked");
     EXPECT_EQ(g.box->Message(), LanguageHelper::GetSpendGemsFailText());
 }
