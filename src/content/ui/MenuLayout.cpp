@@ -154,9 +154,8 @@ void BuildDailyPanel(engine::World& world, engine::Transform* row) {
 
 // The UI's width in its own units: the height is fixed, so a 4:3 tablet is the narrowest.
 float UiWidth() {
-    if (engine::Application::screenHeight <= 0) return 1366;
-    return game::ScreenManager::kUiHeight * static_cast<float>(engine::Application::screenWidth) /
-           static_cast<float>(engine::Application::screenHeight);
+    const float width = game::ScreenWidthFit::UiWidth();
+    return width > 0 ? width : 1366; // no screen yet: lay out for a 16:9 one
 }
 
 void BuildMainMenu(engine::World& world, engine::Transform* canvas, engine::GameObject* manager) {

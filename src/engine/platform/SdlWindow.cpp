@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/render/GlLimits.h"
 
 namespace engine {
 
@@ -16,19 +17,6 @@ constexpr int kMinimumWidth = 480, kMinimumHeight = 270;
 
 // Beyond this a window is never made, whatever the driver allows: the --size flag's own limit.
 constexpr int kLargestSide = 8192;
-
-// The largest side the current context can draw into: its renderbuffers, textures and viewport.
-int LargestDrawableSide() {
-    GLint renderbuffer = 0, texture = 0;
-    GLint viewport[2] = {0, 0};
-    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
-    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
-    int side = kLargestSide;
-    for (GLint limit : {renderbuffer, texture, viewport[0], viewport[1]})
-        if (limit > 0) side = std::min(side, static_cast<int>(limit));
-    return side;
-}
 
 SDL_GLContext TryContext(SDL_Window* window, int depthBits) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
@@ -94,7 +82,7 @@ void SdlWindow::ApplyBounds(int requestedWidth, int requestedHeight) {
     SDL_GetWindowSize(window, &w, &h);
     SDL_GL_GetDrawableSize(window, &pw, &ph);
     const float density = w > 0 && pw > w ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
-    const int side = static_cast<int>(static_cast<float>(LargestDrawableSide()) / density);
+    const int side = static_cast<int>(static_cast<float>(GlLimits::LargestDrawableSide(kLargestSide)) / density);
     bounds = WindowBounds(kMinimumWidth, kMinimumHeight, side, side);
     SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
     SDL_SetWindowMaximumSize(window, bounds.MaxWidth(), bounds.MaxHeight());

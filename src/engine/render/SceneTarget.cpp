@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/GlLimits.h"
+
 namespace engine {
 
 namespace {
+constexpr int kNoLimit = 1 << 30; // a context that names no limit leaves the size as it is
 // A screen-covering triangle, its corners from the vertex index; the texture coordinates run
 // 0..1 over the screen.
 const char* const kStretchVertex = R"(#version 300 es
@@ -50,10 +53,7 @@ void SceneTarget::Release() {
 bool SceneTarget::Prepare(int windowWidth, int windowHeight, float scale, int sampleCount) {
     // Never larger than the context's renderbuffers and textures allow, shrunk as a whole so the
     // shape holds.
-    GLint maxRenderbuffer = 0, maxTexture = 0;
-    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
-    const int side = std::max(1, static_cast<int>(std::min(maxRenderbuffer, maxTexture)));
+    const int side = GlLimits::LargestTargetSide(kNoLimit);
     const int longest = std::max(windowWidth, windowHeight);
     if (static_cast<float>(longest) * scale > static_cast<float>(side))
         scale = static_cast<float>(side) / static_cast<float>(longest);

@@ -78,7 +78,8 @@ void MissionGUIManager::FindObjects(engine::World& world) {
         lblPopupMenuLevelValueInitialScale = lblPopupMenuLevelValue->transform()->localScale();
     progPopupMenuLevel = world.FindComponentIncludingInactive<engine::ProgressBar>("progPopupMenuLevel");
     panelLevelAward = world.FindIncludingInactive("panelLevelAward");
-    panelLevelAwardTweener = panelLevelAward ? panelLevelAward->GetComponent<MenuPopupTweener>() : nullptr;
+    // The garage and the run answer the back key over an award themselves.
+    levelAwardPopup = MenuPopup(world, MenuPopupPanel::LevelAward, nullptr, {});
     lblLevelAwardCoinValue = world.FindComponentIncludingInactive<engine::Label>("lblLevelAwardCoinValue");
     lblLevelAwardText = world.FindComponentIncludingInactive<engine::Label>("lblLevelAwardText");
     if (engine::GameObject* rank = world.FindIncludingInactive("panelPopupMenuRank"))
@@ -87,7 +88,7 @@ void MissionGUIManager::FindObjects(engine::World& world) {
     for (int r = 0; r <= kMaxRank; ++r)
         imgPopupMenuRank[r] = world.FindIncludingInactive("imgPopupMenuRank" + std::to_string(r));
     panelRankAward = world.FindIncludingInactive("panelRankAward");
-    panelRankAwardTweener = panelRankAward ? panelRankAward->GetComponent<MenuPopupTweener>() : nullptr;
+    rankAwardPopup = MenuPopup(world, MenuPopupPanel::RankAward, nullptr, {});
     lblRankAwardCoinValue = world.FindComponentIncludingInactive<engine::Label>("lblRankAwardCoinValue");
     lblRankAwardGemValue = world.FindComponentIncludingInactive<engine::Label>("lblRankAwardGemValue");
     lblRankAwardText1 = world.FindComponentIncludingInactive<engine::Label>("lblRankAwardText1");
@@ -389,14 +390,12 @@ engine::Routine MissionGUIManager::OnLevelValueMoveInComplete() {
     PlayLanding(lblPopupMenuLevelValue);
     co_await engine::WaitForSeconds{kAwardWait};
     SetBackdrop(true);
-    MenuGlobals::BeginTransition(0);
     if (lblLevelAwardText) lblLevelAwardText->text = LanguageHelper::GetLevelAwardText(levelAfter);
     if (lblLevelAwardCoinValue)
         LanguageHelper::WriteNumber(lblLevelAwardCoinValue->text,
                                     Utility::CalculateLevelAwardCoin(levelAfter));
-    if (panelLevelAwardTweener) panelLevelAwardTweener->MoveIn();
+    levelAwardPopup.Open(0);
     levelAwardIn = true;
-    MenuGlobals::menuAnimationTimer = 0;
     co_await engine::WaitForSeconds{kAwardSoundWait};
     if (audioManager) audioManager->LevelUpPlay();
 }
@@ -410,15 +409,9 @@ bool MissionGUIManager::IsAwardUp() const {
 void MissionGUIManager::OnLevelAwardCloseClicked() {
     if (!ButtonsReady() || !MenuGlobals::isPanelLevelAwardActive || !levelAwardIn) return;
     levelAwardIn = false;
-    MenuGlobals::menuAnimationTimer = 0;
     SetBackdrop(false);
-    MenuGlobals::BeginTransition(0);
-    MenuGlobals::isPanelLevelAwardActive = false;
-    MenuGlobals::menuGarbageCollectorTimer = 0;
-    if (panelLevelAwardTweener)
-        panelLevelAwardTweener->MoveOut();
-    else
-        SetShown(panelLevelAward, false);
+    levelAwardPopup.Close(0);
+    if (!levelAwardPopup.Tweener()) SetShown(panelLevelAward, false);
     if (!isRankUp) {
         SetButtonsEnabled(true);
         return;
@@ -455,7 +448,6 @@ engine::Routine MissionGUIManager::OnRankPanelMoveInComplete() {
     PlayLanding(lblPopupMenuRank);
     co_await engine::WaitForSeconds{kAwardWait};
     SetBackdrop(true);
-    MenuGlobals::BeginTransition(0);
     if (lblRankAwardText1) lblRankAwardText1->text = LanguageHelper::GetRankAwardText1(rankAfter);
     if (lblRankAwardText2)
         lblRankAwardText2->text = LanguageHelper::GetRankAwardText2(Globals::playerStats.scoreMultiplier);
@@ -463,9 +455,8 @@ engine::Routine MissionGUIManager::OnRankPanelMoveInComplete() {
         LanguageHelper::WriteNumber(lblRankAwardCoinValue->text, Utility::CalculateRankAwardCoin(rankAfter));
     if (lblRankAwardGemValue)
         LanguageHelper::WriteNumber(lblRankAwardGemValue->text, Utility::CalculateRankAwardGem(rankAfter));
-    if (panelRankAwardTweener) panelRankAwardTweener->MoveIn();
+    rankAwardPopup.Open(0);
     rankAwardIn = true;
-    MenuGlobals::menuAnimationTimer = 0;
     co_await engine::WaitForSeconds{kAwardSoundWait};
     if (audioManager) audioManager->RankUpPlay();
 }
@@ -473,15 +464,9 @@ engine::Routine MissionGUIManager::OnRankPanelMoveInComplete() {
 void MissionGUIManager::OnRankAwardCloseClicked() {
     if (!ButtonsReady() || !MenuGlobals::isPanelRankAwardActive || !rankAwardIn) return;
     rankAwardIn = false;
-    MenuGlobals::menuAnimationTimer = 0;
     SetBackdrop(false);
-    MenuGlobals::BeginTransition(0);
-    MenuGlobals::isPanelRankAwardActive = false;
-    MenuGlobals::menuGarbageCollectorTimer = 0;
-    if (panelRankAwardTweener)
-        panelRankAwardTweener->MoveOut();
-    else
-        SetShown(panelRankAward, false);
+    rankAwardPopup.Close(0);
+    if (!rankAwardPopup.Tweener()) SetShown(panelRankAward, false);
     SetButtonsEnabled(true);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/menu/MenuPopup.h"
 
 namespace engine {
 class Button;
@@ -56,14 +57,14 @@ class MissionGUIManager : public engine::Component {
     engine::Vector3 lblPopupMenuLevelValueInitialScale{1};
     engine::ProgressBar* progPopupMenuLevel = nullptr;
     engine::GameObject* panelLevelAward = nullptr;
-    MenuPopupTweener* panelLevelAwardTweener = nullptr;
+    MenuPopup levelAwardPopup;
     engine::Label* lblLevelAwardCoinValue = nullptr;
     engine::Label* lblLevelAwardText = nullptr;
     engine::Transform* panelPopupMenuRankTrans = nullptr;
     engine::Label* lblPopupMenuRank = nullptr;
     std::array<engine::GameObject*, kMaxRank + 1> imgPopupMenuRank{};
     engine::GameObject* panelRankAward = nullptr;
-    MenuPopupTweener* panelRankAwardTweener = nullptr;
+    MenuPopup rankAwardPopup;
     engine::Label* lblRankAwardCoinValue = nullptr;
     engine::Label* lblRankAwardGemValue = nullptr;
     engine::Label* lblRankAwardText1 = nullptr;

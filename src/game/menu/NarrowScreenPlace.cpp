@@ -1,7 +1,6 @@
 #include "game/menu/NarrowScreenPlace.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -25,13 +24,10 @@ void NarrowScreenPlace::Apply() {
     const float uiWidth = ScreenWidthFit::UiWidth();
     const bool nowNarrow = uiWidth > 0 && uiWidth < minUiWidth;
     const float scale = nowNarrow ? std::min(narrowScale, ScreenWidthFit::ScaleFor(contentWidth, reserved)) : 1.0f;
-    if (nowNarrow == narrow && std::fabs(scale - appliedScale) < 1e-4f) return;
+    if (nowNarrow == narrow && !appliedScale.Differs(scale)) return;
     narrow = nowNarrow;
-    appliedScale = scale;
     widget->SetPosition(narrow ? narrowPosition : widePosition);
-    engine::Transform* t = gameObject()->transform();
-    const auto& s = t->localScale();
-    t->SetLocalScale({scale, scale, s.z});
+    appliedScale.Apply(gameObject()->transform(), scale);
 }
 
 } // namespace game

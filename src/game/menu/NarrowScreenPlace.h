@@ -5,6 +5,7 @@
 // resized window moves it back.
 #include "engine/math/Mathf.h"
 #include "engine/scene/Component.h"
+#include "game/menu/AppliedScale.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ class NarrowScreenPlace : public engine::Component {
   private:
     bool placed = false;
     bool narrow = false;
-    float appliedScale = -1;
+    AppliedScale appliedScale;
     engine::Vector2 widePosition{0, 0};
     void Apply();
 };

@@ -1,7 +1,6 @@
 #include "game/menu/PopupCardFit.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
@@ -36,10 +35,8 @@ void PopupCardFit::Update() { Apply(); }
 
 void PopupCardFit::Apply() {
     const float scale = ScaleFor(contentSize);
-    if (std::fabs(scale - appliedScale) < 1e-4f) return;
-    appliedScale = scale;
-    engine::Transform* t = gameObject()->transform();
-    t->SetLocalScale({scale, scale, t->localScale().z});
+    if (!appliedScale.Differs(scale)) return;
+    appliedScale.Apply(gameObject()->transform(), scale);
     if (auto* widget = GetComponent<engine::UIWidget>()) {
         const engine::Vector2 p = widget->position();
         widget->SetPosition({p.x, CentreFor(contentSize.y * scale, homeY)});

@@ -4,6 +4,7 @@
 // and moved down only as far as it must. Checked every frame, so a window resize refits.
 #include "engine/math/Mathf.h"
 #include "engine/scene/Component.h"
+#include "game/menu/AppliedScale.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ class PopupCardFit : public engine::Component {
     void Update() override;
 
   private:
-    float appliedScale = -1;
+    AppliedScale appliedScale;
     void Apply();
 };
 

@@ -1,11 +1,9 @@
 #include "game/menu/ScreenWidthFit.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "game/core/ScreenManager.h"
 
 namespace game {
@@ -35,11 +33,7 @@ void ScreenWidthFit::Update() { Apply(); }
 
 void ScreenWidthFit::Apply() {
     const float scale = ScaleFor(contentWidth, reserved);
-    if (std::fabs(scale - appliedScale) < 1e-4f) return;
-    appliedScale = scale;
-    engine::Transform* t = gameObject()->transform();
-    const auto& s = t->localScale();
-    t->SetLocalScale({scale, scale, s.z});
+    if (appliedScale.Differs(scale)) appliedScale.Apply(gameObject()->transform(), scale);
 }
 
 } // namespace game

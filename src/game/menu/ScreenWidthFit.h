@@ -2,6 +2,7 @@
 // Shrinks a piece of UI that is wider than the screen allows (4:3 and 16:10 tablets), keeping
 // `reserved` UI units free beside it for what shares its row. Never grows it past its own size.
 #include "engine/scene/Component.h"
+#include "game/menu/AppliedScale.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ class ScreenWidthFit : public engine::Component {
     void Update() override;
 
   private:
-    float appliedScale = -1;
+    AppliedScale appliedScale;
     void Apply();
 };
 
