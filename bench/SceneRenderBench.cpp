@@ -25,6 +25,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/PngWriter.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/Globals.h"
@@ -165,6 +166,10 @@ void MeasureScene(bool game, Setup setup, bench::IsolatedResult& out) {
         out.error = game ? "the bot never flew fifteen seconds into a run" : "the bot never reached the menu";
         return;
     }
+    // A player's run starts long after the font has baked its common glyphs, a few a frame from
+    // the first frame on screen (done within the logo's fade); this process drew only the last
+    // few frames before the run, so it finishes them here rather than in the measured frames.
+    if (game) engine::Font::Default().BakeStartupGlyphs();
     // The game applies its settings as it starts; the preset measured replaces them once there,
     // drawn a while first so its targets are made and the particles have thinned out.
     if (setup.preset >= 0) {
