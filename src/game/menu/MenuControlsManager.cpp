@@ -238,7 +238,8 @@ void MenuControlsManager::OnCalibrationCloseClicked() {
     SaveManager::SaveSettings();
     engine::PreferenceStore::Save();
     DeactivateCalibrationMenu(0);
-    if (menuManager) menuManager->ActivateMainMenu(0);
+    // Back to the controls it was opened from, as their Close goes back to the settings.
+    ActivateControlsMenu(MenuGlobals::menuButtonMoveOutTime);
 }
 
 } // namespace game
