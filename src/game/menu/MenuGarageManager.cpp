@@ -279,25 +279,26 @@ void MenuGarageManager::RefreshStat(const AirplanePrefs& plane, int stat) {
         if (row.value->text != text) row.value->text = text;
     }
     const bool damaged = stat == kArmor && plane.currentArmor < plane.startArmor;
-    if (stat == kArmor) {
-        SetShown(row.button ? row.button->gameObject() : nullptr, !damaged);
-        SetShown(repairButton ? repairButton->gameObject() : nullptr, damaged);
-    }
+    // A locked plane's upgrades wait for its purchase: no empty price buttons on its card.
+    SetShown(row.button ? row.button->gameObject() : nullptr, !damaged && !plane.isLocked);
+    if (stat == kArmor) SetShown(repairButton ? repairButton->gameObject() : nullptr, damaged);
     if (damaged) {
         RefreshPriceWidgets(row, true, RepairCost(plane));
         return;
     }
-    const bool available = StatValue(plane, stat) < max && !plane.isLocked;
+    const bool atMax = StatValue(plane, stat) >= max;
+    const bool available = !atMax && !plane.isLocked;
     SetEnabled(row.button, available);
-    RefreshPriceWidgets(row, available, StatCost(plane, stat));
+    RefreshPriceWidgets(row, available, StatCost(plane, stat), atMax);
 }
 
-void MenuGarageManager::RefreshPriceWidgets(StatRow& row, bool available, int cost) {
+// A stat at its maximum says so on its grey button instead of leaving it blank.
+void MenuGarageManager::RefreshPriceWidgets(StatRow& row, bool available, int cost, bool atMax) {
     SetShown(row.coin, available);
     if (!row.price) return;
-    SetShown(row.price->gameObject(), available);
-    std::string text = LanguageHelper::FormatNumber(cost);
-    if (available && row.price->text != text) row.price->text = text;
+    SetShown(row.price->gameObject(), available || atMax);
+    const std::string text = available ? LanguageHelper::FormatNumber(cost) : LanguageHelper::GetText("Max");
+    if ((available || atMax) && row.price->text != text) row.price->text = text;
 }
 
 void MenuGarageManager::RefreshMoney() {

@@ -132,7 +132,7 @@ class MenuGarageManager : public engine::Component {
     void SlideFrame(bool in);
     void RefreshTabs();
     void RefreshStat(const AirplanePrefs& plane, int stat);
-    void RefreshPriceWidgets(StatRow& row, bool available, int cost);
+    void RefreshPriceWidgets(StatRow& row, bool available, int cost, bool atMax = false);
     static void SetShown(engine::GameObject* o, bool shown);
     static void SetEnabled(engine::Button* b, bool enabled);
 

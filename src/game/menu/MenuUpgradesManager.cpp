@@ -91,9 +91,10 @@ void MenuUpgradesManager::Refresh(int index) {
     ButtonFace::SetEnabled(row.button, more);
     if (row.coin && row.coin->activeSelf() != more) row.coin->SetActive(more);
     if (!row.price) return;
-    if (row.price->gameObject()->activeSelf() != more) row.price->gameObject()->SetActive(more);
-    std::string text = LanguageHelper::FormatNumber(Utility::CalculateShopUgradeCost(level));
-    if (more && row.price->text != text) row.price->text = text;
+    // The last level says so on its grey button instead of leaving it blank.
+    const std::string text =
+        more ? LanguageHelper::FormatNumber(Utility::CalculateShopUgradeCost(level)) : LanguageHelper::GetText("Max");
+    if (row.price->text != text) row.price->text = text;
 }
 
 bool MenuUpgradesManager::Buy(int index) {

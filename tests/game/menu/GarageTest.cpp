@@ -134,6 +134,7 @@ TEST(Garage, BuyingUpgradingAndFlyingTheSecondPlane) {
     s.Select(1);
     EXPECT_EQ(s.Text("lblPlaneLockCoin"), "10,000");
     EXPECT_FALSE(s.Enabled("btnPlaneHitPoint")); // no upgrades on a locked plane
+    EXPECT_FALSE(s.World().Find("btnPlaneHitPoint")) << "a locked plane shows no blank price buttons";
     s.Garage().OnGaragePlaneBuyClicked();
     s.Settle();
     EXPECT_FALSE(s.Plane(1).isLocked);
@@ -183,6 +184,11 @@ TEST(Garage, RepairTakesTheArmorButtonsPlaceUntilDone) {
     EXPECT_EQ(game::Globals::playerStats.totalCoins, 5000 - cost);
     EXPECT_FALSE(s.Enabled("btnPlaneRepair"));
     EXPECT_TRUE(s.Enabled("btnPlaneArmor"));
+    // A stat at its maximum says so on its grey button.
+    p.startHitPoint = p.maxHitPoint;
+    s.Frames(2);
+    EXPECT_FALSE(s.Enabled("btnPlaneHitPoint"));
+    EXPECT_EQ(s.Text("lblPlaneHitPointCoin"), "MAX");
 }
 
 TEST(Garage, AbilitiesCostDoublingPricesUpToTheEighthLevel) {
@@ -203,6 +209,7 @@ TEST(Garage, AbilitiesCostDoublingPricesUpToTheEighthLevel) {
         EXPECT_EQ(stats.totalCoins, 0);
         s.Frames(1);
         EXPECT_FALSE(s.Enabled(("btnUpgrade" + std::string(a.name)).c_str()));
+        EXPECT_EQ(s.Text(("lblUpgrade" + std::string(a.name) + "Coin").c_str()), "MAX"); // not a blank button
         EXPECT_FALSE(s.Upgrades().Buy(i)); // no ninth level
         stats.*a.counter = 0;
     }
