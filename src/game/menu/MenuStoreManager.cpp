@@ -136,14 +136,18 @@ void MenuStoreManager::RefreshRows() {
     Show(FindAny(world, "btnUpgradeRestorePurchases"), restoreReady);
 }
 
+// The store dims what it opens over, whose buttons beside it (a wide screen leaves the main
+// menu's and the garage's in view) would otherwise open other pop-ups over it.
 void MenuStoreManager::ActivateStoreMenu(float delay) {
     ResetLabels();
     popup.Open(delay);
+    if (auto* menu = GetComponent<MenuManager>()) menu->ActivateTransparentBackground();
 }
 
 void MenuStoreManager::DeactivateStoreMenu(float delay) {
     flow.Stop(); // a purchase still running is granted all the same
     popup.Close(delay);
+    if (auto* menu = GetComponent<MenuManager>()) menu->DeactivateTransparentBackground();
 }
 
 void MenuStoreManager::OnMainStoreClicked() {

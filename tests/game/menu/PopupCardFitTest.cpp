@@ -6,6 +6,8 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UIWidget.h"
 #include "game/core/Globals.h"
 #include "game/core/ScreenManager.h"
@@ -96,6 +98,35 @@ TEST_P(PopupUnderBanner, CardsKeepClearOfTheBannerAndTheCounters) {
         s.Settle();
         s.Frames(200); // the closed card is switched off by the menu's clean-up
     }
+}
+
+// The store opens over the main menu without sliding it away: on a wide screen the menu's
+// buttons stay in view beside the card, and a press there must not open another pop-up over it.
+TEST_P(PopupUnderBanner, TheStoreKeepsTheMenuBesideItOutOfReach) {
+    testsupport::ScreenSizeScope screen(GetParam().width, GetParam().height);
+    testsupport::TempFolder dir;
+    testsupport::MenuSession s(dir.Path());
+    ASSERT_TRUE(s.started);
+    s.Settle();
+    auto* store = Find<game::MenuStoreManager>(s);
+    store->OnMainStoreClicked();
+    s.Settle();
+    s.Frames(60);
+    engine::World& world = s.session.World();
+    engine::UISystem::Layout(world);
+    for (const char* name : {"btnMainQuit", "btnMainSettings", "btnMainGarage", "btnMainAchievements"}) {
+        engine::GameObject* o = world.Find(name);
+        if (!o) continue;
+        engine::UIWidget* top = engine::UISystem::HitTest(world, o->GetComponent<engine::Button>()->ScreenRect().center());
+        EXPECT_TRUE(top && top->gameObject() != o) << name << " still takes a press";
+    }
+    store->OnStoreCloseClicked();
+    s.Settle();
+    s.Frames(120);
+    engine::UISystem::Layout(world);
+    auto* quit = world.Find("btnMainQuit")->GetComponent<engine::Button>();
+    engine::UIWidget* top = engine::UISystem::HitTest(world, quit->ScreenRect().center());
+    EXPECT_EQ(top, quit) << "the menu answers again, not " << (top ? top->gameObject()->name : "nothing");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PopupUnderBanner,
