@@ -210,6 +210,8 @@ void BuildPlaneInfo(engine::World& world, engine::Transform* tab, engine::GameOb
     hint->SetPosition({40, -185});
     hint->alignment = engine::TextAlignment::MiddleLeft;
     hint->shadow = true;
+    hint->outlineWidth = 2; // white on a pale sky needs an edge to read
+    hint->outlineColor = Palette::Ink;
     const char* arrows[][3] = {{"btnPlanePrevious", "<", "OnGaragePlanePreviousClicked"},
                                {"btnPlaneNext", ">", "OnGaragePlaneNextClicked"}};
     for (int i = 0; i < 2; ++i) {
