@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "content/terrain/PieceNoise.h"
 #include "content/terrain/TerrainMarkers.h"
@@ -63,6 +64,28 @@ void AddGroundTriangle(engine::MeshBuilder& b, const TerrainSurface& s, const Ve
     b.AddTriangleFacing(p0, p1, p2, engine::Vec::Up);
 }
 
+// Each ground cell's lowest and highest corner: its two flat triangles stay between them.
+engine::MeshFloor GroundFloor(const TerrainSurface& s) {
+    engine::MeshFloor f;
+    f.cell = TrackFrame::kSide / static_cast<float>(kGroundCells);
+    f.origin = {-TrackFrame::kSide, 0};
+    f.columns = f.rows = kGroundCells;
+    f.low.resize(static_cast<size_t>(kGroundCells) * kGroundCells);
+    f.high.resize(f.low.size());
+    for (int i = 0; i < kGroundCells; ++i) // x runs from 0 down to -kSide: column kGroundCells - 1 - i
+        for (int j = 0; j < kGroundCells; ++j) {
+            float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+            for (int di = 0; di <= 1; ++di)
+                for (int dj = 0; dj <= 1; ++dj) {
+                    const float y = GridPoint(s, i + di, j + dj, kGroundCells).y;
+                    lo = std::min(lo, y), hi = std::max(hi, y);
+                }
+            const size_t k = static_cast<size_t>(j) * kGroundCells + static_cast<size_t>(kGroundCells - 1 - i);
+            f.low[k] = lo, f.high[k] = hi;
+        }
+    return f;
+}
+
 std::shared_ptr<engine::Mesh> GroundMesh(const TerrainPieceRecipe& recipe, const TerrainSurface& s) {
     engine::MeshBuilder b;
     b.SetFaceVariation(0.05f);
@@ -88,6 +111,7 @@ std::shared_ptr<engine::Mesh> GroundMesh(const TerrainPieceRecipe& recipe, const
     if (!mesh->fineFaces.empty())
         std::rotate(mesh->fineFaces.begin(), mesh->fineFaces.begin() + groundIndices / 3, mesh->fineFaces.end());
     mesh->SplitIntoParts(kPartSide);
+    mesh->floor = GroundFloor(s);
     return mesh;
 }
 

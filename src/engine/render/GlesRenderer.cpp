@@ -380,12 +380,16 @@ void GlesRenderer::SetSpotUniforms(const GlProgram& p, const std::array<const Li
 void GlesRenderer::CollectMeshes(World& world, const FrameView& view) {
     opaque.clear();
     transparent.clear();
+    skyOcclusion.Clear();
     for (MeshRenderer* r : MeshRenderer::All()) {
         GameObject* o = r->gameObject();
         if (!o || o->world() != &world || !r->mesh || r->mesh->TriangleCount() == 0 || !o->activeInHierarchy() ||
             !r->isActiveAndEnabled() || r->material.color.a <= 0.001f)
             continue;
         Matrix4 model = o->transform()->localToWorldMatrix();
+        // Opaque ground, culled or not: what of it could hide the sky is drawn where it is in view.
+        if (view.sky && !r->mesh->floor.Empty() && r->material.color.a >= 0.999f)
+            skyOcclusion.AddGround(r->mesh->floor, model);
         GpuMesh* g = Upload(r->mesh);
         if (!g) continue;
         float scale = std::max(
@@ -531,23 +535,54 @@ void GlesRenderer::CollectSkyCells(const FrameView& view, const World& world) {
     Color sun(lc.r * k, lc.g * k * 0.95f, lc.b * k * 0.8f, 1);
     const Color& clear = RenderSettings::skyHorizonColor;
     constexpr float kVisible = 0.25f / 255.0f; // well under one step of the framebuffer
-    bool differs[(kSkyColumns + 1) * (kSkyRows + 1)];
+    constexpr int kCorners = (kSkyColumns + 1) * (kSkyRows + 1), kRow = kSkyColumns + 1;
+    bool differs[kCorners], above[kCorners];
     for (int y = 0; y <= kSkyRows; ++y)
         for (int x = 0; x <= kSkyColumns; ++x) {
             Vector4 p(static_cast<float>(x) / kSkyColumns * 2 - 1, static_cast<float>(y) / kSkyRows * 2 - 1, 1, 1);
             Vector4 w = view.invViewProj * p;
-            Color c = SkyColor(Vec::Normalized(Vector3(w) / w.w - view.position), sunDir, sun);
-            differs[y * (kSkyColumns + 1) + x] = std::fabs(c.r - clear.r) > kVisible ||
-                                                 std::fabs(c.g - clear.g) > kVisible ||
-                                                 std::fabs(c.b - clear.b) > kVisible;
+            const Vector3 dir = Vec::Normalized(Vector3(w) / w.w - view.position);
+            Color c = SkyColor(dir, sunDir, sun);
+            const int i = y * kRow + x;
+            differs[i] = std::fabs(c.r - clear.r) > kVisible || std::fabs(c.g - clear.g) > kVisible ||
+                         std::fabs(c.b - clear.b) > kVisible;
+            above[i] = dir.y > 0;
         }
+    // What the ground hides is left out, where the ground is drawn: nearer than the fog's end and
+    // the far plane. Up each column from the bottom, the first cell wholly above the horizon that
+    // shows sky has the sky over the hills above it, and those are drawn without asking.
+    const float reach = std::min(view.fogCull, view.farClip) * 0.99f;
+    skyOcclusion.SetEye(view.position, view.nearClip);
+    bool open[kSkyColumns] = {};
     for (int y = 0; y < kSkyRows; ++y)
         for (int x = 0; x < kSkyColumns; ++x) {
-            int i = y * (kSkyColumns + 1) + x;
-            if (differs[i] || differs[i + 1] || differs[i + kSkyColumns + 1] || differs[i + kSkyColumns + 2])
-                for (int v = 0; v < 6; ++v)
-                    skyCells.push_back(static_cast<float>(y * kSkyColumns + x));
+            const int i = y * kRow + x;
+            if (!differs[i] && !differs[i + 1] && !differs[i + kRow] && !differs[i + kRow + 1]) continue;
+            if (!open[x] && SkyCellHidden(view, x, y, reach)) continue;
+            open[x] = open[x] || (above[i] && above[i + 1] && above[i + kRow] && above[i + kRow + 1]);
+            for (int v = 0; v < 6; ++v)
+                skyCells.push_back(static_cast<float>(y * kSkyColumns + x));
         }
+}
+
+// A cell is hidden when it is as a whole, or else when each quarter of it is: each tries heights
+// and walls of its own, which fit the ground better. The top first, where sky shows soonest.
+bool GlesRenderer::SkyCellHidden(const FrameView& view, int x, int y, float reach) const {
+    constexpr int kSplit = 2;
+    auto dir = [&](int sx, int sy) {
+        const float u = (static_cast<float>(x) + static_cast<float>(sx) / kSplit) / kSkyColumns * 2 - 1;
+        const float v = (static_cast<float>(y) + static_cast<float>(sy) / kSplit) / kSkyRows * 2 - 1;
+        const Vector4 w = view.invViewProj * Vector4(u, v, 1, 1);
+        return Vector3(w) / w.w - view.position;
+    };
+    const Vector3 whole[4] = {dir(0, 0), dir(kSplit, 0), dir(kSplit, kSplit), dir(0, kSplit)};
+    if (skyOcclusion.Hides(whole, reach)) return true;
+    for (int sy = kSplit - 1; sy >= 0; --sy)
+        for (int sx = 0; sx < kSplit; ++sx) {
+            const Vector3 corners[4] = {dir(sx, sy), dir(sx + 1, sy), dir(sx + 1, sy + 1), dir(sx, sy + 1)};
+            if (!skyOcclusion.Hides(corners, reach)) return false;
+        }
+    return true;
 }
 
 void GlesRenderer::DrawSky(const FrameView& view, const World& world) {
@@ -810,6 +845,8 @@ void GlesRenderer::Render(World& world) {
         view.up = rot * Vec::Up;
         view.forward = rot * Vec::Forward;
         view.sky = cam->clearFlags == CameraClearFlags::Skybox;
+        view.nearClip = cam->nearClipPlane;
+        view.farClip = cam->farClipPlane;
         // Past the fog's end everything takes the colour behind it (the sky, or a plain clear in
         // the fog's colour, as the game's Low graphics have): such objects are culled whole,
         // rather than pulling the far plane in, which would clip every triangle crossing it.

@@ -17,6 +17,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneTarget.h"
+#include "engine/render/SkyOcclusion.h"
 #include "engine/ui/UIBatchOrder.h"
 #include "engine/ui/UIDrawList.h"
 
@@ -76,6 +77,7 @@ class GlesRenderer : public Renderer {
         Vector4 planes[6];
         bool sky;
         float fogCull;
+        float nearClip, farClip;
         float fineReach; // parts wholly farther are drawn without their fine detail
     };
 
@@ -90,6 +92,7 @@ class GlesRenderer : public Renderer {
     void DrawTransparent(const FrameView& view, const World& world);
     void DrawSky(const FrameView& view, const World& world);
     void CollectSkyCells(const FrameView& view, const World& world);
+    bool SkyCellHidden(const FrameView& view, int x, int y, float reach) const;
     static Color SkyColor(const Vector3& dir, const Vector3& sunDir, const Color& sun);
     void DrawEffects(World& world, const FrameView& view);
     void DrawUI(World& world);
@@ -110,6 +113,7 @@ class GlesRenderer : public Renderer {
     unsigned instanceBuffer = 0, effectBuffer = 0, effectIndexBuffer = 0, effectVao = 0, uiBuffer = 0, uiVao = 0, quadIndices = 0;
     unsigned atlasTexture = 0, skyVao = 0, skyBuffer = 0;
     std::vector<float> skyCells; // the cell of each sky vertex drawn
+    SkyOcclusion skyOcclusion;   // the ground laid this frame, to leave out the sky it hides
     size_t instanceCapacity = 0, effectCapacity = 0, effectIndexCapacity = 0, uiCapacity = 0;
     int quadIndexCapacity = 0;
     SceneTarget sceneTarget; // for render scales below 1 and multisampling

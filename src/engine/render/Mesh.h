@@ -49,11 +49,23 @@ struct MeshPart {
     Vector3 extent{0}; // half the size of its bounding box, about the same centre
 };
 
+// The ground of a height field as a grid of square cells in the mesh's x-z plane: in each cell,
+// the lowest and highest its surface reaches. The renderer leaves out the sky where such ground
+// is sure to hide it (SkyOcclusion). Empty for any other mesh.
+struct MeshFloor {
+    Vector2 origin{0}; // the grid's corner of least x and z
+    float cell = 0;
+    int columns = 0, rows = 0;    // along x, along z
+    std::vector<float> low, high; // [row * columns + column]
+    bool Empty() const { return columns <= 0 || rows <= 0; }
+};
+
 class Mesh {
   public:
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<MeshPart> parts; // empty: the mesh is drawn whole
+    MeshFloor floor;
     // While built: one flag a triangle, 1 for fine detail (MeshBuilder::SetFineDetail).
     // SplitIntoParts puts each part's fine detail last and drops the flags; empty: all coarse.
     std::vector<uint8_t> fineFaces;
@@ -68,6 +80,7 @@ class Mesh {
         indices.clear();
         parts.clear();
         fineFaces.clear();
+        floor = MeshFloor{};
     }
     // Bounds in the mesh's own space.
     void Bounds(Vector3& min, Vector3& max) const;

@@ -271,3 +271,40 @@ TEST(TrackFrameTest, LocatesWhatItPositions) {
 }
 
 } // namespace
+
+// The renderer leaves out the sky behind ground by its floor: each cell's lowest and highest
+// corner must hold every ground triangle over that cell, or sky would be left out where it shows.
+TEST_F(TerrainPiecesTest, GroundFloorHoldsEveryGroundTriangle) {
+    for (GameObject* p : pieces) {
+        SCOPED_TRACE(p->name);
+        auto* ground = p->GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(ground, nullptr);
+        const engine::Mesh& mesh = *ground->mesh;
+        const engine::MeshFloor& f = mesh.floor;
+        ASSERT_FALSE(f.Empty());
+        ASSERT_EQ(f.low.size(), static_cast<size_t>(f.columns * f.rows));
+        // Ground triangles have every corner on the grid; plants do not.
+        auto onGrid = [&](float v) { return std::fabs(v / f.cell - std::round(v / f.cell)) < 1e-4f; };
+        int groundTriangles = 0;
+        for (size_t t = 0; t + 2 < mesh.CornerCount(); t += 3) {
+            Vector3 c[3];
+            bool grid = true;
+            for (int k = 0; k < 3; ++k) {
+                c[k] = mesh.vertices[mesh.Corner(t + static_cast<size_t>(k))].position;
+                grid = grid && onGrid(c[k].x - f.origin.x) && onGrid(c[k].z - f.origin.y);
+            }
+            if (!grid) continue;
+            const Vector3 centre = (c[0] + c[1] + c[2]) / 3.0f;
+            const int column = static_cast<int>((centre.x - f.origin.x) / f.cell);
+            const int row = static_cast<int>((centre.z - f.origin.y) / f.cell);
+            ASSERT_TRUE(column >= 0 && column < f.columns && row >= 0 && row < f.rows);
+            const size_t k = static_cast<size_t>(row * f.columns + column);
+            for (const Vector3& v : c) {
+                EXPECT_GE(v.y, f.low[k] - 1e-4f);
+                EXPECT_LE(v.y, f.high[k] + 1e-4f);
+            }
+            ++groundTriangles;
+        }
+        EXPECT_GE(groundTriangles, f.columns * f.rows * 2);
+    }
+}
