@@ -18,15 +18,16 @@ namespace engine::GlShaderSources {
     "    return c;\n"                                                                                        \
     "}\n"
 
+// Things fade into the sky behind them; with a plain clear instead of a sky, the renderer sets the
+// sky's colours to the fog's and its sun to nothing, so the same code fades into the fog's colour.
+// (A choice between the two in the shader cost a fifth of the mesh shader's instructions.)
 #define HEDGEHOP_FOG_GLSL                                                                                    \
     "uniform vec3 uCamPos;\n"                                                                                \
     "uniform vec2 uFogRange;\n"                                                                              \
-    "uniform vec3 uFogColor;\n"                                                                              \
-    "uniform float uFogToSky;\n"                                                                             \
     "float FogFactor(vec3 world, out vec3 target) {\n"                                                       \
     "    vec3 d = world - uCamPos;\n"                                                                        \
     "    float dist = length(d);\n"                                                                          \
-    "    target = uFogToSky > 0.5 ? Sky(d / max(dist, 0.0001)) : uFogColor;\n"                               \
+    "    target = Sky(d / max(dist, 0.0001));\n"                                                             \
     "    return clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);\n"            \
     "}\n"
 

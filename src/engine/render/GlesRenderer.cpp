@@ -328,10 +328,13 @@ void GlesRenderer::SetCommonUniforms(const GlProgram& p, const FrameView& view, 
     SetVec3(p.Uniform("uLightDir"), dir);
     glUniform3f(p.Uniform("uLightColor"), lc.r * k, lc.g * k, lc.b * k);
     SetColor3(p.Uniform("uAmbient"), RenderSettings::ambientLight);
-    SetColor3(p.Uniform("uSkyTop"), RenderSettings::skyTopColor);
-    SetColor3(p.Uniform("uSkyHorizon"), RenderSettings::skyHorizonColor);
+    // With no sky the fog fades into its own colour: a sky of that colour with no sun.
+    const Color& fog = RenderSettings::fogColor;
+    SetColor3(p.Uniform("uSkyTop"), view.sky ? RenderSettings::skyTopColor : fog);
+    SetColor3(p.Uniform("uSkyHorizon"), view.sky ? RenderSettings::skyHorizonColor : fog);
     SetVec3(p.Uniform("uSunDir"), -dir);
-    glUniform3f(p.Uniform("uSunColor"), lc.r * k, lc.g * k * 0.95f, lc.b * k * 0.8f);
+    const float sun = view.sky ? k : 0.0f;
+    glUniform3f(p.Uniform("uSunColor"), lc.r * sun, lc.g * sun * 0.95f, lc.b * sun * 0.8f);
     SetVec3(p.Uniform("uCamPos"), view.position);
     float s = QualitySettings::fogDistanceScale;
     if (RenderSettings::fog)
@@ -339,8 +342,6 @@ void GlesRenderer::SetCommonUniforms(const GlProgram& p, const FrameView& view, 
                     RenderSettings::fogEndDistance * s);
     else
         glUniform2f(p.Uniform("uFogRange"), 1e9f, 2e9f);
-    SetColor3(p.Uniform("uFogColor"), RenderSettings::fogColor);
-    glUniform1f(p.Uniform("uFogToSky"), view.sky ? 1.0f : 0.0f);
 }
 
 // The mesh program for the world's lights: the one with the spots' loop only where there are any.
