@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/BuildConfig.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/WindowedRunner.h"
@@ -292,6 +293,18 @@ void UiScriptRunner::RegisterBuiltins(std::map<std::string, UiScriptCommand>& t)
                     r.botOn = l.words[0] == "on";
                     return UiStep::Done;
                 }};
+    // The device has a touch screen (a phone) or not: the game names touches, not keys, in its
+    // tutorials and lights up the fire side in the first boss fight.
+    t["touch-screen"] = {"touch-screen on|off", 1, 1,
+                         [](const UiScriptLine& l) {
+                             return l.words[0] == "on" || l.words[0] == "off"
+                                        ? ""
+                                        : std::string("touch-screen takes on or off");
+                         },
+                         [](UiScriptRunner&, const UiScriptLine& l) {
+                             engine::Application::hasTouchScreen = l.words[0] == "on";
+                             return UiStep::Done;
+                         }};
     // A finger put down at a point of the screen (fractions of its width and height from the
     // bottom left) and moved by DX, DY over SECONDS; it stays down until `release`.
     t["drag"] = {"drag X Y DX DY SECONDS", 5, 5,
@@ -370,6 +383,15 @@ void UiScriptRunner::RegisterBuiltins(std::map<std::string, UiScriptCommand>& t)
                                 return b->isEnabled ? r.Fail("the button " + Quote(b->gameObject()->name) + " is enabled")
                                                     : UiStep::Done;
                             }};
+    // The sound played by the object named NAME (a child of the audio manager, "Click" for the
+    // buttons) is heard now: a press made by a key is heard as a tap is.
+    t["expect-playing"] = {"expect-playing NAME", 1, 1, nullptr, [](UiScriptRunner& r, const UiScriptLine& l) {
+                               engine::GameObject* o = r.World().FindIncludingInactive(l.words[0]);
+                               auto* source = o ? o->GetComponent<engine::AudioSource>() : nullptr;
+                               if (!source) return r.Fail("no sound named " + Quote(l.words[0]));
+                               return source->isPlaying() ? UiStep::Done
+                                                          : r.Fail("the sound " + Quote(l.words[0]) + " is not playing");
+                           }};
     // The keyboard's focus ring stands on the button showing TEXT (or named Name) within a few
     // seconds, while a screen moves in and before any key moves it.
     t["expect-focus"] = {"expect-focus TEXT | expect-focus #Name", 1, -1, nullptr,

@@ -154,9 +154,10 @@ void InGameMenuManager::FindHud(engine::World& world) {
     joystickUpDown = world.FindIncludingInactive("joystickUpDown");
     panelBossTutorialLeft = world.FindIncludingInactive("panelBossTutorialLeft");
     panelBossTutorialRight = world.FindIncludingInactive("panelBossTutorialRight");
-    for (const char* name : {"btnBossTutorialLeftOK", "btnBossTutorialRightOK"})
-        if (auto* ok = world.FindComponentIncludingInactive<engine::Button>(name))
-            ok->onClick = [this] { OnBossTutorialButtonClicked(); };
+    const std::array<const char*, 2> okNames{"btnBossTutorialLeftOK", "btnBossTutorialRightOK"};
+    for (size_t i = 0; i < okNames.size(); ++i)
+        if ((bossTutorialOk[i] = world.FindComponentIncludingInactive<engine::Button>(okNames[i])))
+            bossTutorialOk[i]->onClick = [this] { OnBossTutorialButtonClicked(); };
     panelTransparency = world.FindIncludingInactive("panelTransparency");
     transparentBackground = world.FindComponentIncludingInactive<engine::Sprite>("transparentBackground");
     for (size_t i = 0; i < modePanels.size(); ++i)
@@ -442,6 +443,13 @@ void InGameMenuManager::OnBossTutorialButtonClicked() {
     SetShown(panelBossTutorialLeft, false);
     SetShown(panelBossTutorialRight, false);
     Utility::ResumeGame();
+}
+
+// The back key answers the lit-up side as its OK does, heard like a tap.
+void InGameMenuManager::PressBossTutorialOK() {
+    for (engine::Button* ok : bossTutorialOk)
+        if (ok && ok->Click()) return;
+    OnBossTutorialButtonClicked();
 }
 
 void InGameMenuManager::UpdateJoystick() {
@@ -851,7 +859,7 @@ void InGameMenuManager::HandleBackKey() {
     // A message box answers the back key itself (it closes when it may).
     if (MessageBoxManager::BackKeyTakenThisFrame() || (messageBoxManager && messageBoxManager->IsActive())) return;
     if (IsBossTutorialShown()) {
-        OnBossTutorialButtonClicked();
+        PressBossTutorialOK();
         return;
     }
     if (missionGUIManager && MenuGlobals::isPanelLevelAwardActive) {

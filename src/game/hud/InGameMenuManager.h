@@ -133,6 +133,7 @@ public:
     int shownCoinMultiplier = 1;
     engine::GameObject* panelBossTutorialLeft = nullptr;
     engine::GameObject* panelBossTutorialRight = nullptr;
+    std::array<engine::Button*, 2> bossTutorialOk{}; // the left panel's OK, then the right's
     engine::GameObject* panelTransparency = nullptr;
     engine::Sprite* transparentBackground = nullptr;
     HudCounter scoreCounter, coinCounter, gemCounter, distanceCounter;
@@ -236,6 +237,7 @@ public:
     void UpdateBossTutorials();
     void UpdateMoveTutorials();
     void OnBossTutorialButtonClicked();
+    void PressBossTutorialOK();
     bool IsBossTutorialShown() const;
 
     // Dimming background.

@@ -278,7 +278,13 @@ void MessageBoxManager::HandleBackKey() {
     // The press that opened this box (the menu's quit box) must not also close it.
     if (openedFrame == engine::Time::frameCount()) return;
     backKeyFrame = engine::Time::frameCount();
-    if (canBeClosed) OnMessageBoxCloseClicked();
+    if (!canBeClosed) return;
+    // A tutorial has only its OK: back answers it so, heard like a tap, as on a phone.
+    if (messageBoxType == MessageBoxType::Tutorial) {
+        if (!okButton || !okButton->Click()) OnMessageBoxOKClicked();
+        return;
+    }
+    OnMessageBoxCloseClicked();
 }
 
 } // namespace game
