@@ -40,6 +40,7 @@ constexpr float kBarWidth = 230, kBarHeight = 20, kBarRowHeight = 34, kBarTagWid
 // The popup: the run's figures and switches on the left, the results on the right.
 constexpr float kPopupWidth = 1120, kPopupHeight = 620;
 constexpr float kFiguresX = -280, kResultsX = 270;
+constexpr float kPopupButtonWidth = 195, kRestartWidth = 266, kPopupButtonGap = 17;
 
 const engine::Color kHudBack = engine::Color::Hex(0x1d2230, 0.62f);
 const engine::Color kHudEdge = engine::Color::Hex(0xffffff, 0.18f);
@@ -422,9 +423,12 @@ void BuildPopupMenu(engine::World& world) {
     Switch(world, c, "btnPopupMenuMusicOff", "SettingsMusic", false, kFiguresX - 122, -84);
     Switch(world, c, "btnPopupMenuSoundOn", "SettingsSound", true, kFiguresX + 122, -84);
     Switch(world, c, "btnPopupMenuSoundOff", "SettingsSound", false, kFiguresX + 122, -84);
-    PopupButton(world, "btnPopupMenuHome", c, "Home", 205, 84, Palette::InkSoft, {-222, -234});
-    PopupButton(world, "btnPopupMenuRestart", c, "Restart", 205, 84, Palette::Accent, {0, -234});
-    PopupButton(world, "btnPopupMenuClose", c, "Resume", 205, 84, Palette::Green, {222, -234})->isDefault = true;
+    // Restart is wider than its neighbours: "Yeniden başla" reads on one line at their size.
+    constexpr float kSideX = kRestartWidth / 2 + kPopupButtonGap + kPopupButtonWidth / 2;
+    PopupButton(world, "btnPopupMenuHome", c, "Home", kPopupButtonWidth, 84, Palette::InkSoft, {-kSideX, -234});
+    PopupButton(world, "btnPopupMenuRestart", c, "Restart", kRestartWidth, 84, Palette::Accent, {0, -234});
+    PopupButton(world, "btnPopupMenuClose", c, "Resume", kPopupButtonWidth, 84, Palette::Green, {kSideX, -234})
+        ->isDefault = true;
     BuildPopupResults(world, c, kResultsX);
     popup->gameObject()->AddComponent<game::MenuPopupTweener>();
     world.EndBuild();

@@ -23,8 +23,8 @@ using game::LanguageHelper;
 constexpr int kTiredAboveBackdrop = 2;
 constexpr int kAwardAboveBackdrop = 10;
 // In the game-over popup's own frame: right of Restart, in the slot the hidden Resume leaves.
-constexpr float kTiredWidth = 320, kTiredHeight = 124;
-constexpr engine::Vector2 kTiredPosition{388, -230};
+constexpr float kTiredWidth = 300, kTiredHeight = 124;
+constexpr engine::Vector2 kTiredPosition{400, -230};
 constexpr int kRankCount = 21;
 
 constexpr float kColumnWidth = 500;

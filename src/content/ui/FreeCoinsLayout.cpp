@@ -28,6 +28,10 @@ constexpr const char* kSocial = "MenuSocialManager";
 constexpr const char* kCheckGlyph = "\xE2\x9C\x94";
 constexpr float kRowWidth = 600;
 constexpr float kRowHeight = 84;
+// The rows stand left of the card's middle to leave the daily tag room for "Günlük bonus!" on
+// one line, inside the card at 4:3.
+constexpr float kRowX = -10;
+constexpr float kTagWidth = 184, kTagGap = 10;
 
 struct RewardRow {
     const char* button;
@@ -44,10 +48,10 @@ void BuildRow(engine::World& world, engine::Transform* card, const RewardRow& ro
               engine::GameObject* manager) {
     engine::Sprite* icon = UiKit::Disc(world, std::string(row.button) + "Icon", card, 72, row.color,
                                        engine::Color(row.color.r * 0.75f, row.color.g * 0.75f, row.color.b * 0.75f, 1));
-    icon->SetPosition({-kRowWidth / 2 - 40, y});
+    icon->SetPosition({kRowX - kRowWidth / 2 - 70, y});
     UiKit::Glyph(world, std::string(row.button) + "IconGlyph", icon->transform(), row.glyph, 36, Palette::White);
     engine::Button* b = UiKit::PushButton(world, row.button, card, "", kRowWidth, kRowHeight, row.color);
-    b->SetPosition({30, y});
+    b->SetPosition({kRowX, y});
     MenuWidgets::CallByName(b, manager, kFreeCoins, row.handler);
     if (engine::Transform* spare = b->transform()->Find((std::string(row.button) + "Label").c_str()))
         spare->gameObject()->SetActive(false);
@@ -58,15 +62,15 @@ void BuildRow(engine::World& world, engine::Transform* card, const RewardRow& ro
     text->shadow = true;
     if (!row.doneMark) return;
     engine::Sprite* done = UiKit::Disc(world, row.doneMark, card, 56, Palette::Green, Palette::GreenDark);
-    done->SetPosition({kRowWidth / 2 + 80, y});
+    done->SetPosition({kRowX + kRowWidth / 2 + 50, y});
     UiKit::Glyph(world, std::string(row.doneMark) + "Glyph", done->transform(), kCheckGlyph, 30, Palette::White);
 }
 
 // The daily bonus tag beside the video button.
 void BuildDailyTag(engine::World& world, engine::Transform* card, float y) {
     auto* tag = world.CreateObject("panelDailyReward", card)->AddComponent<engine::Sprite>();
-    tag->SetSize(150, 52);
-    tag->SetPosition({kRowWidth / 2 + 115, y});
+    tag->SetSize(kTagWidth, 52);
+    tag->SetPosition({kRowX + kRowWidth / 2 + kTagGap + kTagWidth / 2, y});
     tag->shape = engine::SpriteShape::RoundedRect;
     tag->cornerRadius = 28;
     tag->color = Palette::Gold;

@@ -682,7 +682,12 @@ void InGameMenuManager::SetCloseButtonShown(bool shown) {
     if (btnPopupMenuRestart) btnPopupMenuRestart->isDefault = !shown;
     // Without the resume button, home and restart close up to the middle of the popup.
     if (btnPopupMenuHome && btnPopupMenuRestart && btnPopupMenuClose) {
-        float shift = shown ? 0 : (btnPopupMenuClose->transform()->localPosition().x - restartX) * 0.5f;
+        // The pair is centred: its right end moves half the way to where Resume's ended.
+        const auto* close = btnPopupMenuClose->GetComponent<engine::Button>();
+        const float closeWidth = close ? close->size.x : btnPopupMenuRestart->size.x;
+        const float closeRight = btnPopupMenuClose->transform()->localPosition().x + closeWidth / 2;
+        const float restartRight = restartX + btnPopupMenuRestart->size.x / 2;
+        float shift = shown ? 0 : (closeRight - restartRight) * 0.5f;
         for (auto [button, x] : {std::pair{btnPopupMenuHome, homeX}, std::pair{btnPopupMenuRestart, restartX}}) {
             engine::Vector3 p = button->transform()->localPosition();
             button->transform()->SetLocalPosition({x + shift, p.y, p.z});

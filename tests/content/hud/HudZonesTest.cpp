@@ -7,8 +7,10 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/Application.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UIWidget.h"
 #include "game/combat/BossManager.h"
 #include "game/hud/CornerWarning.h"
@@ -102,3 +104,79 @@ TEST_F(HudZonesTest, BannersAndWarningsNeverCoverEachOther) {
 }
 
 } // namespace
+
+// The pause menu's three buttons read on one line at one size in both languages ("Yeniden
+// başla" is the longest), inside the popup and clear of each other on a tablet's, a phone's and a
+// long phone's screen; at the run's end Home and Restart close up and keep clear of the video offer.
+class PopupButtonsTest : public hudtest::RunFixture {
+protected:
+    struct Screen {
+        int width, height;
+    };
+    static constexpr Screen kScreens[] = {{1024, 768}, {1280, 720}, {2400, 1080}};
+
+    void ExpectClearInsideCard(const std::vector<const char*>& names, const Screen& screen) {
+        engine::World& world = session->World();
+        const engine::UIRect card = testsupport::RectOf(world, "panelPopupMenuInner");
+        for (size_t i = 0; i < names.size(); ++i) {
+            const engine::UIRect r = testsupport::RectOf(world, names[i]);
+            EXPECT_TRUE(r.x >= card.x && r.xMax() <= card.xMax())
+                << names[i] << " leaves the popup at " << screen.width << "x" << screen.height;
+            for (size_t j = i + 1; j < names.size(); ++j)
+                EXPECT_FALSE(testsupport::Overlap(r, testsupport::RectOf(world, names[j])))
+                    << names[i] << " covers " << names[j] << " at " << screen.width << "x" << screen.height;
+        }
+    }
+
+    void ExpectPopupButtons() {
+        engine::World& world = session->World();
+        PressBack();
+        ASSERT_TRUE(FramesUntil([] { return game::InGameMenuManager::ButtonsReady(); }, 400));
+        const char* labels[] = {"btnPopupMenuHomeLabel", "btnPopupMenuRestartLabel", "btnPopupMenuCloseLabel"};
+        for (const Screen& screen : kScreens) {
+            testsupport::ScreenSizeScope size(screen.width, screen.height);
+            Frames(3);
+            const float set = world.Find(labels[0])->GetComponent<engine::Label>()->fontSize;
+            for (const char* name : labels) {
+                const auto* label = world.Find(name)->GetComponent<engine::Label>();
+                EXPECT_EQ(label->LineCount(), 1) << name << " at " << screen.width << "x" << screen.height;
+                EXPECT_FLOAT_EQ(label->PrintedFontSize(), set)
+                    << name << " is shrunk at " << screen.width << "x" << screen.height;
+            }
+            ExpectClearInsideCard({"btnPopupMenuHome", "btnPopupMenuRestart", "btnPopupMenuClose"}, screen);
+        }
+        // At the end the pair has moved up to the middle; the offer stands where Resume was. All
+        // three are laid out in the card's own units, which every screen scales alike.
+        OnPopupClosedDie();
+        auto span = [&](const char* name) {
+            engine::GameObject* o = world.FindIncludingInactive(name);
+            EXPECT_NE(o, nullptr) << name;
+            if (!o) return std::pair{0.0f, 0.0f};
+            const float x = o->transform()->localPosition().x, half = o->GetComponent<engine::UIWidget>()->size.x / 2;
+            return std::pair{x - half, x + half};
+        };
+        const auto home = span("btnPopupMenuHome"), restart = span("btnPopupMenuRestart"),
+                   offer = span("panelTiredInner"), card = span("panelPopupMenuInner");
+        EXPECT_LT(home.second, restart.first);
+        EXPECT_LT(restart.second, offer.first) << "Restart runs into the video offer";
+        EXPECT_GE(home.first, card.first);
+        EXPECT_LE(offer.second, card.second);
+        EXPECT_NEAR(home.first + restart.second, 0, 0.5f) << "the pair is not centred";
+    }
+
+    void OnPopupClosedDie() {
+        ASSERT_TRUE(Press("btnPopupMenuClose"));
+        ASSERT_TRUE(FramesUntil([] { return game::Globals::gameState == game::GameState::Playing; }, 600));
+        Die();
+        ASSERT_TRUE(FramesUntil([&] { return menu()->isGameOverShown; }, 1200));
+        ASSERT_TRUE(FramesUntil([] { return game::InGameMenuManager::ButtonsReady(); }, 600));
+    }
+};
+
+class PopupButtonsTurkish : public PopupButtonsTest {
+protected:
+    PopupButtonsTurkish() { runLanguage = game::LanguageHelper::kTurkish; }
+};
+
+TEST_F(PopupButtonsTest, ReadOnOneLineAtOneSizeAndKeepClear) { ExpectPopupButtons(); }
+TEST_F(PopupButtonsTurkish, ReadOnOneLineAtOneSizeAndKeepClear) { ExpectPopupButtons(); }

@@ -11,6 +11,7 @@
 #include "game/core/Globals.h"
 #include "game/core/ScreenManager.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/menu/MenuFreeCoinsManager.h"
 #include "game/menu/MenuGarageManager.h"
 #include "game/menu/MenuUpgradesManager.h"
 #include "helpers/MenuSession.h"
@@ -78,6 +79,36 @@ TEST_P(GarageNarrowScreen, PiecesStayOnScreenAndApart) {
         EXPECT_FALSE(Overlap(card, RectOf(s, "btnGarageMissions"))) << c.name;
         for (const char* tab : tabs) EXPECT_FALSE(Overlap(card, RectOf(s, tab))) << c.name << " / " << tab;
     }
+}
+
+// The free coins' daily bonus tag reads on one line at its set size in either language, inside
+// its card and clear of the video button beside it.
+TEST_P(GarageNarrowScreen, DailyTagReadsOnOneLine) {
+    UseScreen();
+    testsupport::TempFolder dir;
+    testsupport::MenuSession s(dir.Path());
+    ASSERT_TRUE(s.started);
+    auto* freeCoins = s.session.World().FindObjectOfType<game::MenuFreeCoinsManager>();
+    ASSERT_NE(freeCoins, nullptr);
+    freeCoins->isVideoAvailable = [] { return true; };
+    game::Globals::playerStats.isDailyVideoAwardActive = true;
+    s.menu()->OnMainGarageClicked();
+    s.Settle();
+    s.garage()->OnGarageFreeCoinsClicked();
+    s.Settle();
+    for (const char* language : {game::LanguageHelper::kEnglish, game::LanguageHelper::kTurkish}) {
+        game::LanguageHelper::SetLanguage(language);
+        s.Frames(70);
+        engine::GameObject* o = s.session.World().Find("lblDailyReward");
+        ASSERT_NE(o, nullptr) << "the daily tag is not up";
+        const auto* text = o->GetComponent<engine::Label>();
+        EXPECT_EQ(text->LineCount(), 1) << language << " " << text->text;
+        EXPECT_EQ(text->PrintedFontSize(), text->fontSize) << language << " " << text->text;
+        const engine::UIRect tag = RectOf(s, "panelDailyReward"), card = RectOf(s, "panelFreeCoins");
+        EXPECT_TRUE(tag.x >= card.x && tag.xMax() <= card.xMax()) << language;
+        EXPECT_FALSE(Overlap(tag, RectOf(s, "btnFreeCoinsVideo"))) << language;
+    }
+    game::LanguageHelper::SetLanguage(game::LanguageHelper::kEnglish);
 }
 
 // The difficulty cards stay whole on the screen, the last one's unlock note included.
