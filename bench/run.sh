@@ -15,7 +15,8 @@ export SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2
 # Each rendered scene three times over, the median run reported, unless the caller chose.
 export HEDGEHOP_SCENE_BENCH_RUNS=${HEDGEHOP_SCENE_BENCH_RUNS:-3}
 commit=$(git rev-parse --short HEAD 2>/dev/null || echo unknown)
-git diff --quiet HEAD 2>/dev/null || commit="$commit with local changes"
+# The figures' own file is rewritten by every run, so a change there alone is not a local change.
+git diff --quiet HEAD -- . ':!docs/performance.md' 2>/dev/null || commit="$commit with local changes"
 table=$(mktemp)
 trap 'rm -f "$table"' EXIT
 bench=(build/bench/hedgehop_bench --table "$table" --commit "$commit" "$@")
