@@ -22,6 +22,8 @@ struct Color {
     static constexpr Color Hex(unsigned rgb, float alpha = 1) {
         return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, alpha};
     }
+    // Half of one step of an 8-bit channel: what is under it rounds to nothing on the screen.
+    static constexpr float kHalfStep = 0.5f / 255.0f;
     Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     bool operator==(const Color&) const = default;
 };

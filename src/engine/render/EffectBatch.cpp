@@ -12,7 +12,7 @@ namespace {
 // (at 0.6 it stays within 7 steps of 255 at full alpha). And what counts as nothing on an 8-bit
 // channel.
 constexpr float kMinSoftness = 0.6f;
-constexpr float kInvisible = 0.5f / 255.0f;
+constexpr float kInvisible = Color::kHalfStep;
 constexpr int kFitSamples = 192; // even steps of r squared, out to the octagon's corners
 constexpr int kFitRounds = 60;
 constexpr int kCachedCurves = 8;

@@ -35,7 +35,7 @@ namespace {
 constexpr Vector3 kDefaultLightDir{0.35f, -0.8f, 0.45f};
 constexpr int kSkyColumns = 16, kSkyRows = 12;
 constexpr int kPurgeInterval = 600; // frames between sweeps of meshes nobody draws any more
-constexpr float kInvisibleAlpha = 0.5f / 255.0f; // rounds to nothing on an 8-bit channel
+constexpr float kInvisibleAlpha = Color::kHalfStep;
 constexpr int kGlyphsPerFrame = 3;               // about 2 ms of baking in a frame
 constexpr float kTrailSoftness = 0.6f, kParticleSoftness = 0.8f;
 
@@ -63,7 +63,7 @@ float NearFade(float depth, float radius) {
 }
 
 bool SameColour(const Color& a, const Color& b) {
-    constexpr float kStep = 0.5f / 255.0f; // the same on an 8-bit channel
+    constexpr float kStep = Color::kHalfStep; // the same on an 8-bit channel
     return std::fabs(a.r - b.r) < kStep && std::fabs(a.g - b.g) < kStep && std::fabs(a.b - b.b) < kStep;
 }
 
